@@ -1,0 +1,73 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace revstand::app {
+
+namespace {
+
+template <class T>
+T ParseNumber(const std::string& option, const std::string& text) {
+    T value{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size())
+        throw UsageError(option + ": '" + text + "' is not a number");
+    return value;
+}
+
+std::pair<int, int> ParseWindow(const std::string& text) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) throw UsageError("--window: expected WIDTHxHEIGHT, got '" + text + "'");
+    const int w = ParseNumber<int>("--window", text.substr(0, x));
+    const int h = ParseNumber<int>("--window", text.substr(x + 1));
+    if (w < 64 || h < 64 || w > 8192 || h > 8192) throw UsageError("--window: " + text + " is out of range");
+    return {w, h};
+}
+
+}  // namespace
+
+const char* UsageText() {
+    return "usage: revstand [options]\n"
+           "  --headless          run without a window or sound card, on a fixed time step\n"
+           "  --scene NAME        start in scene NAME (intro, Bikes, Throttle)\n"
+           "  --data-dir DIR      keep the save file in DIR instead of the player's data folder\n"
+           "  --seed N            seed the random generator (the same seed gives the same game)\n"
+           "  --step SECONDS      seconds per frame in headless mode (default 1/60)\n"
+           "  --window WxH        screen size in pixels (default 540x960)\n"
+           "  --script FILE       headless: run the commands of FILE, then quit\n"
+           "  --settings FILE     read settings from FILE instead of the built-in settings.ini\n"
+           "  --quiet             do not echo the log to standard error\n"
+           "  --version           print the version and exit\n"
+           "  --help              print this text and exit\n";
+}
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLine cl;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw UsageError(a + " needs a value");
+            return args[++i];
+        };
+        if (a == "--headless") cl.headless = true;
+        else if (a == "--help" || a == "-h") cl.help = true;
+        else if (a == "--version") cl.version = true;
+        else if (a == "--quiet") cl.quiet = true;
+        else if (a == "--scene") cl.scene = value();
+        else if (a == "--data-dir") cl.dataDir = value();
+        else if (a == "--settings") cl.settings = value();
+        else if (a == "--script") cl.script = value();
+        else if (a == "--seed") cl.seed = ParseNumber<std::uint64_t>(a, value());
+        else if (a == "--window") cl.window = ParseWindow(value());
+        else if (a == "--step") {
+            cl.step = ParseNumber<double>(a, value());
+            if (!(cl.step > 0 && cl.step <= 1)) throw UsageError("--step: must be above 0 and at most 1 second");
+        } else {
+            throw UsageError("unknown option '" + a + "'");
+        }
+    }
+    if (!cl.script.empty() && !cl.headless) throw UsageError("--script needs --headless");
+    return cl;
+}
+
+}  // namespace revstand::app

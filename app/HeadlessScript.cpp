@@ -1,0 +1,138 @@
+#include "app/HeadlessScript.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace revstand::app {
+
+namespace {
+
+std::string Trim(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+}
+
+double Seconds(const std::string& text) {
+    double value = -1;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size() || !(value >= 0))
+        throw std::invalid_argument("'" + text + "' is not a number of seconds");
+    return value;
+}
+
+int Count(const std::string& text) {
+    int value = -1;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size() || value < 0)
+        throw std::invalid_argument("'" + text + "' is not a frame count");
+    return value;
+}
+
+engine::Key KeyArg(const std::string& text) {
+    const engine::Key key = engine::KeyFromName(text);
+    if (key == engine::Key::Count) throw std::invalid_argument("unknown key '" + text + "'");
+    return key;
+}
+
+void WriteFile(const std::string& path, const std::string& contents) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << contents;
+    if (!out) throw std::runtime_error("cannot write '" + path + "'");
+}
+
+// A comment starts at a '#' that begins a word, so that texts may still hold one.
+std::string StripComment(const std::string& line) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return line.substr(0, i);
+    }
+    return line;
+}
+
+std::vector<std::string> SplitFields(const std::string& text) {
+    std::vector<std::string> fields;
+    std::stringstream in(text);
+    for (std::string field; std::getline(in, field, ',');) {
+        if (field.empty()) throw std::invalid_argument("empty field name in '" + text + "'");
+        fields.push_back(field);
+    }
+    return fields;
+}
+
+}  // namespace
+
+const std::map<std::string, HeadlessScript::Verb, std::less<>>& HeadlessScript::Verbs() {
+    using C = const Command&;
+    static const std::map<std::string, Verb, std::less<>> verbs = {
+        {"wait", {1, 1, false, [](GameDriver& d, C c) { d.Wait(Seconds(c.args[0])); return true; }}},
+        {"frames", {1, 1, false, [](GameDriver& d, C c) { d.Frames(Count(c.args[0])); return true; }}},
+        {"key-down", {1, 1, false, [](GameDriver& d, C c) { d.KeyDown(KeyArg(c.args[0])); return true; }}},
+        {"key-up", {1, 1, false, [](GameDriver& d, C c) { d.KeyUp(KeyArg(c.args[0])); return true; }}},
+        {"key", {1, 1, false, [](GameDriver& d, C c) { d.TapKey(KeyArg(c.args[0])); return true; }}},
+        {"quit", {0, 0, false, [](GameDriver&, C) { return false; }}},
+        {"state", {1, 1, false, [](GameDriver& d, C c) { WriteFile(c.args[0], d.State().Dump()); return true; }}},
+        {"trace", {2, 2, false, [](GameDriver& d, C c) { d.StartTrace(c.args[0], SplitFields(c.args[1])); return true; }}},
+    };
+    return verbs;
+}
+
+HeadlessScript HeadlessScript::Load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ScriptError(path + ": cannot open the script");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), path);
+}
+
+HeadlessScript HeadlessScript::Parse(const std::string& text, const std::string& fileName) {
+    HeadlessScript script;
+    script.fileName_ = fileName;
+    std::istringstream in(text);
+    int lineNumber = 0;
+    for (std::string raw; std::getline(in, raw);) {
+        ++lineNumber;
+        const std::string line = Trim(StripComment(raw));
+        if (line.empty()) continue;
+        Command c;
+        c.line = lineNumber;
+        std::istringstream words(line);
+        words >> c.name;
+        const auto verb = Verbs().find(c.name);
+        if (verb == Verbs().end()) script.Fail(c, "unknown command '" + c.name + "'");
+        if (verb->second.restOfLine) {
+            std::string rest;
+            std::getline(words, rest);
+            if (!Trim(rest).empty()) c.args.push_back(Trim(rest));
+        } else {
+            for (std::string w; words >> w;) c.args.push_back(w);
+        }
+        if (c.args.size() < verb->second.minArgs || c.args.size() > verb->second.maxArgs)
+            script.Fail(c, "'" + c.name + "' takes " + std::to_string(verb->second.minArgs) +
+                               (verb->second.maxArgs != verb->second.minArgs
+                                    ? " to " + std::to_string(verb->second.maxArgs) : std::string()) +
+                               " argument(s), got " + std::to_string(c.args.size()));
+        script.commands_.push_back(std::move(c));
+    }
+    return script;
+}
+
+void HeadlessScript::Run(GameDriver& driver) const {
+    for (const Command& c : commands_) {
+        bool goOn = true;
+        try {
+            goOn = Verbs().find(c.name)->second.run(driver, c);
+        } catch (const ScriptError&) {
+            throw;
+        } catch (const std::exception& e) {
+            Fail(c, e.what());
+        }
+        if (!goOn) return;
+    }
+}
+
+void HeadlessScript::Fail(const Command& c, const std::string& what) const {
+    throw ScriptError(fileName_ + ":" + std::to_string(c.line) + ": " + what);
+}
+
+}  // namespace revstand::app

@@ -1,0 +1,79 @@
+// revstand: the game. With --headless, the same game on a fixed time step, driven by a script.
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/GameDriver.h"
+#include "app/HeadlessScript.h"
+#include "app/Version.h"
+#include "platform/sdl/SdlPaths.h"
+
+namespace {
+
+using namespace revstand::app;
+
+constexpr int kExitOk = 0;
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+std::string AssetDir() { return engine::sdl::BasePath() + "/assets"; }
+
+std::string DataDir(const CommandLine& cl) {
+    if (!cl.dataDir.empty()) return cl.dataDir;
+    return engine::sdl::PrefPath("Brivanta", "RevStand");
+}
+
+int RunHeadless(const CommandLine& cl) {
+    DriverOptions options;
+    options.scene = cl.scene;
+    options.dataDir = DataDir(cl);
+    options.assetDir = AssetDir();
+    options.settingsPath = cl.settings;
+    options.seed = cl.seed.value_or(0);
+    options.step = cl.step;
+    if (cl.window) std::tie(options.screenWidth, options.screenHeight) = *cl.window;
+    options.echoLog = !cl.quiet;
+
+    // Check the script before the game boots, so that a typo costs nothing.
+    const HeadlessScript script = cl.script.empty() ? HeadlessScript() : HeadlessScript::Load(cl.script);
+    GameDriver driver(std::move(options));
+    script.Run(driver);
+    return kExitOk;
+}
+
+int RunWindowed(const CommandLine&) {
+    std::fprintf(stderr,
+                 "revstand: this build has no window yet; run it with --headless (see --help).\n");
+    return kExitFailure;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const CommandLine cl = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        if (cl.help) {
+            std::fputs(UsageText(), stdout);
+            return kExitOk;
+        }
+        if (cl.version) {
+            std::printf("revstand %s\n", kVersion);
+            return kExitOk;
+        }
+        return cl.headless ? RunHeadless(cl) : RunWindowed(cl);
+    } catch (const UsageError& e) {
+        std::fprintf(stderr, "revstand: %s\n%s", e.what(), UsageText());
+        return kExitUsage;
+    } catch (const ScriptError& e) {
+        std::fprintf(stderr, "revstand: %s\n", e.what());
+        return kExitUsage;
+    } catch (const engine::SettingsError& e) {
+        std::fprintf(stderr, "revstand: the settings cannot be used: %s\n", e.what());
+        return kExitFailure;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "revstand: %s\n", e.what());
+        return kExitFailure;
+    }
+}

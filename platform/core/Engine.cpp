@@ -1,0 +1,411 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/core/RandomGenerator.h"
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+
+// Points each link that targets an object or component inside the copied tree at its copy.
+class RemapLinks final : public LinkVisitor {
+public:
+    explicit RemapLinks(const std::unordered_map<Object*, Object*>& copies) : copies_(copies) {}
+    void Visit(RefBase& link) override {
+        const auto it = copies_.find(link.GetObject());
+        if (it != copies_.end()) link.Reset(it->second);
+    }
+
+private:
+    const std::unordered_map<Object*, Object*>& copies_;
+};
+}  // namespace
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+    assert(!g_current && "one engine at a time");
+    g_current = this;
+    log_.SetEcho(options_.echoLog);
+    RandomGenerator::Game().Seed(options_.seed);
+}
+
+Engine::~Engine() {
+    DestroyEverything();
+    g_current = nullptr;
+}
+
+Engine& Engine::Current() {
+    assert(g_current && "no engine is running");
+    return *g_current;
+}
+
+bool Engine::Exists() { return g_current != nullptr; }
+
+void Engine::Boot(std::string_view firstScene) { LoadSceneAsync(firstScene); }
+
+void Engine::SetScreenSize(int width, int height) {
+    options_.screenWidth = width;
+    options_.screenHeight = height;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The frame
+
+void Engine::RunFrame(double measuredSeconds) {
+    AdvanceTime(measuredSeconds);
+    RouteInput();
+    CompleteSceneLoad();
+    RunStarts();
+    RunUpdates();
+    RunDelayedCallsAndRoutines();
+    // Removal comes last, so that nothing above meets a half-removed object.
+    SweepDestroyed();
+    if (stages_.draw) stages_.draw();
+    ++frameCount_;
+}
+
+void Engine::AdvanceTime(double measuredSeconds) {
+    const double step = options_.fixedStep > 0 ? options_.fixedStep : measuredSeconds;
+    if (firstFrame_) {
+        // No frame came before the first: it claims one frame of the target rate.
+        unscaledDeltaTime_ = static_cast<float>(options_.fixedStep > 0 ? options_.fixedStep : 1.0 / targetFrameRate);
+        deltaTime_ = unscaledDeltaTime_;
+        firstFrame_ = false;
+        return;
+    }
+    unscaledDeltaTime_ = static_cast<float>(step);
+    deltaTime_ = static_cast<float>(std::min(step, kMaxDeltaTime));
+    if (options_.fixedStep > 0) {
+        // Multiplying, not summing, keeps frame N exactly at N steps however long the run.
+        time_ = static_cast<double>(frameCount_) * options_.fixedStep;
+        unscaledTime_ = time_;
+    } else {
+        time_ += deltaTime_;
+        unscaledTime_ += step;
+    }
+}
+
+void Engine::RouteInput() {
+    input_.BeginFrame();
+    if (stages_.routePointerEvents) stages_.routePointerEvents();
+}
+
+void Engine::CompleteSceneLoad() {
+    if (!pendingScene_) return;
+    const std::string name = std::move(*pendingScene_);
+    pendingScene_.reset();
+
+    for (const auto& object : objects_) {
+        if (!object->parent_ && !object->keptAcrossLoads_ && !object->destroyed_) Destroy(object.get());
+    }
+    // The old scene's objects go before the new one's are built, OnDestroy included.
+    SweepDestroyed();
+
+    activeScene_ = name;
+    buildingScene_ = true;
+    scenes_.find(name)->second();
+    buildingScene_ = false;
+    FlushDeferredAwakes();
+}
+
+void Engine::RunStarts() {
+    // Components that arrive while this runs get their Start next frame.
+    std::vector<ComponentBase*> due;
+    due.swap(startQueue_);
+    for (ComponentBase* c : due) {
+        if (c->destroyed_ || !c->IsAlive()) continue;
+        if (!c->enabled || !c->owner_->activeInHierarchy()) {
+            startQueue_.push_back(c);  // waits for its object to become active
+            continue;
+        }
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+void Engine::RunUpdates() {
+    const std::vector<ComponentBase*> snapshot = components_;
+    for (ComponentBase* c : snapshot) {
+        if (c->started_ && c->enabled && !c->destroyed_ && c->owner_->activeInHierarchy()) c->Update();
+    }
+}
+
+void Engine::RunDelayedCallsAndRoutines() { scheduler_.RunDue(time_, frameCount_); }
+
+void Engine::SweepDestroyed() {
+    if (!destroyedComponents_.empty() || !destroyedObjects_.empty()) {
+        std::vector<ComponentBase*> goneComponents;
+        for (ComponentBase* c : destroyedComponents_) {
+            if (!c->owner_->destroyed_) goneComponents.push_back(c);  // else it goes with its object
+        }
+        destroyedComponents_.clear();
+        std::vector<GameObject*> goneObjects;
+        goneObjects.swap(destroyedObjects_);
+        for (GameObject* o : goneObjects) {
+            for (const auto& c : o->components_) goneComponents.push_back(c.get());
+        }
+        for (ComponentBase* c : goneComponents) {
+            if (c->awoken_) c->OnDestroy();
+        }
+        const auto isGone = [](ComponentBase* c) { return c->destroyed_ || c->owner_->destroyed_; };
+        std::erase_if(components_, isGone);
+        std::erase_if(startQueue_, isGone);
+        std::erase_if(deferredAwakes_, isGone);
+        for (GameObject* o : goneObjects) {
+            std::erase_if(o->components_, [](const auto&) { return true; });
+        }
+        for (ComponentBase* c : goneComponents) {
+            if (!c->owner_->destroyed_) {
+                std::erase_if(c->owner_->components_, [c](const auto& owned) { return owned.get() == c; });
+            }
+        }
+        std::erase_if(objects_, [](const auto& o) { return o->destroyed_; });
+    }
+    scheduler_.Sweep();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Objects and components
+
+GameObject* Engine::NewObject(std::string name, GameObject* parent, bool isTemplate) {
+    std::unique_ptr<GameObject> owned(new GameObject());
+    GameObject* object = owned.get();
+    object->name = std::move(name);
+    object->template_ = isTemplate;
+    object->creationOrder_ = nextCreationOrder_++;
+    (isTemplate ? templateObjects_ : objects_).push_back(std::move(owned));
+    if (parent) {
+        object->parent_ = parent;
+        parent->children_.push_back(object);
+        object->RefreshActive(parent->activeInHierarchy_);
+    }
+    return object;
+}
+
+GameObject* Engine::CreateObject(std::string name, Transform* parent) {
+    GameObject* parentObject = parent ? &parent->gameObject() : nullptr;
+    return NewObject(std::move(name), parentObject, parentObject && parentObject->template_);
+}
+
+ComponentBase* Engine::Attach(GameObject& owner, std::unique_ptr<ComponentBase> component) {
+    ComponentBase* c = component.get();
+    c->owner_ = &owner;
+    c->creationOrder_ = nextCreationOrder_++;
+    owner.components_.push_back(std::move(component));
+    if (owner.template_) return c;  // dormant until instantiated
+    components_.push_back(c);
+    if (buildingScene_) deferredAwakes_.push_back(c);
+    else AwakeIfReady(*c);
+    return c;
+}
+
+void Engine::AwakeIfReady(ComponentBase& c) {
+    if (c.awoken_ || c.destroyed_ || !c.owner_->activeInHierarchy()) return;
+    c.awoken_ = true;
+    startQueue_.push_back(&c);
+    c.Awake();
+}
+
+void Engine::AwakeTree(GameObject& object) {
+    // Copy first: an Awake may add components or children.
+    std::vector<ComponentBase*> own;
+    for (const auto& c : object.components_) own.push_back(c.get());
+    for (ComponentBase* c : own) AwakeIfReady(*c);
+    const std::vector<GameObject*> children = object.children_;
+    for (GameObject* child : children) AwakeTree(*child);
+}
+
+void Engine::FlushDeferredAwakes() {
+    std::vector<ComponentBase*> pending;
+    pending.swap(deferredAwakes_);
+    for (ComponentBase* c : pending) AwakeIfReady(*c);
+}
+
+void Engine::OnActivated(GameObject& object) {
+    if (!buildingScene_) AwakeTree(object);
+}
+
+GameObject* Engine::CopyTree(const GameObject& source, GameObject* parentCopy,
+                             std::unordered_map<Object*, Object*>& copies, std::vector<ComponentBase*>& cloned) {
+    GameObject* copy = NewObject(source.name, nullptr, false);
+    copy->activeSelf_ = source.activeSelf_;
+    copy->transform_.localPosition = source.transform_.localPosition;
+    copy->transform_.localRotation = source.transform_.localRotation;
+    copy->transform_.localScale = source.transform_.localScale;
+    if (parentCopy) {
+        copy->parent_ = parentCopy;
+        parentCopy->children_.push_back(copy);
+    }
+    copies[const_cast<GameObject*>(&source)] = copy;
+    for (const auto& c : source.components_) {
+        if (c->destroyed_) continue;
+        std::unique_ptr<ComponentBase> clone = c->Clone();
+        ComponentBase* raw = clone.get();
+        raw->owner_ = copy;
+        raw->creationOrder_ = nextCreationOrder_++;
+        copy->components_.push_back(std::move(clone));
+        copies[c.get()] = raw;
+        cloned.push_back(raw);
+    }
+    for (const GameObject* child : source.children_) {
+        if (!child->destroyed_) CopyTree(*child, copy, copies, cloned);
+    }
+    return copy;
+}
+
+GameObject* Engine::Instantiate(const GameObject& original, Transform* parent, const Vec3* position,
+                                const Quat* rotation) {
+    std::unordered_map<Object*, Object*> copies;
+    std::vector<ComponentBase*> cloned;
+    GameObject* root = CopyTree(original, nullptr, copies, cloned);
+
+    RemapLinks remap(copies);
+    for (ComponentBase* c : cloned) c->Links(remap);
+
+    if (parent) {
+        root->parent_ = &parent->gameObject();
+        root->parent_->children_.push_back(root);
+    }
+    root->RefreshActive(parent ? parent->gameObject().activeInHierarchy_ : true);
+    if (position) root->transform_.SetPosition(*position);
+    if (rotation) root->transform_.SetRotation(*rotation);
+
+    for (ComponentBase* c : cloned) components_.push_back(c);
+    if (buildingScene_) deferredAwakes_.insert(deferredAwakes_.end(), cloned.begin(), cloned.end());
+    else AwakeTree(*root);
+    return root;
+}
+
+void Engine::MarkDestroyed(GameObject& object) {
+    object.destroyed_ = true;
+    destroyedObjects_.push_back(&object);
+    for (const auto& c : object.components_) c->ReleaseHandle();
+    for (GameObject* child : object.children_) MarkDestroyed(*child);
+    object.ReleaseHandle();
+}
+
+void Engine::Destroy(GameObject* object) {
+    if (!object || object->destroyed_ || object->template_) return;
+    if (object->parent_) std::erase(object->parent_->children_, object);
+    object->parent_ = nullptr;
+    MarkDestroyed(*object);
+}
+
+void Engine::Destroy(GameObject* object, float delay) {
+    if (!object || object->destroyed_) return;
+    if (delay <= 0) return Destroy(object);
+    Ref<GameObject> target(object);
+    scheduler_.Schedule(object->handle(), InvokeKey{}, [this, target] { Destroy(target.get()); }, time_, delay, -1);
+}
+
+void Engine::Destroy(ComponentBase* component) {
+    if (!component || component->destroyed_ || component->owner_->template_) return;
+    component->destroyed_ = true;
+    component->ReleaseHandle();
+    destroyedComponents_.push_back(component);
+}
+
+void Engine::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    GameObject* root = object;
+    while (root->parent_) root = root->parent_;
+    root->keptAcrossLoads_ = true;
+}
+
+GameObject* Engine::FindObject(std::string_view nameOrPath) const {
+    const auto slash = nameOrPath.find('/');
+    const std::string_view first = nameOrPath.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : nameOrPath.substr(slash + 1);
+    for (const auto& o : objects_) {
+        if (o->name != first || !o->activeInHierarchy()) continue;
+        if (rest.empty()) return o.get();
+        Transform* found = o->transform_.Find(rest);
+        if (found && found->gameObject().activeInHierarchy()) return &found->gameObject();
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Engine::AllObjects() const {
+    std::vector<GameObject*> all;
+    for (const auto& o : objects_) {
+        if (o->activeInHierarchy()) all.push_back(o.get());
+    }
+    return all;
+}
+
+std::vector<GameObject*> Engine::SceneObjects() const {
+    std::vector<GameObject*> all;
+    for (const auto& o : objects_) {
+        if (!o->destroyed_) all.push_back(o.get());
+    }
+    return all;
+}
+
+ComponentBase* Engine::FindComponent(const std::function<bool(ComponentBase*)>& matches) const {
+    for (ComponentBase* c : components_) {
+        if (!c->destroyed_ && c->owner_->activeInHierarchy() && matches(c)) return c;
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Templates and scenes
+
+void Engine::RegisterTemplate(std::string name, TemplateBuilder build) {
+    templateBuilders_[std::move(name)] = std::move(build);
+}
+
+GameObject* Engine::LoadTemplate(std::string_view name) {
+    if (const auto it = templates_.find(name); it != templates_.end()) return it->second;
+    const auto builder = templateBuilders_.find(name);
+    if (builder == templateBuilders_.end()) {
+        log_.Write("no template named '" + std::string(name) + "'", true);
+        return nullptr;
+    }
+    GameObject* root = NewObject(std::string(name), nullptr, true);
+    templates_.emplace(std::string(name), root);
+    builder->second(*root);
+    return root;
+}
+
+void Engine::RegisterScene(std::string name, SceneBuilder build) { scenes_[std::move(name)] = std::move(build); }
+
+void Engine::LoadSceneAsync(std::string_view name) {
+    if (!HasScene(name)) {
+        log_.Write("cannot load scene '" + std::string(name) + "': no such scene", true);
+        return;
+    }
+    pendingScene_ = std::string(name);
+}
+
+// ---------------------------------------------------------------------------------------------
+// App services
+
+void Engine::OpenURL(std::string_view address) {
+    openedUrls_.emplace_back(address);
+    log_.Write("open " + std::string(address));
+}
+
+const std::string& Engine::Setting(std::string_view key) {
+    if (const std::string* value = options_.settings.Find(key)) return *value;
+    static const std::string empty;
+    log_.Write("no setting '" + std::string(key) + "'", true);
+    return empty;
+}
+
+void Engine::DestroyEverything() {
+    for (const auto& o : objects_) {
+        if (!o->parent_ && !o->destroyed_) Destroy(o.get());
+    }
+    SweepDestroyed();
+    scheduler_.Clear();
+    objects_.clear();
+    components_.clear();
+    startQueue_.clear();
+    templateObjects_.clear();
+    templates_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,155 @@
+// The engine's runtime: owns every scene object, runs the frame, and serves the free functions of
+// platform/engine.h. Backends and the app drive it; game code never sees this class.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/InputState.h"
+#include "platform/core/LogBuffer.h"
+#include "platform/core/Scheduler.h"
+#include "platform/core/SettingsFile.h"
+#include "platform/engine.h"
+
+namespace engine {
+
+struct EngineOptions {
+    // Seconds per frame when the clock is stepped by hand (the headless program); 0 for a clock
+    // that the backend measures.
+    double fixedStep = 0;
+    std::uint64_t seed = 0;
+    std::string dataDir;
+    std::string version = "0.0.0";
+    SettingsFile settings;
+    int screenWidth = 540;
+    int screenHeight = 960;
+    bool headless = false;
+    bool echoLog = true;
+};
+
+// What backends plug into the frame: the user interface's event routing (step 2) and drawing
+// (step 8). Both may be empty.
+struct FrameStages {
+    std::function<void()> routePointerEvents;
+    std::function<void()> draw;
+};
+
+class Engine {
+public:
+    // A frame may not claim more than this, so that a stall does not teleport the game.
+    static constexpr double kMaxDeltaTime = 0.1;
+
+    explicit Engine(EngineOptions options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine that the free functions of platform/engine.h talk to.
+    static Engine& Current();
+    static bool Exists();
+
+    // Asks for the first scene; it is built in the first frame.
+    void Boot(std::string_view firstScene);
+    // One frame. `measuredSeconds` is the last frame's duration; ignored on a fixed step.
+    void RunFrame(double measuredSeconds = 0);
+    FrameStages& stages() { return stages_; }
+
+    InputState& input() { return input_; }
+    LogBuffer& log() { return log_; }
+    const LogBuffer& log() const { return log_; }
+    const EngineOptions& options() const { return options_; }
+    void SetScreenSize(int width, int height);
+    const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+
+    // --- the services behind platform/engine.h
+    GameObject* CreateObject(std::string name, Transform* parent);
+    GameObject* FindObject(std::string_view nameOrPath) const;
+    std::vector<GameObject*> AllObjects() const;
+    // Every object of the loaded scenes, inactive ones included, in creation order.
+    std::vector<GameObject*> SceneObjects() const;
+    ComponentBase* FindComponent(const std::function<bool(ComponentBase*)>& matches) const;
+    GameObject* Instantiate(const GameObject& original, Transform* parent, const Vec3* position,
+                            const Quat* rotation);
+    void Destroy(GameObject* object);
+    void Destroy(GameObject* object, float delay);
+    void Destroy(ComponentBase* component);
+    void DontDestroyOnLoad(GameObject* object);
+
+    void RegisterTemplate(std::string name, TemplateBuilder build);
+    GameObject* LoadTemplate(std::string_view name);
+    void RegisterScene(std::string name, SceneBuilder build);
+    bool HasScene(std::string_view name) const { return scenes_.count(std::string(name)) != 0; }
+    void LoadSceneAsync(std::string_view name);
+    const std::string& activeScene() const { return activeScene_; }
+
+    double time() const { return time_; }
+    double unscaledTime() const { return unscaledTime_; }
+    float deltaTime() const { return deltaTime_; }
+    float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+    std::uint64_t frameCount() const { return frameCount_; }
+    Scheduler& scheduler() { return scheduler_; }
+
+    int targetFrameRate = 60;
+    void OpenURL(std::string_view address);
+    const std::string& Setting(std::string_view key);
+
+    // Called by GameObject and ComponentBase.
+    ComponentBase* Attach(GameObject& owner, std::unique_ptr<ComponentBase> component);
+    void OnActivated(GameObject& object);
+
+private:
+    void AdvanceTime(double measuredSeconds);
+    void RouteInput();
+    void CompleteSceneLoad();
+    void RunStarts();
+    void RunUpdates();
+    void RunDelayedCallsAndRoutines();
+    void SweepDestroyed();
+
+    GameObject* NewObject(std::string name, GameObject* parent, bool isTemplate);
+    GameObject* CopyTree(const GameObject& source, GameObject* parentCopy,
+                         std::unordered_map<Object*, Object*>& copies, std::vector<ComponentBase*>& cloned);
+    void MarkDestroyed(GameObject& object);
+    void AwakeIfReady(ComponentBase& component);
+    void AwakeTree(GameObject& object);
+    void FlushDeferredAwakes();
+    void DestroyEverything();
+
+    EngineOptions options_;
+    FrameStages stages_;
+    InputState input_;
+    LogBuffer log_;
+    Scheduler scheduler_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;   // scene objects, creation order
+    std::vector<std::unique_ptr<GameObject>> templateObjects_;
+    std::vector<ComponentBase*> components_;             // scene components, creation order
+    std::vector<ComponentBase*> startQueue_;             // awoken, waiting for Start
+    std::vector<ComponentBase*> deferredAwakes_;         // made while a scene was being built
+    std::vector<GameObject*> destroyedObjects_;
+    std::vector<ComponentBase*> destroyedComponents_;
+    std::uint64_t nextCreationOrder_ = 1;
+    bool buildingScene_ = false;
+
+    std::map<std::string, SceneBuilder, std::less<>> scenes_;
+    std::map<std::string, TemplateBuilder, std::less<>> templateBuilders_;
+    std::map<std::string, GameObject*, std::less<>> templates_;
+    std::optional<std::string> pendingScene_;
+    std::string activeScene_;
+
+    double time_ = 0;
+    double unscaledTime_ = 0;
+    float deltaTime_ = 0;
+    float unscaledDeltaTime_ = 0;
+    std::uint64_t frameCount_ = 0;
+    bool firstFrame_ = true;
+
+    std::vector<std::string> openedUrls_;
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+// The engine's log: every line is kept (the newest ones) so that tests and the state dump can read
+// it, and echoed to standard error when asked.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class LogBuffer {
+public:
+    static constexpr std::size_t kKeptLines = 2000;
+
+    void Write(std::string_view line, bool error = false);
+    void SetEcho(bool echo) { echo_ = echo; }
+    // The newest `count` lines, oldest first.
+    std::vector<std::string> Last(std::size_t count) const;
+    bool Contains(std::string_view text) const;
+    std::uint64_t linesWritten() const { return written_; }
+
+private:
+    std::deque<std::string> lines_;
+    std::uint64_t written_ = 0;
+    bool echo_ = true;
+};
+
+}  // namespace engine
