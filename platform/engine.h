@@ -360,8 +360,12 @@ private:
     std::uint64_t creationOrder_ = 0;
 };
 
-template <class Self>
-class Component : public ComponentBase {
+// Self is the component's own class; Base, when given, is an abstract component kind it refines
+// (a widget kind, an event trigger) that derives from ComponentBase.
+template <class Self, class Base = ComponentBase>
+class Component : public Base {
+    static_assert(std::is_base_of_v<ComponentBase, Base>);
+
 public:
     using Method = void (Self::*)();
 
@@ -376,11 +380,110 @@ public:
     bool IsInvoking(Method method) const { return ComponentBase::IsInvoking(InvokeKey::Of(method)); }
     using ComponentBase::CancelInvoke;
 
+protected:
+    Component() = default;
+    Component(const Component&) = default;
+
 private:
     void Schedule(Method method, float delay, float interval) {
         Self* self = static_cast<Self*>(this);
-        ScheduleInvoke(InvokeKey::Of(method), [self, method] { (self->*method)(); }, delay, interval);
+        this->ScheduleInvoke(InvokeKey::Of(method), [self, method] { (self->*method)(); }, delay, interval);
     }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Pictures and the world
+//
+// The world is drawn first, through the main camera, and the canvas (platform/ui.h) over it.
+
+// A picture loaded once from the build's asset folder and shared.
+class Sprite {
+public:
+    virtual ~Sprite() = default;
+    const std::string& name() const { return name_; }  // the key it was loaded by
+    int width() const { return width_; }               // pixels
+    int height() const { return height_; }
+    float pixelsPerUnit = 100;                          // world size: pixels / pixelsPerUnit
+
+protected:
+    Sprite(std::string name, int width, int height) : name_(std::move(name)), width_(width), height_(height) {}
+
+private:
+    std::string name_;
+    int width_;
+    int height_;
+};
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+// A picture by key: "bikes/xj6" is assets/sprites/bikes/xj6.png. A missing one logs an error
+// naming the key and gives null; nothing crashes.
+SpritePtr LoadSprite(std::string_view key);
+
+// Draws a sprite in the world, centred on its object, tinted by its colour and the ambient light.
+class SpriteRenderer : public Component<SpriteRenderer> {
+public:
+    SpritePtr sprite;
+    Color color;
+    int sortingOrder = 0;  // higher draws later, over lower
+};
+
+// A perspective camera looking along +z. The one marked main draws the world.
+class Camera : public Component<Camera> {
+public:
+    float fieldOfView = 60;  // vertical, degrees
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000;
+    bool isMain = true;
+    float aspect() const;  // screen width / height
+    static Camera* main();  // the first active main camera, or null
+};
+
+namespace RenderSettings {
+// Tints every world sprite (not the canvas). Scenes start with white.
+void SetAmbientLight(Color color);
+Color ambientLight();
+}  // namespace RenderSettings
+
+// Sprites emitted from the object's position, simulated on the game clock and drawn in the world.
+// It draws its random numbers from a generator of its own, so that effects never change the
+// game's odds.
+class ParticleSystem : public Component<ParticleSystem> {
+public:
+    // Emission and speed, as the game drives them.
+    float rateOverTime = 10;     // particles a second
+    float simulationSpeed = 1;   // 2 runs the particles twice as fast
+    // Looks, as templates set them.
+    SpritePtr sprite;
+    float startLifetime = 1;     // seconds
+    float startSpeed = 1;        // world units a second
+    float startSize = 0.5f;      // world units
+    float endSize = 1;           // size at the end of life, relative to the start size
+    float spreadAngle = 15;      // degrees around `direction`
+    Vec3 direction{0, 1, 0};     // in the object's space
+    Vec3 gravity;                // world units a second squared
+    Color startColor;
+    Color endColor{1, 1, 1, 0};  // colour at the end of life
+    int maxParticles = 300;
+    bool playing = true;
+
+    struct Particle {
+        Vec3 position;
+        Vec3 velocity;
+        float age = 0;
+        float lifetime = 1;
+    };
+    void Play() { playing = true; }
+    void Stop() { playing = false; }  // emits no more; the living ones run out
+    void Emit(int count);
+    int particleCount() const { return static_cast<int>(particles_.size()); }
+    const std::vector<Particle>& particles() const { return particles_; }
+
+    void Update() override;
+
+private:
+    std::vector<Particle> particles_;
+    double emitDebt_ = 0;
+    std::uint64_t randomState_ = 0;
 };
 
 // ---------------------------------------------------------------------------------------------

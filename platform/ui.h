@@ -1,0 +1,194 @@
+// The user interface: a canvas of rectangles (widgets) over the world, with images, texts,
+// buttons, a text field, a grid layout and pointer events.
+//
+// Canvas units: a reference screen of 720 x 1280 is scaled so that its width fits the screen;
+// a taller screen gets more height. The canvas root sits at the centre of the screen, so a
+// widget's world position is in screen pixels (origin bottom-left, y up), and a child's local
+// position is relative to its parent's pivot, in canvas units.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+
+namespace engine {
+
+struct Rect {
+    float x = 0, y = 0, width = 0, height = 0;
+    constexpr bool operator==(const Rect&) const = default;
+};
+
+// The root of a user interface: every widget under it is laid out and drawn over the world.
+class Canvas : public Component<Canvas> {
+public:
+    Vec2 referenceResolution{720, 1280};
+    float scaleFactor() const;  // screen pixels per canvas unit
+    void Update() override;     // follows the screen size
+};
+
+// Where a widget sits in its parent's rectangle. Anchors are fractions of the parent's size; with
+// both anchors equal (the default, the centre) the widget has a fixed size `sizeDelta` and its
+// transform's local position places its pivot. Spread anchors stretch it with the parent.
+class RectTransform : public Component<RectTransform> {
+public:
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 sizeDelta{100, 100};
+
+    // The widget's rectangle in its own space, around the pivot: x and y are its lower-left corner.
+    Rect rect() const;
+    Vec2 anchoredPosition() const;
+    void SetAnchoredPosition(Vec2 position);
+    // True when `screenPoint` (pixels, bottom-left origin) lies inside the widget.
+    bool Contains(Vec2 screenPoint) const;
+};
+
+// What a pointer event carries. Positions are screen pixels, origin bottom-left, y up.
+struct PointerEventData {
+    Vec2 position;       // where the pointer is now
+    Vec2 pressPosition;  // where it went down
+    Vec2 delta;          // movement since the last event
+};
+
+// Handlers a component can implement. Down, up, exit and click go to the topmost widget under the
+// pointer that takes pointer events; drag and end-of-drag go to the nearest drag handler at or
+// above the widget where the press began.
+class IPointerDownHandler {
+public:
+    virtual ~IPointerDownHandler() = default;
+    virtual void OnPointerDown(const PointerEventData& data) = 0;
+};
+class IPointerUpHandler {
+public:
+    virtual ~IPointerUpHandler() = default;
+    virtual void OnPointerUp(const PointerEventData& data) = 0;
+};
+class IPointerExitHandler {
+public:
+    virtual ~IPointerExitHandler() = default;
+    virtual void OnPointerExit(const PointerEventData& data) = 0;
+};
+class IPointerClickHandler {
+public:
+    virtual ~IPointerClickHandler() = default;
+    virtual void OnPointerClick(const PointerEventData& data) = 0;
+};
+class IDragHandler {
+public:
+    virtual ~IDragHandler() = default;
+    virtual void OnDrag(const PointerEventData& data) = 0;
+};
+class IEndDragHandler {
+public:
+    virtual ~IEndDragHandler() = default;
+    virtual void OnEndDrag(const PointerEventData& data) = 0;
+};
+
+// A component that receives down, up and exit and overrides what it needs:
+//     class ButtonsManager : public Component<ButtonsManager, EventTrigger> { ... };
+class EventTrigger : public ComponentBase,
+                     public IPointerDownHandler,
+                     public IPointerUpHandler,
+                     public IPointerExitHandler {
+public:
+    void OnPointerDown(const PointerEventData&) override {}
+    void OnPointerUp(const PointerEventData&) override {}
+    void OnPointerExit(const PointerEventData&) override {}
+};
+
+// Something drawn in a widget's rectangle.
+class Graphic : public ComponentBase {
+public:
+    Color color;
+    bool raycastTarget = true;  // takes pointer events
+};
+
+class Image : public Component<Image, Graphic> {
+public:
+    SpritePtr sprite;  // null draws a flat rectangle in `color`
+    bool preserveAspect = false;
+};
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+class Text : public Component<Text, Graphic> {
+public:
+    Text() { raycastTarget = false; }
+    std::string text;  // UTF-8
+    int fontSize = 28;  // canvas units
+    bool bold = false;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool wrap = true;  // breaks lines at the rectangle's width
+};
+
+// Listeners called in the order they were added. An instantiated copy starts with none: the code
+// that makes it wires it.
+class ButtonEvent {
+public:
+    ButtonEvent() = default;
+    ButtonEvent(const ButtonEvent&) {}
+    ButtonEvent& operator=(const ButtonEvent&) { return *this; }
+    void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
+    void RemoveAllListeners() { listeners_.clear(); }
+    std::size_t listenerCount() const { return listeners_.size(); }
+    void Invoke() const;
+
+private:
+    std::vector<std::function<void()>> listeners_;
+};
+
+// A click target. Clicks reach the listeners while `interactable`; a pressed button draws its
+// graphic darker.
+class Button : public Component<Button>, public IPointerDownHandler, public IPointerUpHandler,
+               public IPointerExitHandler, public IPointerClickHandler {
+public:
+    ButtonEvent onClick;
+    bool interactable = true;
+    Ref<Graphic> targetGraphic;  // the graphic that shows the pressed look; the own one if null
+    bool isPressed() const { return pressed_; }
+
+    void OnPointerDown(const PointerEventData& data) override;
+    void OnPointerUp(const PointerEventData& data) override;
+    void OnPointerExit(const PointerEventData& data) override;
+    void OnPointerClick(const PointerEventData& data) override;
+    void Links(LinkVisitor& v) override { v(targetGraphic); }
+
+private:
+    bool pressed_ = false;
+};
+
+// A one-line text field: a tap focuses it, typed text and Backspace edit it, Return leaves it.
+class InputField : public Component<InputField>, public IPointerClickHandler {
+public:
+    std::string text;
+    int characterLimit = 0;  // in characters; 0 for no limit
+    Ref<Text> textComponent;  // shows `text`
+    bool isFocused() const;
+    void ActivateInputField();
+    void DeactivateInputField();
+    void OnPointerClick(const PointerEventData& data) override;
+    void Links(LinkVisitor& v) override { v(textComponent); }
+};
+
+// Lays its children out in cells, row by row from the top, left to right, as many to a row as fit
+// between the side paddings; the block is aligned in the rectangle as `childAlignment` says.
+class GridLayoutGroup : public Component<GridLayoutGroup> {
+public:
+    struct Padding {
+        int left = 0, right = 0, top = 0, bottom = 0;
+    };
+    Vec2 cellSize{100, 100};
+    Vec2 spacing;
+    Padding padding;
+    TextAnchor childAlignment = TextAnchor::UpperLeft;
+    void Update() override;  // lays out the active children
+    void LayOut();
+};
+
+// A widget: an object with a RectTransform, under `parent`, its pivot at `position` (canvas units).
+GameObject* CreateWidget(std::string name, Transform* parent, Vec2 position, Vec2 size);
+
+}  // namespace engine
