@@ -19,7 +19,7 @@ KindShape ShapeOf(BikeKind kind) {
         case BikeKind::StepThrough:
             return {520, 105, 105, 24, 26, 26, 378, 392, 392, 62, 400, 28, -75, 608, 130, 64, 76, 82, 62};
         case BikeKind::Street:
-            return {570, 124, 124, 26, 30, 26, 350, 376, 330, 36, 362, 40, -112, 575, 170, 84, 18, 104, 74};
+            return {570, 124, 124, 26, 30, 26, 350, 376, 320, 36, 362, 40, -112, 575, 170, 84, 18, 104, 74};
         case BikeKind::Trail:
             return {600, 140, 130, 28, 32, 27, 272, 318, 300, 44, 300, 58, -112, 522, 168, 88, 14, 108, 74};
         case BikeKind::Naked:
@@ -59,7 +59,7 @@ void PlaceMufflers(const BikeDesign& d, BikeGeometry& g) {
             if (d.longBody) near = {{pivot.x + 20, ground - 100}, {rear.x + 40, rear.y - 56}, 28};
             break;
         case ExhaustStyle::High:
-            near = {{g.seatFrontX + 40, g.seatTopY + 92}, {g.tailTip.x - 6, g.tailTip.y + 52}, 24};
+            near = {{g.tailTip.x - 160, g.tailTip.y + 84}, {g.tailTip.x - 6, g.tailTip.y + 52}, 24};
             farOffset = {-12, -26};
             break;
         case ExhaustStyle::UnderSeat:

@@ -46,22 +46,26 @@ bool BikePainter::HasUpsideDownFork() const {
 }
 
 void BikePainter::Paint() {
-    for (size_t i = g_.mufflers.size(); i-- > 1;) MufflerCan(i);
     RearFender();
     Wheel(g_.rearAxle, g_.rearRadius, g_.rearTyre, false);
     Wheel(g_.frontAxle, g_.frontRadius, g_.frontTyre, true);
+    // The far muffler is on the other side of the bike, but it is drawn over the wheel so that its
+    // outlet, and the flame that comes out of it, stay in view.
+    for (size_t i = g_.mufflers.size(); i-- > 1;) MufflerCan(i);
     Swingarm();
     RearShock();
     if (!Is(BikeKind::Sport) && !Is(BikeKind::Naked)) Frame();
     Engine();
     if (Is(BikeKind::Sport) || Is(BikeKind::Naked)) Frame();
     Headers();
-    MufflerCan(0);
+    bool besideTail = d_.exhaust == ExhaustStyle::High || d_.exhaust == ExhaustStyle::UnderSeat;
+    if (!besideTail) MufflerCan(0);
     Footpegs();
     if (Is(BikeKind::StepThrough)) {
         StepThroughBody();
     } else {
         TailAndSeat();
+        if (besideTail) MufflerCan(0);
         Tank();
     }
     Fork();
@@ -209,7 +213,7 @@ void BikePainter::BrakeDisc(Point c, double radius, bool front) {
         p_.Fill(Colour::Hex(0x3A3D44));
     }
     // The calliper grips the disc behind the fork, at the rear of the wheel.
-    double a = front ? -0.35 * M_PI + M_PI : -0.2 * M_PI;
+    double a = front ? -0.12 * M_PI : -0.62 * M_PI;
     Point at = c + Point{std::cos(a), std::sin(a)} * (radius * 0.78);
     cairo_t* cr = p_.cr();
     cairo_save(cr);
@@ -278,16 +282,15 @@ void BikePainter::RearShock() {
 void BikePainter::Frame() {
     Point head = g_.steeringHead, pivot = g_.swingarmPivot, crank = g_.crankCentre;
     if (Is(BikeKind::Sport) || Is(BikeKind::Naked)) {
-        // A beam from the steering head down over the engine to the swingarm pivot.
-        Point topA = g_.topYoke + Point{8, 4}, topB = {g_.tankRearX - 20, g_.tankTopY + 46};
-        Point lowA = head + Point{20, 40}, lowB = pivot + Point{-20, -20};
-        p_.SmoothShape({topA, topB, pivot + Point{30, -10}, pivot + Point{10, 28}, lowB,
-                        crank + Point{-30, -g_.crankHeight * 0.9}, lowA},
-                       0.5);
-        p_.Body(frameColour_, g_.tankTopY, pivot.y, 2.5);
-        // A pressed panel line so the beam reads as metal, not a blob.
-        p_.Curve({head + Point{30, 24}, crank + Point{10, -g_.crankHeight * 0.95}, pivot + Point{-2, 0}});
-        p_.Stroke(frameColour_.Darker(0.35), 3);
+        // A beam from the steering head back above the cylinders, then down to the swingarm pivot.
+        double sY = g_.seatTopY;
+        p_.SmoothShape({head + Point{6, 10}, {g_.tankRearX + 8, sY + 26}, pivot + Point{28, -4}, pivot + Point{8, 30},
+                        pivot + Point{-26, 2}, {g_.tankRearX - 28, sY + 64}, head + Point{20, 60}},
+                       0.4);
+        p_.Body(frameColour_, head.y, pivot.y + 30, 2.5);
+        // A pressed line along the beam so it reads as metal, not a blob.
+        p_.Curve({head + Point{18, 34}, {g_.tankRearX - 14, sY + 44}, pivot + Point{0, 6}});
+        p_.Stroke(frameColour_.Darker(0.3), 3);
         return;
     }
     if (Is(BikeKind::StepThrough)) {
@@ -576,17 +579,18 @@ void BikePainter::TailAndSeat() {
         p_.SmoothShape({{sF - 10, sY + 4}, {sF + 120, sY - 6}, tail, tail + Point{-8, 24}, {sF + 120, sY + 52},
                         pivot + Point{10, -48}, {sF - 30, sY + 44}},
                        0.35);
-    } else if (Is(BikeKind::Cruiser)) {
-        p_.SmoothShape({{sF + 30, sY + 20}, {sR, sY + 10}, tail + Point{0, 6}, tail + Point{-30, 40},
-                        pivot + Point{20, -20}},
-                       0.6);
-    } else {
-        p_.SmoothShape({{sF - 10, sY + 8}, {sR - 30, sY - 4}, tail, tail + Point{-6, 20}, {sR - 80, sY + 58},
-                        pivot + Point{14, -34}, {sF - 30, sY + 54}},
+    } else if (!Is(BikeKind::Cruiser)) {
+        p_.SmoothShape({{sF - 10, sY + 8}, {sR - 30, sY - 4}, tail, tail + Point{-6, 20}, {sR - 70, sY + 46},
+                        {sF + 40, sY + 44}, {sF - 24, sY + 40}},
                        0.45);
     }
-    p_.Body(d_.main, std::min(tail.y, sY) - 10, sY + 60);
     if (!Is(BikeKind::Cruiser)) {
+        p_.Body(d_.main, std::min(tail.y, sY) - 10, sY + 60);
+        if (!Is(BikeKind::Sport)) {
+            // The side cover under the front of the seat.
+            p_.SmoothShape({{sF - 8, sY + 30}, {sF + 84, sY + 36}, {sF + 66, sY + 98}, {sF - 2, sY + 92}}, 0.5);
+            p_.Body(d_.main.Darker(0.12), sY + 30, sY + 98);
+        }
         // An accent stripe along the tail, up to the tip.
         p_.Curve({{sF + 10, sY + 34}, {sR - 70, sY + 22}, tail + Point{-20, 12}});
         p_.Stroke(d_.accent, Is(BikeKind::Sport) ? 9 : 6);
@@ -595,9 +599,10 @@ void BikePainter::TailAndSeat() {
     double seatEnd = Is(BikeKind::Sport) ? sF + 150 : sR;
     double rise = Is(BikeKind::Sport) ? 0 : (tail.y - sY) * 0.6;
     if (Is(BikeKind::Cruiser)) {
-        p_.SmoothShape({{sF - 10, sY - 4}, {sF + 40, sY - 26}, {sF + 130, sY - 20}, {sF + 150, sY + 6},
-                        {sF + 20, sY + 18}},
-                       0.8);
+        double rearEnd = g_.rearAxle.x - 30;
+        p_.SmoothShape({{sF - 10, sY - 4}, {sF + 40, sY - 30}, {sF + 120, sY - 24}, {rearEnd, sY - 6},
+                        {rearEnd + 10, sY + 8}, {sF + 20, sY + 18}},
+                       0.7);
     } else {
         p_.SmoothShape({{sF - 16, sY + 2}, {sF + 20, sY - 16}, {seatEnd - 10, sY - 18 + rise}, {seatEnd + 6, sY - 4 + rise},
                         {seatEnd - 10, sY + 12 + rise * 0.8}, {sF, sY + 16}},
@@ -616,8 +621,8 @@ void BikePainter::Tank() {
     Point head = g_.steeringHead;
     if (Is(BikeKind::Cruiser)) {
         // The teardrop tank sits high on the frame, separate from the low seat.
-        p_.SmoothShape({{tF - 2, head.y - 4}, {tF + 60, tY - 6}, {tR - 30, tY + 8}, {tR - 6, tY + 46},
-                        {tF + 40, tY + 62}},
+        p_.SmoothShape({{tF - 4, head.y}, {tF + 50, tY - 12}, {tR - 30, tY - 2}, {tR + 12, tY + 50},
+                        {tF + 40, tY + 70}},
                        0.9);
     } else {
         double front = Is(BikeKind::Trail) ? 10 : 0;
@@ -635,6 +640,13 @@ void BikePainter::Tank() {
         p_.SmoothShape({{tR - 80, tY + 38}, {tR - 12, tY + 44}, {tR - 18, sY + 26}, {tR - 84, sY + 30}}, 0.6);
         p_.Body(d_.accent.Mix(d_.main, 0.15), tY + 38, sY + 30, 1.5);
     }
+    if (Is(BikeKind::Naked) && d_.liquidCooled) {
+        // Radiator shrouds: the tank's paint carried down beside the radiator.
+        p_.SmoothShape({{tF + 2, head.y + 36}, {tF + 66, tY + 56}, {tF + 40, tY + 128}, {tF - 6, tY + 112}}, 0.5);
+        p_.Body(d_.main.Darker(0.08), tY + 40, tY + 128);
+        p_.Curve({{tF + 8, tY + 112}, {tF + 48, tY + 118}});
+        p_.Stroke(d_.accent, 4);
+    }
     // The gloss: a soft light on the top of the tank.
     p_.Ellipse({(tF + tR) / 2 - 10, tY + 14}, (tR - tF) * 0.28, 7);
     p_.Fill(Colour{1, 1, 1, 0.45});
@@ -646,21 +658,23 @@ void BikePainter::StepThroughBody() {
     double sF = g_.seatFrontX, sR = g_.seatRearX, sY = g_.seatTopY;
     Point head = g_.steeringHead, tail = g_.tailTip, pivot = g_.swingarmPivot;
     double floorY = BikeGeometry::kGroundY - 120;
-    // The body under the seat, open between the knees.
-    p_.SmoothShape({{sF - 20, sY + 10}, {sR, sY + 4}, tail, tail + Point{-20, 40}, pivot + Point{40, -20},
-                    {sF - 10, floorY + 6}, {sF - 60, floorY}},
+    // The body under the seat, open between the knees down to the footboard.
+    p_.SmoothShape({{sF - 30, sY + 6}, {sR, sY + 2}, tail, tail + Point{-20, 36}, {pivot.x + 80, sY + 110},
+                    {pivot.x + 10, floorY - 6}, {sF - 20, floorY - 10}, {sF - 52, sY + 60}},
                    0.5);
-    p_.Body(d_.main, sY, floorY + 20);
-    p_.Curve({{sF, sY + 40}, {sR - 40, sY + 30}, tail + Point{-16, 16}});
+    p_.Body(d_.main, sY, floorY);
+    p_.Curve({{sF - 10, sY + 40}, {sR - 40, sY + 30}, tail + Point{-16, 16}});
     p_.Stroke(d_.accent, 6);
+    // The footboard joins the leg shield to the body.
+    p_.RoundedRect(head.x + 60, floorY - 6, sF - head.x - 40, 26, 8);
+    p_.Body(kRubber, floorY - 6, floorY + 20, 2);
     // The leg shield curves down from the steering head to the footboard.
-    p_.SmoothShape({head + Point{-14, -6}, head + Point{34, -10}, head + Point{60, 80}, {head.x + 90, floorY},
-                    {sF - 40, floorY - 4}, {sF - 20, floorY + 22}, {head.x + 40, floorY + 26}, head + Point{6, 110}},
+    p_.SmoothShape({head + Point{-14, -8}, head + Point{30, -16}, head + Point{58, 60}, {head.x + 72, floorY - 40},
+                    {head.x + 110, floorY}, {head.x + 40, floorY + 22}, head + Point{0, 150}, head + Point{-20, 60}},
                    0.6);
-    p_.Body(d_.main.Lighter(0.05), head.y - 10, floorY + 26);
-    p_.SmoothShape({{head.x + 60, floorY + 6}, {sF - 10, floorY + 4}, {sF, floorY + 20}, {head.x + 56, floorY + 24}},
-                   0.3);
-    p_.Fill(kRubber);
+    p_.Body(d_.main.Lighter(0.06), head.y - 16, floorY + 22);
+    p_.Curve({head + Point{18, 6}, head + Point{44, 70}, {head.x + 60, floorY - 30}});
+    p_.Stroke(d_.accent.WithAlpha(0.9), 5);
     // The seat.
     p_.SmoothShape({{sF - 16, sY + 2}, {sF + 20, sY - 18}, {sR - 10, sY - 14}, {sR + 8, sY}, {sR - 10, sY + 14},
                     {sF, sY + 16}},
@@ -723,8 +737,8 @@ void BikePainter::AdventureBodywork() {
     Point head = g_.steeringHead;
     double tY = g_.tankTopY;
     // Tall screen, the beak under the headlight, tank shrouds and the luggage rack.
-    p_.SmoothShape({{head.x - 70, head.y - 60}, {head.x - 30, head.y - 160}, {head.x + 20, head.y - 150},
-                    {head.x + 10, head.y - 50}},
+    p_.SmoothShape({{head.x - 72, head.y - 56}, {head.x - 44, head.y - 172}, {head.x + 2, head.y - 166},
+                    {head.x + 12, head.y - 58}},
                    0.3);
     p_.FillVertical(kScreen.Lighter(0.4).WithAlpha(0.92), kScreen.Darker(0.2).WithAlpha(0.92), head.y - 160,
                     head.y - 50, true);
@@ -733,10 +747,10 @@ void BikePainter::AdventureBodywork() {
                     {head.x - 40, head.y + 30}},
                    0.4);
     p_.Body(d_.main, head.y - 66, head.y + 30);
-    p_.SmoothShape({{head.x - 70, head.y + 14}, {head.x + 30, head.y + 12}, {head.x + 4, head.y + 52},
-                    {head.x - 150, head.y + 58}},
-                   0.5);
-    p_.Body(d_.main, head.y + 12, head.y + 58);
+    p_.SmoothShape({{head.x - 56, head.y + 8}, {head.x + 14, head.y + 24}, {head.x - 30, head.y + 54},
+                    {head.x - 156, head.y + 76}, {head.x - 110, head.y + 40}},
+                   0.4);
+    p_.Body(d_.main, head.y + 8, head.y + 76);
     p_.SmoothShape({{head.x + 24, tY + 48}, {head.x + 118, tY + 56}, {head.x + 104, tY + 140}, {head.x + 30, tY + 150}},
                    0.5);
     p_.Body(d_.accent, tY + 48, tY + 150);
@@ -795,7 +809,7 @@ void BikePainter::Headlight() {
         p_.SmoothShape({at + Point{-r, -r * 0.5}, at + Point{r * 0.3, -r}, at + Point{r, -r * 0.2}, at + Point{r * 0.6, r},
                         at + Point{-r * 0.8, r * 0.6}},
                        0.4);
-        p_.Body(Is(BikeKind::Naked) ? d_.main.Darker(0.15) : kSeat, at.y - r, at.y + r);
+        p_.Body(Is(BikeKind::Naked) || Is(BikeKind::Street) ? d_.main.Darker(0.15) : kSeat, at.y - r, at.y + r);
         p_.SmoothShape({at + Point{-r - 4, -r * 0.3}, at + Point{-r * 0.2, -r * 0.6}, at + Point{-r * 0.1, r * 0.5},
                         at + Point{-r * 0.9, r * 0.4}},
                        0.5);
@@ -840,8 +854,8 @@ void BikePainter::Handlebars() {
     // A lever and, on most bikes, a mirror on a stalk.
     p_.Tube({grip + Point{-4, 4}, grip + Point{-30, 10}}, 4, kAlloy);
     if (!HasFullFairing()) {
-        Point mirror = yoke + Point{14, Is(BikeKind::Cruiser) ? -120.0 : -96.0};
-        p_.Tube({yoke + Point{8, -20}, mirror}, 4, kDarkAlloy);
+        Point mirror = yoke + Point{18, Is(BikeKind::Cruiser) ? -92.0 : -66.0};
+        p_.Tube({yoke + Point{6, -16}, mirror}, 4, kDarkAlloy);
         p_.Ellipse(mirror + Point{-2, -8}, 16, 11);
         p_.Body(kSeat, mirror.y - 20, mirror.y + 4, 1.5);
     }
