@@ -175,11 +175,18 @@ void WetFloor(Painter& p) {
     double w = BackdropPainter::kWidth, h = BackdropPainter::kHeight;
     p.RoundedRect(0, kFloorY, w, h - kFloorY, 0);
     p.FillVertical(Colour::Hex(0x222328), Colour::Hex(0x121316), kFloorY, h);
-    // The lamp's reflection: soft vertical streaks in the water on the floor.
-    for (int i = 0; i < 7; ++i) {
-        double x = w / 2 + (i - 3) * 34, width = 26 - std::abs(i - 3) * 5;
-        p.RoundedRect(x - width / 2, kFloorY + 20, width, 420 - std::abs(i - 3) * 60, width / 2);
-        p.FillVertical(Colour::Hex(0xFFB35A, 0.35), Colour::Hex(0xFF8A1F, 0), kFloorY + 20, kFloorY + 440);
+    // The lamp's reflection: a soft glow stretched down the wet floor, and a few thin streaks in it.
+    cairo_t* glowCr = p.cr();
+    cairo_save(glowCr);
+    cairo_translate(glowCr, w / 2, kFloorY + 120);
+    cairo_scale(glowCr, 0.45, 1);
+    p.Circle({0, 0}, 320);
+    p.FillRadial({0, 0}, 320, Colour::Hex(0xFFB35A, 0.30), Colour::Hex(0xFF8A1F, 0));
+    cairo_restore(glowCr);
+    for (int i = 0; i < 5; ++i) {
+        double x = w / 2 + (i - 2) * 46, width = 6;
+        p.RoundedRect(x - width / 2, kFloorY + 60, width, 300 - std::abs(i - 2) * 70, width / 2);
+        p.FillVertical(Colour::Hex(0xFFC47A, 0.22), Colour::Hex(0xFF8A1F, 0), kFloorY + 60, kFloorY + 360);
     }
     cairo_t* cr = p.cr();
     for (auto [x, y, r] : {std::tuple{140.0, 1240.0, 70.0}, {560.0, 1330.0, 90.0}, {300.0, 1460.0, 110.0}}) {

@@ -14,7 +14,7 @@ public:
     // The middle of the stand's deck, where the tyres rest, in both backdrops.
     static constexpr Point kStandTop{360, 900};
     // Bike picture pixels to backdrop pixels, so that a bike fits the stand.
-    static constexpr double kBikeScale = 0.6;
+    static constexpr double kBikeScale = 0.66;
 
     static std::vector<Picture> Pictures();
 

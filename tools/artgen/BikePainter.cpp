@@ -698,14 +698,17 @@ void BikePainter::SportFairing() {
     p_.Stroke(palette::kOutline, 2);
     double roundness = d_.longBody ? 0.9 : 0.45;
     double nosePull = d_.longBody ? 16 : 0;
-    p_.SmoothShape({{nose - nosePull, head.y + 6}, {nose + 40, head.y - 40}, {head.x + 36, head.y - 28},
+    // The nose points forward over the wheel; the lower fairing wraps the engine behind the wheel.
+    double wheelBack = front.x + g_.frontRadius;
+    p_.SmoothShape({{nose - 14 - nosePull, head.y + 8}, {nose + 40, head.y - 40}, {head.x + 36, head.y - 28},
                     {head.x + 70, head.y + 10}, {head.x + 110, c.y - 40}, {back, c.y - 10}, {back - 10, belly + 8},
-                    {c.x - 60, belly + 18}, {head.x - 10, c.y + 20}, {nose + 26, head.y + 90}},
+                    {c.x - 60, belly + 18}, {wheelBack + 24, belly + 6}, {wheelBack + 10, front.y - 40},
+                    {nose + 70, head.y + 84}, {nose + 26, head.y + 56}},
                    roundness);
     p_.Body(d_.main, head.y - 40, belly + 18, 2.5);
-    // The livery: a sweeping accent band and a dark vent.
-    p_.SmoothShape({{nose + 20, head.y + 40}, {head.x + 60, head.y + 24}, {back - 20, c.y - 6}, {back - 30, c.y + 18},
-                    {head.x + 50, head.y + 64}},
+    // The livery: an accent band sweeping back from the nose, and a dark vent.
+    p_.SmoothShape({{nose - 2, head.y + 22}, {head.x + 60, head.y + 30}, {head.x + 160, head.y + 52},
+                    {head.x + 60, head.y + 54}, {nose + 20, head.y + 44}},
                    0.6);
     p_.Fill(d_.accent.WithAlpha(0.95));
     p_.SmoothShape({{head.x + 30, c.y - 30}, {head.x + 110, c.y - 20}, {head.x + 100, c.y + 8}, {head.x + 20, c.y}},
