@@ -27,4 +27,14 @@ struct BikeDesign {
     Colour accent;
     bool liquidCooled = false;  // shows a radiator in front of the engine
     bool longBody = false;      // the long, rounded hyper-sport
+
+    int Cylinders() const {
+        switch (engine) {
+            case EngineLayout::Single: return 1;
+            case EngineLayout::Triple: return 3;
+            case EngineLayout::InlineFour: return 4;
+            case EngineLayout::InlineSix: return 6;
+            default: return 2;
+        }
+    }
 };

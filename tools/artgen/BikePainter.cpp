@@ -312,31 +312,11 @@ void BikePainter::Engine() {
     Point c = g_.crankCentre;
     double w = g_.crankWidth, h = g_.crankHeight;
     if (d_.liquidCooled && !Is(BikeKind::Sport)) Radiator();
-    switch (d_.engine) {
-        case EngineLayout::VTwin: {
-            double lean = g_.cylinderLean;
-            Cylinders(g_.crankCentre + Point{-10, -h * 0.42}, -lean, 1, engineMetal_);
-            Cylinders(g_.crankCentre + Point{-28, -h * 0.42}, lean, 1, engineMetal_);
-            break;
-        }
-        case EngineLayout::Boxer:
-            break;
-        case EngineLayout::InlineSix:
-            Cylinders(g_.cylinderBase, g_.cylinderLean, 6, engineMetal_);
-            break;
-        case EngineLayout::InlineFour:
-            Cylinders(g_.cylinderBase, g_.cylinderLean, 4, engineMetal_);
-            break;
-        case EngineLayout::Triple:
-            Cylinders(g_.cylinderBase, g_.cylinderLean, 3, engineMetal_);
-            break;
-        case EngineLayout::ParallelTwin:
-        case EngineLayout::TwoStrokeTwin:
-            Cylinders(g_.cylinderBase, g_.cylinderLean, 2, engineMetal_);
-            break;
-        case EngineLayout::Single:
-            Cylinders(g_.cylinderBase, g_.cylinderLean, 1, engineMetal_);
-            break;
+    if (d_.engine == EngineLayout::VTwin) {
+        Cylinders(c + Point{-10, -h * 0.42}, -g_.cylinderLean, 1, engineMetal_);
+        Cylinders(c + Point{-28, -h * 0.42}, g_.cylinderLean, 1, engineMetal_);
+    } else if (d_.engine != EngineLayout::Boxer) {
+        Cylinders(g_.cylinderBase, g_.cylinderLean, d_.Cylinders(), engineMetal_);
     }
     // The crankcase, with its round generator cover and the gearbox behind it.
     Colour caseColour = engineMetal_;
@@ -456,16 +436,8 @@ void BikePainter::Radiator() {
 
 void BikePainter::Headers() {
     // Exhaust pipes leave the front of each head, drop round the crankcase and run back under it.
-    int pipes = 1;
-    switch (d_.engine) {
-        case EngineLayout::InlineSix: pipes = 6; break;
-        case EngineLayout::InlineFour: pipes = 4; break;
-        case EngineLayout::Triple: pipes = 3; break;
-        case EngineLayout::ParallelTwin:
-        case EngineLayout::VTwin:
-        case EngineLayout::TwoStrokeTwin: pipes = 2; break;
-        default: break;
-    }
+    // Only the near cylinder of a boxer has its pipe on this side.
+    int pipes = d_.engine == EngineLayout::Boxer ? 1 : d_.Cylinders();
     Point c = g_.crankCentre;
     double w = g_.crankWidth, h = g_.crankHeight;
     double ground = BikeGeometry::kGroundY;

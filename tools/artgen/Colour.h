@@ -22,9 +22,7 @@ inline constexpr Colour kBackground = Colour::Hex(0x15171C);
 inline constexpr Colour kPanel = Colour::Hex(0x232730);
 inline constexpr Colour kPanelEdge = Colour::Hex(0x3A404C);
 inline constexpr Colour kText = Colour::Hex(0xF2F2F2);
-inline constexpr Colour kTextSecondary = Colour::Hex(0xA9B0BC);
 inline constexpr Colour kAccent = Colour::Hex(0xFF8A1F);
-inline constexpr Colour kMoney = Colour::Hex(0x7CD992);
 inline constexpr Colour kDanger = Colour::Hex(0xFF3B30);
 inline constexpr Colour kGaugeCold = Colour::Hex(0x39D0FF);
 inline constexpr Colour kGaugeWarm = Colour::Hex(0xFFD23F);
@@ -32,6 +30,5 @@ inline constexpr Colour kGaugeHot = Colour::Hex(0xFF3B30);
 inline constexpr Colour kTyre = Colour::Hex(0x1B1C20);
 inline constexpr Colour kChrome = Colour::Hex(0xD9DEE4);
 inline constexpr Colour kSteel = Colour::Hex(0x8C939D);
-inline constexpr Colour kDarkMetal = Colour::Hex(0x3A3E46);
 inline constexpr Colour kOutline = Colour::Hex(0x101116);
 }  // namespace palette

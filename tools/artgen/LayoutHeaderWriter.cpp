@@ -98,7 +98,9 @@ std::string LayoutHeaderWriter::Text(const std::vector<Picture>& pictures) {
     out << "// In both backdrops: the middle of the stand's deck, where the tyres rest.\n";
     out << "inline constexpr ArtPoint kStandTop = " << PointText(BackdropPainter::kStandTop) << ";\n";
     out << "// Bike picture pixels to backdrop pixels: a bike drawn at this scale fits the stand.\n";
-    out << "inline constexpr float kBikeScaleOnBackdrop = " << Number(BackdropPainter::kBikeScale) << ";\n";
+    out << "inline constexpr float kBikeScaleOnBackdrop = " << Number(BackdropPainter::kBikeScale, 2) << ";\n";
+    out << "// In \"ui/rpmGauge\": where \"ui/rpmStripes\" lines up with the unlit stripes of the panel.\n";
+    out << "inline constexpr ArtPoint kGaugeStripesOffset = " << PointText(UiPainter::kGaugeStripesOffset) << ";\n";
     out << "// Fingertips in \"ui/hand\" (pointing) and \"ui/hand2\" (pressing).\n";
     out << "inline constexpr ArtPoint kHandTip = " << PointText(UiPainter::kHandTip) << ";\n";
     out << "inline constexpr ArtPoint kPressingHandTip = " << PointText(UiPainter::kPressingHandTip) << ";\n";

@@ -20,6 +20,21 @@ void RoundButton(Painter& p, double size, Colour face) {
     p.Stroke(Colour{0, 0, 0, 0.15}, 2);
 }
 
+// A rounded panel lifted off the screen by a soft shadow.
+void Panel(Painter& p, double x, double y, double w, double h, double radius, double edge) {
+    p.RoundedRect(x + 2, y + 4, w - 4, h - 2, radius);
+    p.SoftShadow(Colour{0, 0, 0, 0.4}, 4);
+    p.RoundedRect(x, y, w, h, radius);
+    p.FillVertical(palette::kPanel.Lighter(0.08), palette::kPanel.Darker(0.1), y, y + h, true);
+    p.Stroke(palette::kPanelEdge, edge);
+}
+
+// One slanted gauge bar inside its slot, whose left edge is at x.
+void StripePath(Painter& p, double x, double y) {
+    double left = x + 3, width = UiPainter::kStripeSlot - 7, slant = 5, top = y + 3, bottom = y + UiPainter::kStripesHeight - 3;
+    p.Polygon({{left + slant, top}, {left + width + slant, top}, {left + width, bottom}, {left, bottom}});
+}
+
 void FlameIcon(Painter& p, Point c, double s) {
     p.SmoothShape({c + Point{0, -s}, c + Point{s * 0.55, -s * 0.1}, c + Point{s * 0.5, s * 0.6}, c + Point{0, s * 0.85},
                    c + Point{-s * 0.5, s * 0.6}, c + Point{-s * 0.55, 0}, c + Point{-s * 0.2, -s * 0.3}},
@@ -54,11 +69,9 @@ Colour UiPainter::StripeColour(int stripe) {
 
 void UiPainter::Stripes(Painter& p) {
     // Each 25-pixel slot holds one slanted bar, so a mask 25 × n wide shows exactly n stripes.
-    double slot = static_cast<double>(kStripesWidth) / kStripes;
     for (int i = 0; i < kStripes; ++i) {
-        double x = i * slot + 3, w = slot - 7, slant = 5;
         Colour c = StripeColour(i);
-        p.Polygon({{x + slant, 3}, {x + w + slant, 3}, {x + w, kStripesHeight - 3.0}, {x, kStripesHeight - 3.0}});
+        StripePath(p, i * kStripeSlot, 0);
         p.FillVertical(c.Lighter(0.35), c.Darker(0.12), 3, kStripesHeight - 3, true);
         p.Stroke(c.Darker(0.4), 1.2);
     }
@@ -66,17 +79,12 @@ void UiPainter::Stripes(Painter& p) {
 
 void UiPainter::GaugeBack(Painter& p) {
     // The gauge's panel; its inner slot shows the unlit stripes, which the lit ones cover.
-    p.RoundedRect(4, 6, 632, 80, 18);
-    p.SoftShadow(Colour{0, 0, 0, 0.4}, 4);
-    p.RoundedRect(2, 2, 636, 82, 18);
-    p.FillVertical(palette::kPanel.Lighter(0.06), palette::kPanel.Darker(0.1), 2, 84, true);
-    p.Stroke(palette::kPanelEdge, 1);
+    Panel(p, 2, 2, 636, 82, 18, 1);
     p.RoundedRect(16, 16, 608, 58, 10);
     p.Fill(palette::kBackground);
-    double slot = static_cast<double>(kStripesWidth) / kStripes;
+    Point at = kGaugeStripesOffset;
     for (int i = 0; i < kStripes; ++i) {
-        double x = 20 + i * slot + 3, w = slot - 7, slant = 5;
-        p.Polygon({{x + slant, 23}, {x + w + slant, 23}, {x + w, 67}, {x, 67}});
+        StripePath(p, at.x + i * kStripeSlot, at.y);
         p.Fill(StripeColour(i).WithAlpha(0.16));
     }
 }
@@ -175,11 +183,7 @@ void UiPainter::EchoButton(Painter& p) {
 }
 
 void UiPainter::BackButton(Painter& p) {
-    p.RoundedRect(8, 12, 94, 92, 22);
-    p.SoftShadow(Colour{0, 0, 0, 0.35}, 4);
-    p.RoundedRect(8, 6, 94, 92, 22);
-    p.FillVertical(palette::kPanel.Lighter(0.1), palette::kPanel.Darker(0.1), 6, 98, true);
-    p.Stroke(palette::kPanelEdge, 2);
+    Panel(p, 8, 6, 94, 92, 22, 2);
     cairo_t* cr = p.cr();
     cairo_new_path(cr);
     cairo_move_to(cr, 62, 28);

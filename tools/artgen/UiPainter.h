@@ -11,6 +11,9 @@ public:
     static constexpr int kStripes = 24;
     static constexpr int kStripesWidth = 600;  // the gauge mask reveals this picture from the left
     static constexpr int kStripesHeight = 50;
+    static constexpr double kStripeSlot = static_cast<double>(kStripesWidth) / kStripes;
+    // Where the stripes picture lines up with the unlit stripes of the gauge's panel.
+    static constexpr Point kGaugeStripesOffset{20, 20};
     // Fingertips, in "ui/hand" (pointing) and "ui/hand2" (pressing).
     static constexpr Point kHandTip{62, 12};
     static constexpr Point kPressingHandTip{62, 40};
