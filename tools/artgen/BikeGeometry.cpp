@@ -90,6 +90,10 @@ BikeGeometry BikeGeometry::Measure(const BikeDesign& d) {
         s.wheelbase += 40;
         s.tailDx += 20;
     }
+    // Bikes of one kind differ a little in stance: the tail's rise and the tank's height.
+    int variant = d.number % 3;
+    s.tailY += (variant - 1) * 14;
+    s.tankTopY += variant == 2 ? -8 : variant * 4;
     BikeGeometry g;
     const double centreX = kWidth / 2.0;
     g.frontRadius = s.frontRadius;

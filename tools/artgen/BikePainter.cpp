@@ -826,14 +826,8 @@ void BikePainter::Handlebars() {
     }
     p_.Capsule(grip - Point{4, 0}, grip + Point{18, 4}, 14);
     p_.Fill(kRubber);
-    // A lever and, on most bikes, a mirror on a stalk.
+    // The clutch lever in front of the grip.
     p_.Tube({grip + Point{-4, 4}, grip + Point{-30, 10}}, 4, kAlloy);
-    if (!HasFullFairing()) {
-        Point mirror = yoke + Point{18, Is(BikeKind::Cruiser) ? -92.0 : -66.0};
-        p_.Tube({yoke + Point{6, -16}, mirror}, 4, kDarkAlloy);
-        p_.Ellipse(mirror + Point{-2, -8}, 16, 11);
-        p_.Body(kSeat, mirror.y - 20, mirror.y + 4, 1.5);
-    }
     // The instrument pod.
     Point pod = yoke + Point{-8, -18};
     p_.RoundedRect(pod.x - 14, pod.y - 16, 30, 24, 6);
