@@ -38,11 +38,6 @@ KindShape ShapeOf(BikeKind kind) {
     return {};
 }
 
-Point Unit(Point v) {
-    double length = std::hypot(v.x, v.y);
-    return {v.x / length, v.y / length};
-}
-
 double Radians(double degrees) { return degrees * M_PI / 180; }
 
 void PlaceMufflers(const BikeDesign& d, BikeGeometry& g) {
@@ -151,7 +146,7 @@ Point BikeGeometry::Outlet(size_t muffler) const {
 
 Point BikeGeometry::OutletDirection(size_t muffler) const {
     const Muffler& m = mufflers[muffler];
-    return Unit(m.end - m.start);
+    return (m.end - m.start).Normalised();
 }
 
 Point BikeGeometry::AlongCylinder(double t, double lean) const {

@@ -15,11 +15,6 @@ constexpr Colour kTailRed = Colour::Hex(0xE3242B);
 constexpr Colour kIndicator = Colour::Hex(0xFF9E2C);
 constexpr Colour kScreen = Colour::Hex(0x4E6A80);
 
-Point Unit(Point v) {
-    double length = std::hypot(v.x, v.y);
-    return {v.x / length, v.y / length};
-}
-
 Point Normal(Point v) { return {-v.y, v.x}; }
 
 }  // namespace
@@ -227,7 +222,7 @@ void BikePainter::BrakeDisc(Point c, double radius, bool front) {
 
 void BikePainter::Swingarm() {
     Point pivot = g_.swingarmPivot, axle = g_.rearAxle;
-    Point dir = Unit(axle - pivot), side = Normal(dir);
+    Point dir = (axle - pivot).Normalised(), side = Normal(dir);
     bool alloy = Is(BikeKind::Sport) || Is(BikeKind::Naked) || Is(BikeKind::Adventure);
     double w0 = alloy ? 40 : 24, w1 = alloy ? 26 : 18;
     // The chain runs from the gearbox sprocket to the rear sprocket, under the arm.
@@ -260,7 +255,7 @@ void BikePainter::RearShock() {
         bottom = g_.rearAxle + Point{-18, -14};
         top = {g_.rearAxle.x - 46, g_.seatTopY + (Is(BikeKind::Cruiser) ? 20 : 34)};
     }
-    Point dir = Unit(top - bottom), side = Normal(dir);
+    Point dir = (top - bottom).Normalised(), side = Normal(dir);
     double length = std::hypot(top.x - bottom.x, top.y - bottom.y);
     p_.Capsule(bottom, top, 12);
     p_.Fill(palette::kChrome.Darker(0.1));
@@ -475,7 +470,7 @@ void BikePainter::Headers() {
 
 void BikePainter::Fork() {
     Point top = g_.topYoke + Point{std::sin(g_.rake), -std::cos(g_.rake)} * 8, axle = g_.frontAxle;
-    Point dir = Unit(axle - top);
+    Point dir = (axle - top).Normalised();
     double length = std::hypot(axle.x - top.x, axle.y - top.y);
     bool usd = HasUpsideDownFork();
     Point split = top + dir * (length * (usd ? 0.55 : 0.45));

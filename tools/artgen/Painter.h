@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ struct Point {
     Point operator+(Point o) const { return {x + o.x, y + o.y}; }
     Point operator-(Point o) const { return {x - o.x, y - o.y}; }
     Point operator*(double s) const { return {x * s, y * s}; }
+    Point Normalised() const { return *this * (1 / std::hypot(x, y)); }
 };
 
 class Painter {
