@@ -47,6 +47,18 @@ double Correlation(const std::vector<double>& w, std::size_t begin, std::size_t 
     return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0.0;
 }
 
+// The lag of the highest local maximum of the autocorrelation between two lags; a slope that
+// merely runs into the range from a neighbouring peak does not count.
+std::size_t PeakLag(const std::vector<double>& w, std::size_t lowest, std::size_t highest) {
+    std::vector<double> c;
+    for (std::size_t lag = lowest - 1; lag <= highest + 1; ++lag) c.push_back(Correlation(w, 0, w.size(), lag));
+    std::size_t best = lowest;
+    double bestValue = -2;
+    for (std::size_t i = 1; i + 1 < c.size(); ++i)
+        if (c[i] >= c[i - 1] && c[i] >= c[i + 1] && c[i] > bestValue) bestValue = c[i], best = lowest + i - 1;
+    return best;
+}
+
 }  // namespace
 
 Level MeasureLevel(const std::vector<double>& x) {
@@ -93,12 +105,7 @@ double WorstOrderTrackingError(const std::vector<double>& x, const std::vector<d
     double worst = 0;
     for (std::size_t begin = 0; begin + window <= byAngle.size(); begin += window) {
         const std::vector<double> w = Detrended(byAngle, begin, window);
-        std::size_t best = lowest;
-        double bestValue = -2;
-        for (std::size_t lag = lowest; lag <= highest; ++lag) {
-            const double c = Correlation(w, 0, window, lag);
-            if (c > bestValue) bestValue = c, best = lag;
-        }
+        const std::size_t best = PeakLag(w, lowest, highest);
         worst = std::max(worst, std::fabs(static_cast<double>(best) / kPointsPerCycle - 1.0));
     }
     return worst;
@@ -194,6 +201,45 @@ std::vector<double> CycleRms(const std::vector<double>& x, const std::vector<dou
     }
     if (count > 0) rms.push_back(std::sqrt(squares / static_cast<double>(count)));
     return rms;
+}
+
+BounceReport MeasureBounce(const std::vector<double>& loop) {
+    constexpr std::size_t frame = 220;
+    std::vector<double> rms;
+    for (std::size_t n = 0; n + frame <= loop.size(); n += frame) rms.push_back(Rms(loop, n, n + frame));
+    double mean = 0;
+    for (double r : rms) mean += r / static_cast<double>(rms.size());
+    BounceReport report;
+    double best = -1e300;
+    // The loop repeats, so the frames are correlated round the seam.
+    for (std::size_t lag = 6; lag <= 80 && lag < rms.size(); ++lag) {
+        double c = 0;
+        for (std::size_t i = 0; i < rms.size(); ++i) c += (rms[i] - mean) * (rms[(i + lag) % rms.size()] - mean);
+        if (c > best) best = c, report.periodSeconds = static_cast<double>(lag * frame) / kRate;
+    }
+    std::vector<double> sorted = rms;
+    std::sort(sorted.begin(), sorted.end());
+    const double burst = sorted[sorted.size() * 9 / 10];
+    const auto quiet = std::count_if(rms.begin(), rms.end(), [burst](double r) { return Db(r / burst) <= -10.0; });
+    report.quietFraction = static_cast<double>(quiet) / static_cast<double>(rms.size());
+    return report;
+}
+
+double EnvelopePeriod(const std::vector<double>& env, std::size_t begin, std::size_t length, double expected) {
+    std::vector<double> w(env.begin() + static_cast<std::ptrdiff_t>(begin),
+                          env.begin() + static_cast<std::ptrdiff_t>(begin + length));
+    double mean = 0;
+    for (double v : w) mean += v / static_cast<double>(w.size());
+    for (double& v : w) v -= mean;
+    const auto lowest = static_cast<std::size_t>(0.85 * expected);
+    const auto highest = static_cast<std::size_t>(1.15 * expected);
+    return static_cast<double>(PeakLag(w, lowest, std::min(highest, length - 2)));
+}
+
+double Rms(const std::vector<double>& x, std::size_t begin, std::size_t end) {
+    double squares = 0;
+    for (std::size_t n = begin; n < end; ++n) squares += x[n] * x[n];
+    return std::sqrt(squares / static_cast<double>(end - begin));
 }
 
 double Median(std::vector<double> values) {

@@ -2,6 +2,7 @@
 // pattern folded over the cycle, and the quality of a loop's seam.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace soundcheck {
@@ -48,6 +49,19 @@ SeamReport MeasureSeam(const std::vector<double>& loop);
 // RMS of each span of the given crank angle (one cycle, or several), along the curve.
 std::vector<double> CycleRms(const std::vector<double>& x, const std::vector<double>& rpm, double spanDegrees);
 
+// The limiter's rhythm in a "corte" loop, from the RMS of 5 ms frames.
+struct BounceReport {
+    double periodSeconds = 0;  // autocorrelation peak of the frame RMS, between 30 and 400 ms
+    double quietFraction = 0;  // frames at least 10 dB below the bursts
+};
+
+BounceReport MeasureBounce(const std::vector<double>& loop);
+
+// The period (samples) of the envelope between `begin` and `begin + length`, found as its
+// autocorrelation peak within 15% of `expected` samples.
+double EnvelopePeriod(const std::vector<double>& env, std::size_t begin, std::size_t length, double expected);
+
+double Rms(const std::vector<double>& x, std::size_t begin, std::size_t end);
 double Median(std::vector<double> values);
 
 }  // namespace soundcheck

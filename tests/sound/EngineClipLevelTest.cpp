@@ -58,6 +58,17 @@ TEST(EngineClipLevel, CorteSitsAtMinusSixteenDbIdleWellBelowItAndTheFallBelowThe
     }
 }
 
+// The game switches from idle to the rise and from the fall to idle.
+TEST(EngineClipLevel, TheRiseStartsAndTheFallEndsNearTheIdleLevel) {
+    for (int bike = 1; bike <= kBikeCount; ++bike) {
+        SCOPED_TRACE(BikeName(bike));
+        const WavData idle = ReadClip(bike, "idle"), up = ReadClip(bike, "up"), down = ReadClip(bike, "down");
+        const double idleRms = MeasureLevel(idle.samples).rms;
+        EXPECT_NEAR(Db(Rms(up.samples, 0, 4410) / idleRms), 0.0, 6.0);
+        EXPECT_NEAR(Db(Rms(down.samples, down.samples.size() * 9 / 10, down.samples.size()) / idleRms), 0.0, 6.0);
+    }
+}
+
 // The game reads the engine speed from the playback position and snaps at 90% of the clip.
 TEST(EngineClipLevel, RiseAndFallCurvesAreStrictlyMonotonicAndNearTheirEndByNinetyPercent) {
     for (int bike = 1; bike <= kBikeCount; ++bike) {

@@ -57,5 +57,23 @@ TEST(EngineLoop, TheLastTwoPeriodsOfTheWarmUpRenderAgree) {
     }
 }
 
+TEST(EngineLoop, CorteBouncesOffTheLimiterWithQuietCutsAndBurstsNearTheLimit) {
+    for (int bike = 1; bike <= kBikeCount; ++bike) {
+        SCOPED_TRACE(BikeName(bike));
+        const WavData wav = ReadClip(bike, "corte");
+        const BounceReport bounce = MeasureBounce(wav.samples);
+        EXPECT_GE(bounce.periodSeconds, 0.060);
+        EXPECT_LE(bounce.periodSeconds, 0.200);
+        EXPECT_GE(bounce.quietFraction, 0.25);
+        EXPECT_LE(bounce.quietFraction, 0.60);
+        const double limit = EngineOfBike(bike).limitRpm;
+        const CurveFile curves = ReadCurves(bike);
+        for (const auto& [sample, rpm] : curves.Rows("corte")) {
+            ASSERT_GE(rpm, 0.92 * limit) << "at sample " << sample;
+            ASSERT_LE(rpm, 1.01 * limit) << "at sample " << sample;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace soundcheck

@@ -40,6 +40,51 @@ TEST(EngineRhythm, ASpeedCurveFivePercentOffFailsTheTracking) {
     }
 }
 
+bool EvenFire(const enginesynth::EngineSpec& spec) {
+    const double interval = spec.CycleDegrees() / spec.Cylinders();
+    for (int k = 0; k < spec.Cylinders(); ++k)
+        if (std::fabs(spec.fireDeg[static_cast<std::size_t>(k)] - k * interval) > 1e-9) return false;
+    return spec.Cylinders() > 1;
+}
+
+double CycleSamples(const enginesynth::EngineSpec& spec, double rpm) { return spec.CycleSeconds(rpm) * kRate; }
+
+// Without the crank angle: the envelope of a few cycles repeats at the engine cycle, and, on an
+// even-fire engine, at every firing too.
+TEST(EngineRhythm, TheEnvelopeRepeatsAtTheCycleOfTheIdleAndOfTheRevAfterHalfASecond) {
+    for (int bike : kFamilyBikes) {
+        SCOPED_TRACE(BikeName(bike));
+        const auto& spec = EngineOfBike(bike);
+        const WavData idle = ReadClip(bike, "idle");
+        const std::vector<double> idleEnv = Envelope(idle.samples);
+        const double cycle = CycleSamples(spec, spec.idleRpm);
+        const auto window = static_cast<std::size_t>(3 * cycle);
+        for (std::size_t begin = 0; begin + window <= idleEnv.size(); begin += idleEnv.size() / 3) {
+            EXPECT_NEAR(EnvelopePeriod(idleEnv, begin, window, cycle) / cycle, 1.0, 0.03) << "idle at " << begin;
+            const double firing = cycle / spec.Cylinders();
+            if (EvenFire(spec)) {
+                EXPECT_NEAR(EnvelopePeriod(idleEnv, begin, window, firing) / firing, 1.0, 0.03);
+            }
+        }
+
+        const WavData up = ReadClip(bike, "up");
+        const std::vector<double> upEnv = Envelope(up.samples);
+        const std::vector<double> rpm = ReadCurves(bike).PerSample("up", up.frames);
+        double lastEstimate = 0;
+        const auto hop = static_cast<std::size_t>(0.05 * kRate);
+        for (auto begin = static_cast<std::size_t>(0.5 * kRate); begin < upEnv.size(); begin += hop) {
+            const auto length = static_cast<std::size_t>(3 * CycleSamples(spec, rpm[begin]));
+            if (begin + length > upEnv.size()) break;
+            const double centre = CycleSamples(spec, rpm[begin + length / 2]);
+            const double period = EnvelopePeriod(upEnv, begin, length, centre);
+            EXPECT_NEAR(period / centre, 1.0, 0.03) << "up at " << begin;
+            const double estimate = 60.0 * (spec.strokes / 2.0) * kRate / period;
+            EXPECT_GE(estimate, 0.98 * lastEstimate) << "the estimated speed falls back at " << begin;
+            lastEstimate = std::max(lastEstimate, estimate);
+        }
+    }
+}
+
 std::vector<double> LayoutIntervals(Family family, double cycle) {
     const std::vector<double> fire = enginesynth::FiringOffsets(family);
     std::vector<double> intervals;

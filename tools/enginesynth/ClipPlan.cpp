@@ -17,7 +17,7 @@ constexpr double kDownLoad = 0.1;
 constexpr int kBounces = 12;
 constexpr double kBounceDrop = 0.035;
 
-enum Purpose : std::uint32_t { kWobblePhase = 100, kBounceLength = 101 };
+enum Purpose : std::uint32_t { kWobblePhase = 100, kBouncePhase = 101 };
 
 int Samples(double seconds) { return static_cast<int>(std::lround(seconds * kSampleRate)); }
 
@@ -112,8 +112,12 @@ ClipPlan PlanCorte(const EngineSpec& spec, const FamilyPreset& preset) {
     plan.startAngle = StartAngle(spec);
     const double limit = spec.limitRpm;
     int firstCut = 0;
+    const double bouncePhase = std::numbers::pi * HashSigned(spec.seed, 0, 0, kBouncePhase);
     for (int bounce = 0; bounce < kBounces; ++bounce) {
-        const double period = preset.bounceMs / 1000.0 * (1.0 + 0.15 * HashSigned(spec.seed, bounce, 0, kBounceLength));
+        // Bounces drift slowly longer and shorter, as the limiter's hysteresis meets a slightly
+        // different engine each time; a drift keeps neighbouring bounces alike.
+        const double drift = std::sin(2.0 * std::numbers::pi * bounce / kBounces + bouncePhase);
+        const double period = preset.bounceMs / 1000.0 * (1.0 + 0.12 * drift);
         const int cut = Samples(0.5 * period);
         const int resume = Samples(period) - cut;
         if (bounce == 0) firstCut = cut;

@@ -95,7 +95,7 @@ std::vector<float> Pops(double seconds, const std::vector<Bang>& bangs) {
         const double ports = 0.6 * f + 0.4 * (f - lastFlow) * kSampleRate / 2000.0 +
                              backfire.NoiseAt(static_cast<std::int64_t>(n), 1 << 22);
         lastFlow = f;
-        out[n] = static_cast<float>(dcBlocker.Process(toneB.Process(toneA.Process(exhaust.Process(ports)))));
+        out[n] = static_cast<float>(dcBlocker.Process(toneB.Process(toneA.Process(exhaust.Process({ports})))));
     }
     return out;
 }

@@ -24,7 +24,8 @@ constexpr double kOverrunPopChance = 0.06;
 constexpr double kOverrunPopStrength = 0.35;
 constexpr double kOverrunPopMaxSpeed = 0.6;
 constexpr double kRingDingMaxSpeed = 0.3;
-constexpr double kRingDingChance = 0.4;
+constexpr double kRingDingChance = 0.35;
+constexpr double kRingDingStrength = 0.3;
 
 enum Purpose : std::uint32_t {
     kTrim = 1,
@@ -55,8 +56,11 @@ EngineVoice::EngineVoice(const EngineSpec& spec, const ClipPlan& plan)
       preset_(PresetOf(spec.family)),
       plan_(plan),
       crank_(spec.fireDeg, spec.CycleDegrees(), plan.startAngle),
-      backfire_(spec.seed),
       exhaust_(preset_),
+      flows_(static_cast<std::size_t>(exhaust_.Pipes())),
+      lastFlows_(flows_.size(), 0.0),
+      ports_(flows_.size(), 0.0),
+      backfire_(spec.seed),
       toneA_(Biquad::LowPass(preset_.toneHz, 0.707)),
       toneB_(Biquad::LowPass(preset_.toneHz, 0.707)),
       intakeBand_(Biquad::BandPass(700, 1.5)),
@@ -109,10 +113,13 @@ double EngineVoice::RenderSample(std::int64_t n) {
     crank_.EndStep();
 
     // Radiated pressure follows the change of flow; the derivative share sets the brightness.
-    const double flow = flow_.FlowAt(static_cast<double>(n));
-    const double flowRate = (flow - lastFlow_) * kSampleRate;
-    lastFlow_ = flow;
-    const double ports = 0.6 * flow + 0.4 * flowRate / 2000.0 + backfire_.NoiseAt(n, noisePeriod_);
+    for (std::size_t i = 0; i < flows_.size(); ++i) {
+        const double flow = flows_[i].FlowAt(static_cast<double>(n));
+        const double flowRate = (flow - lastFlows_[i]) * kSampleRate;
+        lastFlows_[i] = flow;
+        ports_[i] = 0.6 * flow + 0.4 * flowRate / 2000.0;
+    }
+    ports_[0] += backfire_.NoiseAt(n, noisePeriod_);
 
     exhaust_.SetChamber(OnPipe(rpm));
     if (n % kToneUpdateSamples == 0) {
@@ -120,7 +127,7 @@ double EngineVoice::RenderSample(std::int64_t n) {
         toneA_.SetLowPass(cutoff, 0.707);
         toneB_.SetLowPass(cutoff, 0.707);
     }
-    const double exhaust = toneB_.Process(toneA_.Process(exhaust_.Process(ports)));
+    const double exhaust = toneB_.Process(toneA_.Process(exhaust_.Process(ports_)));
 
     const double white = HashSigned(spec_.seed, static_cast<std::uint64_t>(n % noisePeriod_), 0, kEngineNoise);
     const double intake = kIntakeLevel * preset_.intake * load * speed * IntakeGate() * intakeBand_.Process(white);
@@ -147,7 +154,7 @@ void EngineVoice::Fire(const FiringEvent& event, std::int64_t n, int step) {
         amplitude *= 1.0 + 0.8 * OnPipe(rpm);
         // A two-stroke at light load and low revs misfires often: the "ring-ding".
         const bool ringDing = load < 0.5 && rpm < kRingDingMaxSpeed * spec_.limitRpm;
-        if (ringDing && HashUnit(spec_.seed, cycle, k, kWeakFiring) < kRingDingChance) amplitude *= 0.2;
+        if (ringDing && HashUnit(spec_.seed, cycle, k, kWeakFiring) < kRingDingChance) amplitude *= kRingDingStrength;
     }
 
     if (plan_.sparkCut[s]) {
@@ -157,7 +164,7 @@ void EngineVoice::Fire(const FiringEvent& event, std::int64_t n, int step) {
         // Unburnt mixture from the cut lights in the pipe on the first firing back.
         sparkWasCut_ = false;
         if (HashUnit(spec_.seed, cycle, k, kCutPop) < kPopAfterCutChance)
-            backfire_.Pop(flow_, t, 0.8, HashSigned(spec_.seed, cycle, k, kPopShape));
+            backfire_.Pop(FlowOfCylinder(event.cylinder), t, 0.8, HashSigned(spec_.seed, cycle, k, kPopShape));
     }
 
     Pulse pulse;
@@ -166,7 +173,7 @@ void EngineVoice::Fire(const FiringEvent& event, std::int64_t n, int step) {
     pulse.blowdown = preset_.blowdownMs * kMs;
     pulse.exhaustOpen = (preset_.expansionChamber ? 120.0 : 180.0) * samplesPerDegree;
     pulse.humpWeight = 0.25;
-    flow_.Add(pulse);
+    FlowOfCylinder(event.cylinder).Add(pulse);
 
     if (plan_.kind == ClipKind::Down && event.cylinder == 0) PopsOnOverrun(event, t, step);
 }
@@ -179,12 +186,12 @@ void EngineVoice::PopsOnOverrun(const FiringEvent& event, double t, int step) {
     if (step < plan_.warmup || plan_.rpm[static_cast<std::size_t>(step)] > kOverrunPopMaxSpeed * spec_.limitRpm) return;
     if (HashUnit(spec_.seed, cycle, 0, kOverrunPop) >= overrunPopChance_ * (1 - u) * (1 - u)) return;
     overrunPopChance_ *= 0.5;
-    backfire_.Pop(flow_, t, kOverrunPopStrength, HashSigned(spec_.seed, cycle, 0, kPopShape));
+    backfire_.Pop(FlowOfCylinder(0), t, kOverrunPopStrength, HashSigned(spec_.seed, cycle, 0, kPopShape));
     if (spec_.character != "burbly") return;
     const int crackles = 2 + static_cast<int>(3 * HashUnit(spec_.seed, cycle, 1, kCrackle));
     for (int i = 0; i < crackles; ++i) {
         const double delay = (30.0 + 60.0 * HashUnit(spec_.seed, cycle, 2 + i, kCrackle)) * kMs;
-        backfire_.Pop(flow_, t + delay, 0.5 * kOverrunPopStrength, HashSigned(spec_.seed, cycle, 2 + i, kPopShape));
+        backfire_.Pop(FlowOfCylinder(0), t + delay, 0.5 * kOverrunPopStrength, HashSigned(spec_.seed, cycle, 2 + i, kPopShape));
     }
 }
 
@@ -204,6 +211,12 @@ double EngineVoice::IntakeGate() const {
         if (phase < 240.0) gate += std::sin(std::numbers::pi * phase / 240.0);
     }
     return gate;
+}
+
+// With two pipes, the first half of the cylinders feeds one and the rest the other, so the
+// banks beat against each other once a cycle.
+PulseTrain& EngineVoice::FlowOfCylinder(int cylinder) {
+    return flows_[static_cast<std::size_t>(cylinder * exhaust_.Pipes() / spec_.Cylinders())];
 }
 
 std::uint64_t EngineVoice::CycleKey(std::int64_t cycle) const {

@@ -36,19 +36,21 @@ private:
     double OnPipe(double rpm) const;
     double IntakeGate() const;
     std::uint64_t CycleKey(std::int64_t cycle) const;
+    PulseTrain& FlowOfCylinder(int cylinder);
 
     const EngineSpec& spec_;
     const FamilyPreset& preset_;
     const ClipPlan& plan_;
     std::vector<double> trim_;
     Crank crank_;
-    PulseTrain flow_;
-    Backfire backfire_;
     Exhaust exhaust_;
+    std::vector<PulseTrain> flows_;  // one per pipe
+    std::vector<double> lastFlows_;
+    std::vector<double> ports_;
+    Backfire backfire_;
     Biquad toneA_, toneB_, intakeBand_, mechanicalBand_, hissBand_;
     DcBlocker dcBlocker_;
     std::int64_t noisePeriod_;
-    double lastFlow_ = 0;
     bool sparkWasCut_ = false;
     double overrunPopChance_;
 };

@@ -18,10 +18,9 @@ Exhaust::Exhaust(const FamilyPreset& preset)
     if (preset.twoMufflers) pipes_.emplace_back(preset.pipeMeters * kSecondPipeRatio);
 }
 
-double Exhaust::Process(double x) {
+double Exhaust::Process(const std::vector<double>& ports) {
     double y = 0;
-    for (PipeComb& pipe : pipes_) y += pipe.Process(x);
-    y /= static_cast<double>(pipes_.size());
+    for (std::size_t i = 0; i < pipes_.size(); ++i) y += pipes_[i].Process(ports[i]);
     double out = 0.5 * y + 1.2 * body_.Process(y) + 0.8 * bark_.Process(y) + 0.35 * rasp_.Process(y);
     if (hasChamber_) out += (0.3 + 1.2 * onPipe_) * chamber_.Process(y);
     return out;

@@ -1,5 +1,5 @@
-// The exhaust after the ports: one or two pipes, then the muffler and body resonances (body,
-// bark, rasp) and, on a two-stroke, the expansion chamber's band.
+// The exhaust after the ports: one or two pipes, each fed by its own cylinders, then the muffler
+// and body resonances (body, bark, rasp) and, on a two-stroke, the expansion chamber's band.
 #pragma once
 
 #include <vector>
@@ -16,7 +16,9 @@ public:
 
     // How far the two-stroke is "on the pipe", 0..1; ignored without a chamber.
     void SetChamber(double onPipe) { onPipe_ = onPipe; }
-    double Process(double x);
+    int Pipes() const { return static_cast<int>(pipes_.size()); }
+    // One sample, given the flow at the head of each pipe.
+    double Process(const std::vector<double>& ports);
 
 private:
     std::vector<PipeComb> pipes_;
