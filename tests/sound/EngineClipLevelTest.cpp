@@ -44,7 +44,8 @@ TEST(EngineClipLevel, EveryClipIsMono16BitAtMinusOneDbPeakAndTheOneShotsHaveTheT
 
 TEST(EngineClipLevel, CorteSitsAtMinusSixteenDbIdleWellBelowItAndTheFallBelowTheRise) {
     std::vector<double> corteDb;
-    for (int bike = 1; bike <= kBikeCount; ++bike) corteDb.push_back(Db(MeasureLevel(ReadClip(bike, "corte").samples).rms));
+    for (int bike = 1; bike <= kBikeCount; ++bike)
+        corteDb.push_back(Db(MeasureLevel(ReadClip(bike, "corte").samples).rms));
     const double median = Median(corteDb);
     for (int bike = 1; bike <= kBikeCount; ++bike) {
         SCOPED_TRACE(BikeName(bike));
@@ -54,7 +55,8 @@ TEST(EngineClipLevel, CorteSitsAtMinusSixteenDbIdleWellBelowItAndTheFallBelowThe
         const double idleBelow = corte - Db(MeasureLevel(ReadClip(bike, "idle").samples).rms);
         EXPECT_GE(idleBelow, 8.0);
         EXPECT_LE(idleBelow, 18.0);
-        EXPECT_LT(MeasureLevel(ReadClip(bike, "down").samples).rms, MeasureLevel(ReadClip(bike, "up").samples).rms);
+        EXPECT_LT(MeasureLevel(ReadClip(bike, "down").samples).rms,
+                  MeasureLevel(ReadClip(bike, "up").samples).rms);
     }
 }
 
@@ -65,7 +67,8 @@ TEST(EngineClipLevel, TheRiseStartsAndTheFallEndsNearTheIdleLevel) {
         const WavData idle = ReadClip(bike, "idle"), up = ReadClip(bike, "up"), down = ReadClip(bike, "down");
         const double idleRms = MeasureLevel(idle.samples).rms;
         EXPECT_NEAR(Db(Rms(up.samples, 0, 4410) / idleRms), 0.0, 6.0);
-        EXPECT_NEAR(Db(Rms(down.samples, down.samples.size() * 9 / 10, down.samples.size()) / idleRms), 0.0, 6.0);
+        EXPECT_NEAR(Db(Rms(down.samples, down.samples.size() * 9 / 10, down.samples.size()) / idleRms), 0.0,
+                    6.0);
     }
 }
 
@@ -73,9 +76,9 @@ TEST(EngineClipLevel, TheRiseStartsAndTheFallEndsNearTheIdleLevel) {
 TEST(EngineClipLevel, RiseAndFallCurvesAreStrictlyMonotonicAndNearTheirEndByNinetyPercent) {
     for (int bike = 1; bike <= kBikeCount; ++bike) {
         SCOPED_TRACE(BikeName(bike));
-        const auto& spec = EngineOfBike(bike);
+        const auto& engine = EngineOfBike(bike);
         const CurveFile curves = ReadCurves(bike);
-        const double span = spec.limitRpm - spec.idleRpm;
+        const double span = engine.limitRpm - engine.idleRpm;
         for (const char* clip : {"up", "down"}) {
             SCOPED_TRACE(clip);
             const auto frames = ReadClip(bike, clip).frames;
@@ -84,15 +87,16 @@ TEST(EngineClipLevel, RiseAndFallCurvesAreStrictlyMonotonicAndNearTheirEndByNine
             const auto& rows = curves.Rows(clip);
             EXPECT_EQ(rows.back().first, frames - 1);
             for (std::size_t i = 1; i < rows.size(); ++i)
-                ASSERT_TRUE(rising ? rows[i].second > rows[i - 1].second : rows[i].second < rows[i - 1].second)
+                ASSERT_TRUE(rising ? rows[i].second > rows[i - 1].second
+                                   : rows[i].second < rows[i - 1].second)
                     << "at sample " << rows[i].first;
             const double atNinety = rpm[static_cast<std::size_t>(0.9 * static_cast<double>(frames))];
             if (rising) {
-                EXPECT_NEAR(rows.front().second, spec.idleRpm, 1.0);
-                EXPECT_GE(atNinety, 0.97 * spec.limitRpm);
+                EXPECT_NEAR(rows.front().second, engine.idleRpm, 1.0);
+                EXPECT_GE(atNinety, 0.97 * engine.limitRpm);
             } else {
-                EXPECT_NEAR(rows.front().second, spec.limitRpm, 1.0);
-                EXPECT_LE(atNinety, spec.idleRpm + 0.03 * span);
+                EXPECT_NEAR(rows.front().second, engine.limitRpm, 1.0);
+                EXPECT_LE(atNinety, engine.idleRpm + 0.03 * span);
             }
         }
     }

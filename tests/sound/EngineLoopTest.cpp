@@ -36,12 +36,13 @@ TEST(EngineLoop, IdleAndCorteJoinThemselvesWithoutAClickAndSpanWholeCycles) {
 TEST(EngineLoop, IdleFirstAndLastCyclesAreAsLoudAsTheRest) {
     for (int bike = 1; bike <= kBikeCount; ++bike) {
         SCOPED_TRACE(BikeName(bike));
-        const auto& spec = EngineOfBike(bike);
+        const auto& engine = EngineOfBike(bike);
         // The two-stroke's idle misfires at random (its ring-ding), so its cycles are taken four
         // at a time.
-        const double span = spec.CycleDegrees() * (spec.strokes == 2 ? 4 : 1);
+        const double span = engine.CycleDegrees() * (engine.strokes == 2 ? 4 : 1);
         const WavData wav = ReadClip(bike, "idle");
-        const std::vector<double> rms = CycleRms(wav.samples, ReadCurves(bike).PerSample("idle", wav.frames), span);
+        const std::vector<double> rms =
+            CycleRms(wav.samples, ReadCurves(bike).PerSample("idle", wav.frames), span);
         const double median = Median(rms);
         EXPECT_NEAR(Db(rms.front() / median), 0.0, 1.5);
         EXPECT_NEAR(Db(rms.back() / median), 0.0, 1.5);

@@ -23,7 +23,8 @@ TEST(EngineRhythm, PulsesTrackTheExportedSpeedWithinThreePercent) {
         for (const char* clip : {"idle", "up", "down"}) {
             SCOPED_TRACE(clip);
             const WavData wav = ReadClip(bike, clip);
-            const double error = WorstOrderTrackingError(wav.samples, curves.PerSample(clip, wav.frames), cycle);
+            const double error =
+                WorstOrderTrackingError(wav.samples, curves.PerSample(clip, wav.frames), cycle);
             std::cout << BikeName(bike) << " " << clip << " worst tracking error " << 100 * error << "%\n";
             EXPECT_LE(error, 0.03);
         }
@@ -35,34 +36,38 @@ TEST(EngineRhythm, ASpeedCurveFivePercentOffFailsTheTracking) {
         SCOPED_TRACE(BikeName(bike));
         const WavData wav = ReadClip(bike, "up");
         std::vector<double> rpm = ReadCurves(bike).PerSample("up", wav.frames);
-        for (double& r : rpm) r *= 1.05;
+        for (double& r : rpm)
+            r *= 1.05;
         EXPECT_GT(WorstOrderTrackingError(wav.samples, rpm, EngineOfBike(bike).CycleDegrees()), 0.03);
     }
 }
 
-bool EvenFire(const enginesynth::EngineSpec& spec) {
-    const double interval = spec.CycleDegrees() / spec.Cylinders();
-    for (int k = 0; k < spec.Cylinders(); ++k)
-        if (std::fabs(spec.fireDeg[static_cast<std::size_t>(k)] - k * interval) > 1e-9) return false;
-    return spec.Cylinders() > 1;
+bool EvenFire(const enginesynth::EngineProfile& engine) {
+    const double interval = engine.CycleDegrees() / engine.Cylinders();
+    for (int k = 0; k < engine.Cylinders(); ++k)
+        if (std::fabs(engine.fireDeg[static_cast<std::size_t>(k)] - k * interval) > 1e-9) return false;
+    return engine.Cylinders() > 1;
 }
 
-double CycleSamples(const enginesynth::EngineSpec& spec, double rpm) { return spec.CycleSeconds(rpm) * kRate; }
+double CycleSamples(const enginesynth::EngineProfile& engine, double rpm) {
+    return engine.CycleSeconds(rpm) * kRate;
+}
 
 // Without the crank angle: the envelope of a few cycles repeats at the engine cycle, and, on an
 // even-fire engine, at every firing too.
 TEST(EngineRhythm, TheEnvelopeRepeatsAtTheCycleOfTheIdleAndOfTheRevAfterHalfASecond) {
     for (int bike : kFamilyBikes) {
         SCOPED_TRACE(BikeName(bike));
-        const auto& spec = EngineOfBike(bike);
+        const auto& engine = EngineOfBike(bike);
         const WavData idle = ReadClip(bike, "idle");
         const std::vector<double> idleEnv = Envelope(idle.samples);
-        const double cycle = CycleSamples(spec, spec.idleRpm);
+        const double cycle = CycleSamples(engine, engine.idleRpm);
         const auto window = static_cast<std::size_t>(3 * cycle);
         for (std::size_t begin = 0; begin + window <= idleEnv.size(); begin += idleEnv.size() / 3) {
-            EXPECT_NEAR(EnvelopePeriod(idleEnv, begin, window, cycle) / cycle, 1.0, 0.03) << "idle at " << begin;
-            const double firing = cycle / spec.Cylinders();
-            if (EvenFire(spec)) {
+            EXPECT_NEAR(EnvelopePeriod(idleEnv, begin, window, cycle) / cycle, 1.0, 0.03)
+                << "idle at " << begin;
+            const double firing = cycle / engine.Cylinders();
+            if (EvenFire(engine)) {
                 EXPECT_NEAR(EnvelopePeriod(idleEnv, begin, window, firing) / firing, 1.0, 0.03);
             }
         }
@@ -73,12 +78,12 @@ TEST(EngineRhythm, TheEnvelopeRepeatsAtTheCycleOfTheIdleAndOfTheRevAfterHalfASec
         double lastEstimate = 0;
         const auto hop = static_cast<std::size_t>(0.05 * kRate);
         for (auto begin = static_cast<std::size_t>(0.5 * kRate); begin < upEnv.size(); begin += hop) {
-            const auto length = static_cast<std::size_t>(3 * CycleSamples(spec, rpm[begin]));
+            const auto length = static_cast<std::size_t>(3 * CycleSamples(engine, rpm[begin]));
             if (begin + length > upEnv.size()) break;
-            const double centre = CycleSamples(spec, rpm[begin + length / 2]);
+            const double centre = CycleSamples(engine, rpm[begin + length / 2]);
             const double period = EnvelopePeriod(upEnv, begin, length, centre);
             EXPECT_NEAR(period / centre, 1.0, 0.03) << "up at " << begin;
-            const double estimate = 60.0 * (spec.strokes / 2.0) * kRate / period;
+            const double estimate = 60.0 * (engine.strokes / 2.0) * kRate / period;
             EXPECT_GE(estimate, 0.98 * lastEstimate) << "the estimated speed falls back at " << begin;
             lastEstimate = std::max(lastEstimate, estimate);
         }
@@ -104,7 +109,8 @@ std::vector<double> IdleIntervals(int bike, Family layout) {
 
 std::string Text(const std::vector<double>& v) {
     std::string s;
-    for (double d : v) s += std::to_string(static_cast<int>(std::lround(d))) + " ";
+    for (double d : v)
+        s += std::to_string(static_cast<int>(std::lround(d))) + " ";
     return s;
 }
 
@@ -114,18 +120,20 @@ TEST(EngineRhythm, IdleFiresAtTheIntervalsOfItsLayoutAndNotAtAnotherFamilysInter
         Family other;  // a layout with different intervals that the clip must not match
     };
     const Case cases[] = {
-        {1, Family::T360}, {3, Family::T360}, {17, Family::T270}, {10, Family::T270}, {4, Family::V45},
-        {38, Family::T180}, {5, Family::T270}, {13, Family::I4S}, {11, Family::I3}, {6, Family::I3},
-        {31, Family::I4S}, {39, Family::T270},
+        {1, Family::T360}, {3, Family::T360},  {17, Family::T270}, {10, Family::T270},
+        {4, Family::V45},  {38, Family::T180}, {5, Family::T270},  {13, Family::I4S},
+        {11, Family::I3},  {6, Family::I3},    {31, Family::I4S},  {39, Family::T270},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(BikeName(c.bike));
-        const auto& spec = EngineOfBike(c.bike);
-        const std::vector<double> own = IdleIntervals(c.bike, spec.family);
+        const auto& engine = EngineOfBike(c.bike);
+        const std::vector<double> own = IdleIntervals(c.bike, engine.family);
         std::cout << BikeName(c.bike) << " idle intervals " << Text(own) << "\n";
-        EXPECT_TRUE(IntervalsMatch(own, LayoutIntervals(spec.family, spec.CycleDegrees()), 10.0)) << Text(own);
+        EXPECT_TRUE(IntervalsMatch(own, LayoutIntervals(engine.family, engine.CycleDegrees()), 10.0))
+            << Text(own);
         const std::vector<double> other = IdleIntervals(c.bike, c.other);
-        EXPECT_FALSE(IntervalsMatch(other, LayoutIntervals(c.other, spec.CycleDegrees()), 10.0)) << Text(other);
+        EXPECT_FALSE(IntervalsMatch(other, LayoutIntervals(c.other, engine.CycleDegrees()), 10.0))
+            << Text(other);
     }
 }
 

@@ -17,7 +17,8 @@ TEST(Generator, ARerunWritesByteIdenticalFilesToTheBuildsOwn) {
         const auto relative = std::filesystem::relative(entry.path(), kAssets);
         SCOPED_TRACE(relative.string());
         ASSERT_TRUE(std::filesystem::exists(dir.path() / relative));
-        EXPECT_TRUE(testsupport::ReadFile(entry.path().string()) == testsupport::ReadFile((dir.path() / relative).string()));
+        EXPECT_TRUE(testsupport::ReadFile(entry.path().string()) ==
+                    testsupport::ReadFile((dir.path() / relative).string()));
         ++compared;
     }
     EXPECT_EQ(compared, 40u * 5u + 5u);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "EngineSpec.h"
+#include "EngineProfile.h"
 #include "Hash.h"
 
 namespace enginesynth {

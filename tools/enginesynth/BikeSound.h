@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ClipPlan.h"
-#include "EngineSpec.h"
+#include "EngineProfile.h"
 
 namespace enginesynth {
 
@@ -28,6 +28,6 @@ struct BikeSound {
 // "corte" sits at this RMS level; the other clips keep their level relative to it.
 constexpr double kCorteRmsDb = -16.0;
 
-BikeSound RenderBikeSound(const EngineSpec& spec);
+BikeSound RenderBikeSound(const EngineProfile& engine);
 
 }  // namespace enginesynth

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineSpec.h"
+#include "EngineProfile.h"
 #include "FamilyPreset.h"
 
 namespace enginesynth {
@@ -21,19 +21,19 @@ struct ClipPlan {
     std::vector<double> rpm;
     std::vector<float> load;
     std::vector<std::uint8_t> sparkCut;
-    int warmup = 0;        // leading samples of a one-shot that are not kept
-    int loopCycles = 0;    // engine cycles in one period of a loop; 0 for a one-shot
-    double startAngle = 0; // crank angle at the first sample, off any firing
-    double hiss = 0;       // weight of the overrun hiss
+    int warmup = 0;         // leading samples of a one-shot that are not kept
+    int loopCycles = 0;     // engine cycles in one period of a loop; 0 for a one-shot
+    double startAngle = 0;  // crank angle at the first sample, off any firing
+    double hiss = 0;        // weight of the overrun hiss
 
     bool IsLoop() const { return loopCycles > 0; }
     int Length() const { return static_cast<int>(rpm.size()); }
     void Append(double rpmValue, double loadValue, bool cut);
 };
 
-ClipPlan PlanIdle(const EngineSpec& spec, const FamilyPreset& preset);
-ClipPlan PlanUp(const EngineSpec& spec, const FamilyPreset& preset);
-ClipPlan PlanDown(const EngineSpec& spec, const FamilyPreset& preset);
-ClipPlan PlanCorte(const EngineSpec& spec, const FamilyPreset& preset);
+ClipPlan PlanIdle(const EngineProfile& engine, const FamilyPreset& preset);
+ClipPlan PlanUp(const EngineProfile& engine, const FamilyPreset& preset);
+ClipPlan PlanDown(const EngineProfile& engine, const FamilyPreset& preset);
+ClipPlan PlanCorte(const EngineProfile& engine, const FamilyPreset& preset);
 
 }  // namespace enginesynth

@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "EngineSpec.h"
+#include "EngineProfile.h"
 
 namespace enginesynth {
 

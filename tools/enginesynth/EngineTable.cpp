@@ -58,23 +58,23 @@ constexpr Row kRows[kBikeCount] = {
     {"hayabusa", Family::I4S, 1150, 11000, 3.2, 3.6, "whooshy"},
 };
 
-std::vector<EngineSpec> BuildTable() {
-    std::vector<EngineSpec> table;
+std::vector<EngineProfile> BuildTable() {
+    std::vector<EngineProfile> table;
     for (int i = 0; i < kBikeCount; ++i) {
         const Row& row = kRows[i];
-        EngineSpec spec;
-        spec.bike = i + 1;
-        spec.key = row.key;
-        spec.family = row.family;
-        spec.strokes = row.family == Family::TwoStroke ? 2 : 4;
-        spec.fireDeg = FiringOffsets(row.family);
-        spec.idleRpm = row.idleRpm;
-        spec.limitRpm = row.limitRpm;
-        spec.upSeconds = row.upSeconds;
-        spec.downSeconds = row.downSeconds;
-        spec.character = row.character;
-        spec.seed = 0x9E3779B9u * static_cast<std::uint32_t>(i + 1) ^ 0x5EEDu;
-        table.push_back(spec);
+        EngineProfile engine;
+        engine.bike = i + 1;
+        engine.key = row.key;
+        engine.family = row.family;
+        engine.strokes = row.family == Family::TwoStroke ? 2 : 4;
+        engine.fireDeg = FiringOffsets(row.family);
+        engine.idleRpm = row.idleRpm;
+        engine.limitRpm = row.limitRpm;
+        engine.upSeconds = row.upSeconds;
+        engine.downSeconds = row.downSeconds;
+        engine.character = row.character;
+        engine.seed = 0x9E3779B9u * static_cast<std::uint32_t>(i + 1) ^ 0x5EEDu;
+        table.push_back(engine);
     }
     return table;
 }
@@ -84,43 +84,63 @@ std::vector<EngineSpec> BuildTable() {
 std::vector<double> FiringOffsets(Family family) {
     switch (family) {
         case Family::S1:
-        case Family::S2: return {0};
-        case Family::T360: return {0, 360};
-        case Family::T180: return {0, 180};
-        case Family::T270: return {0, 270};
-        case Family::V45: return {0, 315};
-        case Family::I3: return {0, 240, 480};
+        case Family::S2:
+            return {0};
+        case Family::T360:
+            return {0, 360};
+        case Family::T180:
+            return {0, 180};
+        case Family::T270:
+            return {0, 270};
+        case Family::V45:
+            return {0, 315};
+        case Family::I3:
+            return {0, 240, 480};
         case Family::I4S:
-        case Family::I4C: return {0, 180, 360, 540};
-        case Family::I6: return {0, 120, 240, 360, 480, 600};
-        case Family::TwoStroke: return {0, 180};
+        case Family::I4C:
+            return {0, 180, 360, 540};
+        case Family::I6:
+            return {0, 120, 240, 360, 480, 600};
+        case Family::TwoStroke:
+            return {0, 180};
     }
     return {0};
 }
 
 const char* FamilyName(Family family) {
     switch (family) {
-        case Family::S1: return "S1";
-        case Family::S2: return "S2";
-        case Family::T360: return "T360";
-        case Family::T180: return "T180";
-        case Family::T270: return "T270";
-        case Family::V45: return "V45";
-        case Family::I3: return "I3";
-        case Family::I4S: return "I4S";
-        case Family::I4C: return "I4C";
-        case Family::I6: return "I6";
-        case Family::TwoStroke: return "2T";
+        case Family::S1:
+            return "S1";
+        case Family::S2:
+            return "S2";
+        case Family::T360:
+            return "T360";
+        case Family::T180:
+            return "T180";
+        case Family::T270:
+            return "T270";
+        case Family::V45:
+            return "V45";
+        case Family::I3:
+            return "I3";
+        case Family::I4S:
+            return "I4S";
+        case Family::I4C:
+            return "I4C";
+        case Family::I6:
+            return "I6";
+        case Family::TwoStroke:
+            return "2T";
     }
     return "?";
 }
 
-const std::vector<EngineSpec>& EngineTable() {
-    static const std::vector<EngineSpec> table = BuildTable();
+const std::vector<EngineProfile>& EngineTable() {
+    static const std::vector<EngineProfile> table = BuildTable();
     return table;
 }
 
-const EngineSpec& EngineOfBike(int bike) {
+const EngineProfile& EngineOfBike(int bike) {
     if (bike < 1 || bike > kBikeCount) throw std::out_of_range("no bike number " + std::to_string(bike));
     return EngineTable()[static_cast<std::size_t>(bike - 1)];
 }

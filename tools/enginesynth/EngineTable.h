@@ -3,16 +3,16 @@
 
 #include <vector>
 
-#include "EngineSpec.h"
+#include "EngineProfile.h"
 
 namespace enginesynth {
 
 constexpr int kBikeCount = 40;
 
 // Every bike's engine, ordered by bike number 1..40.
-const std::vector<EngineSpec>& EngineTable();
+const std::vector<EngineProfile>& EngineTable();
 // The engine of bike number 1..40.
-const EngineSpec& EngineOfBike(int bike);
+const EngineProfile& EngineOfBike(int bike);
 // The short name of a family ("I4S", "2T"), for logs and tests.
 const char* FamilyName(Family family);
 // The firing offsets of a family's layout.

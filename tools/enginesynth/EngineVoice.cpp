@@ -19,7 +19,7 @@ constexpr double kIntakeLevel = 0.9;
 constexpr double kMechanicalLevel = 1.0;
 constexpr double kHissLevel = 0.03;
 constexpr double kCutPuff = 0.05;
-constexpr double kPopAfterCutChance = 0.2;
+constexpr double kPopAfterCutChance = 0.12;
 constexpr double kOverrunPopChance = 0.06;
 constexpr double kOverrunPopStrength = 0.35;
 constexpr double kOverrunPopMaxSpeed = 0.6;
@@ -51,16 +51,16 @@ double PositiveModulo(double x, double m) {
 
 }  // namespace
 
-EngineVoice::EngineVoice(const EngineSpec& spec, const ClipPlan& plan)
-    : spec_(spec),
-      preset_(PresetOf(spec.family)),
+EngineVoice::EngineVoice(const EngineProfile& engine, const ClipPlan& plan)
+    : engine_(engine),
+      preset_(PresetOf(engine.family)),
       plan_(plan),
-      crank_(spec.fireDeg, spec.CycleDegrees(), plan.startAngle),
+      crank_(engine.fireDeg, engine.CycleDegrees(), plan.startAngle),
       exhaust_(preset_),
       flows_(static_cast<std::size_t>(exhaust_.Pipes())),
       lastFlows_(flows_.size(), 0.0),
       ports_(flows_.size(), 0.0),
-      backfire_(spec.seed),
+      backfire_(engine.seed),
       toneA_(Biquad::LowPass(preset_.toneHz, 0.707)),
       toneB_(Biquad::LowPass(preset_.toneHz, 0.707)),
       intakeBand_(Biquad::BandPass(700, 1.5)),
@@ -69,7 +69,8 @@ EngineVoice::EngineVoice(const EngineSpec& spec, const ClipPlan& plan)
       noisePeriod_(plan.IsLoop() ? plan.Length() : kOneShotNoisePeriod),
       overrunPopChance_(kOverrunPopChance) {
     // Each cylinder's own strength gives an even-fire engine its cycle-rate undertone.
-    for (int k = 0; k < spec.Cylinders(); ++k) trim_.push_back(1.0 + 0.06 * HashSigned(spec.seed, k, 0, kTrim));
+    for (int k = 0; k < engine.Cylinders(); ++k)
+        trim_.push_back(1.0 + 0.06 * HashSigned(engine.seed, k, 0, kTrim));
 }
 
 RenderedClip EngineVoice::Render() {
@@ -88,7 +89,8 @@ RenderedClip EngineVoice::Render() {
     std::int64_t n = 0;
     for (int pass = 0; pass < kLoopPasses; ++pass) {
         std::swap(previous, current);
-        for (auto& s : current) s = static_cast<float>(RenderSample(n++));
+        for (auto& s : current)
+            s = static_cast<float>(RenderSample(n++));
     }
     double peak = 0, mismatch = 0;
     for (int i = 0; i < length; ++i) {
@@ -105,11 +107,12 @@ double EngineVoice::RenderSample(std::int64_t n) {
     const int step = static_cast<int>(n % plan_.Length());
     const double rpm = plan_.rpm[static_cast<std::size_t>(step)];
     const double load = plan_.load[static_cast<std::size_t>(step)];
-    const double speed = rpm / spec_.limitRpm;
+    const double speed = rpm / engine_.limitRpm;
 
     crank_.BeginStep(6.0 * rpm / kSampleRate);
     FiringEvent event;
-    while (crank_.NextFiring(event)) Fire(event, n, step);
+    while (crank_.NextFiring(event))
+        Fire(event, n, step);
     crank_.EndStep();
 
     // Radiated pressure follows the change of flow; the derivative share sets the brightness.
@@ -129,9 +132,12 @@ double EngineVoice::RenderSample(std::int64_t n) {
     }
     const double exhaust = toneB_.Process(toneA_.Process(exhaust_.Process(ports_)));
 
-    const double white = HashSigned(spec_.seed, static_cast<std::uint64_t>(n % noisePeriod_), 0, kEngineNoise);
-    const double intake = kIntakeLevel * preset_.intake * load * speed * IntakeGate() * intakeBand_.Process(white);
-    const double mechanical = kMechanicalLevel * preset_.mechanical * (0.3 + 0.7 * speed) * mechanicalBand_.Process(white);
+    const double white =
+        HashSigned(engine_.seed, static_cast<std::uint64_t>(n % noisePeriod_), 0, kEngineNoise);
+    const double intake =
+        kIntakeLevel * preset_.intake * load * speed * IntakeGate() * intakeBand_.Process(white);
+    const double mechanical =
+        kMechanicalLevel * preset_.mechanical * (0.3 + 0.7 * speed) * mechanicalBand_.Process(white);
     const double hiss = kHissLevel * plan_.hiss * speed * hissBand_.Process(white);
     return dcBlocker_.Process(exhaust + intake + mechanical + hiss);
 }
@@ -145,16 +151,18 @@ void EngineVoice::Fire(const FiringEvent& event, std::int64_t n, int step) {
     const double samplesPerDegree = kSampleRate / (6.0 * rpm);
 
     double t = static_cast<double>(n) + event.fraction;
-    t += preset_.timingDeg * HashSigned(spec_.seed, cycle, k, kTiming) * samplesPerDegree;
+    t += preset_.timingDeg * HashSigned(engine_.seed, cycle, k, kTiming) * samplesPerDegree;
     if (event.cylinder % 2 == 1) t += preset_.headerStaggerMs * kMs;
 
-    double amplitude = trim_[k] * (1.0 + preset_.amplitudeSpread * HashSigned(spec_.seed, cycle, k, kAmplitude)) *
-                       (0.3 + 0.7 * load) * std::pow(rpm / spec_.limitRpm, 0.15);
+    double amplitude = trim_[k] *
+                       (1.0 + preset_.amplitudeSpread * HashSigned(engine_.seed, cycle, k, kAmplitude)) *
+                       (0.3 + 0.7 * load) * std::pow(rpm / engine_.limitRpm, 0.15);
     if (preset_.expansionChamber) {
         amplitude *= 1.0 + 0.8 * OnPipe(rpm);
         // A two-stroke at light load and low revs misfires often: the "ring-ding".
-        const bool ringDing = load < 0.5 && rpm < kRingDingMaxSpeed * spec_.limitRpm;
-        if (ringDing && HashUnit(spec_.seed, cycle, k, kWeakFiring) < kRingDingChance) amplitude *= kRingDingStrength;
+        const bool ringDing = load < 0.5 && rpm < kRingDingMaxSpeed * engine_.limitRpm;
+        if (ringDing && HashUnit(engine_.seed, cycle, k, kWeakFiring) < kRingDingChance)
+            amplitude *= kRingDingStrength;
     }
 
     if (plan_.sparkCut[s]) {
@@ -163,8 +171,9 @@ void EngineVoice::Fire(const FiringEvent& event, std::int64_t n, int step) {
     } else if (sparkWasCut_) {
         // Unburnt mixture from the cut lights in the pipe on the first firing back.
         sparkWasCut_ = false;
-        if (HashUnit(spec_.seed, cycle, k, kCutPop) < kPopAfterCutChance)
-            backfire_.Pop(FlowOfCylinder(event.cylinder), t, 0.8, HashSigned(spec_.seed, cycle, k, kPopShape));
+        if (HashUnit(engine_.seed, cycle, k, kCutPop) < kPopAfterCutChance)
+            backfire_.Pop(FlowOfCylinder(event.cylinder), t, 0.8,
+                          HashSigned(engine_.seed, cycle, k, kPopShape));
     }
 
     Pulse pulse;
@@ -180,34 +189,38 @@ void EngineVoice::Fire(const FiringEvent& event, std::int64_t n, int step) {
 
 // Decelerating pops, likeliest at the top; each pop makes the next one less likely.
 void EngineVoice::PopsOnOverrun(const FiringEvent& event, double t, int step) {
-    const double u = std::max(0.0, static_cast<double>(step - plan_.warmup) / (plan_.Length() - plan_.warmup));
+    const double u =
+        std::max(0.0, static_cast<double>(step - plan_.warmup) / (plan_.Length() - plan_.warmup));
     const std::uint64_t cycle = CycleKey(event.cycle);
     // Above mid revs a pop would ring over several firings and blur the rhythm of the fall.
-    if (step < plan_.warmup || plan_.rpm[static_cast<std::size_t>(step)] > kOverrunPopMaxSpeed * spec_.limitRpm) return;
-    if (HashUnit(spec_.seed, cycle, 0, kOverrunPop) >= overrunPopChance_ * (1 - u) * (1 - u)) return;
+    if (step < plan_.warmup ||
+        plan_.rpm[static_cast<std::size_t>(step)] > kOverrunPopMaxSpeed * engine_.limitRpm)
+        return;
+    if (HashUnit(engine_.seed, cycle, 0, kOverrunPop) >= overrunPopChance_ * (1 - u) * (1 - u)) return;
     overrunPopChance_ *= 0.5;
-    backfire_.Pop(FlowOfCylinder(0), t, kOverrunPopStrength, HashSigned(spec_.seed, cycle, 0, kPopShape));
-    if (spec_.character != "burbly") return;
-    const int crackles = 2 + static_cast<int>(3 * HashUnit(spec_.seed, cycle, 1, kCrackle));
+    backfire_.Pop(FlowOfCylinder(0), t, kOverrunPopStrength, HashSigned(engine_.seed, cycle, 0, kPopShape));
+    if (engine_.character != "burbly") return;
+    const int crackles = 2 + static_cast<int>(3 * HashUnit(engine_.seed, cycle, 1, kCrackle));
     for (int i = 0; i < crackles; ++i) {
-        const double delay = (30.0 + 60.0 * HashUnit(spec_.seed, cycle, 2 + i, kCrackle)) * kMs;
-        backfire_.Pop(FlowOfCylinder(0), t + delay, 0.5 * kOverrunPopStrength, HashSigned(spec_.seed, cycle, 2 + i, kPopShape));
+        const double delay = (30.0 + 60.0 * HashUnit(engine_.seed, cycle, 2 + i, kCrackle)) * kMs;
+        backfire_.Pop(FlowOfCylinder(0), t + delay, 0.5 * kOverrunPopStrength,
+                      HashSigned(engine_.seed, cycle, 2 + i, kPopShape));
     }
 }
 
 // The two-stroke's expansion chamber works between about 65% and 95% of the limit.
 double EngineVoice::OnPipe(double rpm) const {
     if (!preset_.expansionChamber) return 0;
-    const double r = rpm / spec_.limitRpm;
+    const double r = rpm / engine_.limitRpm;
     return Smoothstep(0.45, 0.65, r) * (1.0 - Smoothstep(0.95, 1.1, r));
 }
 
 // Each cylinder draws in over its intake stroke; a two-stroke breathes all the time.
 double EngineVoice::IntakeGate() const {
-    if (spec_.strokes == 2) return 0.6;
+    if (engine_.strokes == 2) return 0.6;
     double gate = 0;
-    for (double fire : spec_.fireDeg) {
-        const double phase = PositiveModulo(crank_.Angle() - fire - 340.0, spec_.CycleDegrees());
+    for (double fire : engine_.fireDeg) {
+        const double phase = PositiveModulo(crank_.Angle() - fire - 340.0, engine_.CycleDegrees());
         if (phase < 240.0) gate += std::sin(std::numbers::pi * phase / 240.0);
     }
     return gate;
@@ -216,7 +229,7 @@ double EngineVoice::IntakeGate() const {
 // With two pipes, the first half of the cylinders feeds one and the rest the other, so the
 // banks beat against each other once a cycle.
 PulseTrain& EngineVoice::FlowOfCylinder(int cylinder) {
-    return flows_[static_cast<std::size_t>(cylinder * exhaust_.Pipes() / spec_.Cylinders())];
+    return flows_[static_cast<std::size_t>(cylinder * exhaust_.Pipes() / engine_.Cylinders())];
 }
 
 std::uint64_t EngineVoice::CycleKey(std::int64_t cycle) const {

@@ -11,7 +11,7 @@
 #include "ClipPlan.h"
 #include "Crank.h"
 #include "DcBlocker.h"
-#include "EngineSpec.h"
+#include "EngineProfile.h"
 #include "Exhaust.h"
 #include "FamilyPreset.h"
 #include "PulseTrain.h"
@@ -24,12 +24,12 @@ struct RenderedClip {
 };
 
 class EngineVoice {
-public:
-    EngineVoice(const EngineSpec& spec, const ClipPlan& plan);
+  public:
+    EngineVoice(const EngineProfile& engine, const ClipPlan& plan);
 
     RenderedClip Render();
 
-private:
+  private:
     double RenderSample(std::int64_t n);
     void Fire(const FiringEvent& event, std::int64_t n, int step);
     void PopsOnOverrun(const FiringEvent& event, double t, int step);
@@ -38,7 +38,7 @@ private:
     std::uint64_t CycleKey(std::int64_t cycle) const;
     PulseTrain& FlowOfCylinder(int cylinder);
 
-    const EngineSpec& spec_;
+    const EngineProfile& engine_;
     const FamilyPreset& preset_;
     const ClipPlan& plan_;
     std::vector<double> trim_;

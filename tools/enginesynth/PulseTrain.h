@@ -7,20 +7,20 @@
 namespace enginesynth {
 
 struct Pulse {
-    double start = 0;       // in samples, fractional
+    double start = 0;  // in samples, fractional
     double amplitude = 0;
-    double blowdown = 1;    // time constant of the blowdown peak, in samples
-    double exhaustOpen = 1; // length of the valve-open hump, in samples
+    double blowdown = 1;     // time constant of the blowdown peak, in samples
+    double exhaustOpen = 1;  // length of the valve-open hump, in samples
     double humpWeight = 0;
 };
 
 class PulseTrain {
-public:
+  public:
     void Add(const Pulse& pulse);
     // The flow at time t (samples); drops pulses that have died out.
     double FlowAt(double t);
 
-private:
+  private:
     std::vector<Pulse> active_;
 };
 

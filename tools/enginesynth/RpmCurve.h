@@ -6,13 +6,13 @@
 namespace enginesynth {
 
 class RpmCurve {
-public:
+  public:
     static RpmCurve Rising(double idleRpm, double limitRpm, double shape);
     static RpmCurve Falling(double idleRpm, double limitRpm, double shape);
 
     double At(double u) const;
 
-private:
+  private:
     RpmCurve(double idleRpm, double limitRpm, double shape, bool rising)
         : idle_(idleRpm), limit_(limitRpm), shape_(shape), rising_(rising) {}
 

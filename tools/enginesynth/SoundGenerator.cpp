@@ -13,8 +13,8 @@
 #include <thread>
 
 #include "BikeSound.h"
-#include "EngineTable.h"
 #include "Effects.h"
+#include "EngineTable.h"
 #include "Level.h"
 #include "WavFile.h"
 
@@ -30,15 +30,18 @@ void WriteBike(const std::filesystem::path& assetDir, int bike) {
     const BikeSound sound = RenderBikeSound(EngineOfBike(bike));
     const std::filesystem::path folder = assetDir / "sounds" / "bikes" / std::to_string(bike);
     std::filesystem::create_directories(folder);
-    for (const EngineClip& clip : sound.clips) WriteWav16(folder / (std::string(ClipName(clip.kind)) + ".wav"), clip.pcm);
+    for (const EngineClip& clip : sound.clips)
+        WriteWav16(folder / (std::string(ClipName(clip.kind)) + ".wav"), clip.pcm);
     WriteCurves(folder / "curves.csv", sound);
 }
 
 void WriteEffect(const std::filesystem::path& assetDir, const std::string& name) {
     const Effect effect = RenderEffect(name);
     double peak = 0;
-    for (float s : effect.samples) peak = std::max(peak, static_cast<double>(std::fabs(s)));
-    WriteWav16(assetDir / "sounds" / "effects" / (name + ".wav"), ToPcm16(effect.samples, peak > 0 ? kEffectPeakDrive / peak : 1.0));
+    for (float s : effect.samples)
+        peak = std::max(peak, static_cast<double>(std::fabs(s)));
+    WriteWav16(assetDir / "sounds" / "effects" / (name + ".wav"),
+               ToPcm16(effect.samples, peak > 0 ? kEffectPeakDrive / peak : 1.0));
 }
 
 // Runs every job on up to `threads` threads; rethrows the first failure after all have stopped.
@@ -57,9 +60,11 @@ void RunAll(const std::vector<std::function<void()>>& jobs, int threads) {
         }
     };
     std::vector<std::thread> pool;
-    for (int i = 1; i < threads; ++i) pool.emplace_back(worker);
+    for (int i = 1; i < threads; ++i)
+        pool.emplace_back(worker);
     worker();
-    for (std::thread& t : pool) t.join();
+    for (std::thread& t : pool)
+        t.join();
     if (failure) std::rethrow_exception(failure);
 }
 
@@ -83,14 +88,17 @@ void WriteCurves(const std::filesystem::path& path, const BikeSound& sound) {
 void GenerateSounds(const GeneratorOptions& options) {
     std::vector<int> bikes = options.bikes;
     if (bikes.empty())
-        for (int bike = 1; bike <= kBikeCount; ++bike) bikes.push_back(bike);
+        for (int bike = 1; bike <= kBikeCount; ++bike)
+            bikes.push_back(bike);
     // Made before the threads start, so no two of them race to create the same folder.
     std::filesystem::create_directories(options.assetDir / "sounds" / "bikes");
     std::filesystem::create_directories(options.assetDir / "sounds" / "effects");
     std::vector<std::function<void()>> jobs;
-    for (int bike : bikes) jobs.emplace_back([&options, bike] { WriteBike(options.assetDir, bike); });
+    for (int bike : bikes)
+        jobs.emplace_back([&options, bike] { WriteBike(options.assetDir, bike); });
     if (options.effects)
-        for (const std::string& name : EffectNames()) jobs.emplace_back([&options, name] { WriteEffect(options.assetDir, name); });
+        for (const std::string& name : EffectNames())
+            jobs.emplace_back([&options, name] { WriteEffect(options.assetDir, name); });
     RunAll(jobs, std::max(1, options.threads));
 }
 

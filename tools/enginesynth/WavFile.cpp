@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "EngineSpec.h"
+#include "EngineProfile.h"
 
 namespace enginesynth {
 

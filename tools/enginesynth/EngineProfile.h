@@ -11,7 +11,7 @@ constexpr int kSampleRate = 44100;
 
 enum class Family { S1, S2, T360, T180, T270, V45, I3, I4S, I4C, I6, TwoStroke };
 
-struct EngineSpec {
+struct EngineProfile {
     int bike = 0;
     std::string key;
     Family family = Family::S1;
