@@ -11,7 +11,6 @@ namespace enginesynth {
 
 namespace {
 
-constexpr double kIdleLoad = 0.35;
 constexpr double kIdleLoopSeconds = 2.0;
 constexpr double kDownLoad = 0.1;
 constexpr int kBounces = 12;
@@ -74,7 +73,7 @@ ClipPlan PlanIdle(const EngineProfile& engine, const FamilyPreset& preset) {
     for (int n = 0; n < length; ++n) {
         const double x = 2.0 * std::numbers::pi * n / length;
         const double wobble = 0.7 * std::sin(slow * x + phase1) + 0.3 * std::sin(fast * x + phase2);
-        plan.Append(rpm * (1.0 + preset.idleWobble * wobble), kIdleLoad, false);
+        plan.Append(rpm * (1.0 + preset.idleWobble * wobble), preset.idleLoad, false);
     }
     return plan;
 }
@@ -85,12 +84,13 @@ ClipPlan PlanUp(const EngineProfile& engine, const FamilyPreset& preset) {
     plan.startAngle = StartAngle(engine);
     plan.warmup = Samples(0.25);
     for (int n = 0; n < plan.warmup; ++n)
-        plan.Append(engine.idleRpm, 0.3, false);
+        plan.Append(engine.idleRpm, preset.idleLoad, false);
     const RpmCurve curve = RpmCurve::Rising(engine.idleRpm, engine.limitRpm, preset.upShape);
     const int length = Samples(engine.upSeconds);
     const int throttleOpening = Samples(0.08);
     for (int n = 0; n < length; ++n) {
-        const double load = 0.3 + 0.7 * std::min(1.0, static_cast<double>(n) / throttleOpening);
+        const double opening = std::min(1.0, static_cast<double>(n) / throttleOpening);
+        const double load = preset.idleLoad + (1.0 - preset.idleLoad) * opening;
         plan.Append(curve.At(static_cast<double>(n) / length), load, false);
     }
     return plan;
@@ -110,7 +110,7 @@ ClipPlan PlanDown(const EngineProfile& engine, const FamilyPreset& preset) {
         const double u = static_cast<double>(n) / length;
         // The throttle plate's idle opening takes over again as the engine settles.
         const double settle = std::clamp((u - 0.85) / 0.15, 0.0, 1.0);
-        plan.Append(curve.At(u), kDownLoad + (kIdleLoad - kDownLoad) * settle, false);
+        plan.Append(curve.At(u), kDownLoad + (preset.idleLoad - kDownLoad) * settle, false);
     }
     return plan;
 }

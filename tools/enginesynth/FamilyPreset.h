@@ -22,6 +22,7 @@ struct FamilyPreset {
     double downShape;        // decay rate of the falling curve
     double bounceMs;         // limiter bounce period
     bool expansionChamber;   // two-stroke: the engine comes on the pipe near the top
+    double idleLoad;         // throttle opening at idle, which sets the idle's level under the cut
 };
 
 const FamilyPreset& PresetOf(Family family);
