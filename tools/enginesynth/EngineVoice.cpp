@@ -13,10 +13,9 @@ namespace {
 constexpr int kToneUpdateSamples = 32;
 constexpr int kLoopPasses = 3;
 constexpr double kMs = kSampleRate / 1000.0;
-// Noise lengths for one-shot clips; long enough that no repetition is heard.
+// The noise period of one-shot clips: longer than any clip, so it never repeats.
 constexpr std::int64_t kOneShotNoisePeriod = 1 << 22;
 constexpr double kIntakeLevel = 0.9;
-constexpr double kMechanicalLevel = 1.0;
 constexpr double kHissLevel = 0.03;
 constexpr double kCutPuff = 0.05;
 constexpr double kPopAfterCutChance = 0.12;
@@ -136,8 +135,7 @@ double EngineVoice::RenderSample(std::int64_t n) {
         HashSigned(engine_.seed, static_cast<std::uint64_t>(n % noisePeriod_), 0, kEngineNoise);
     const double intake =
         kIntakeLevel * preset_.intake * load * speed * IntakeGate() * intakeBand_.Process(white);
-    const double mechanical =
-        kMechanicalLevel * preset_.mechanical * (0.3 + 0.7 * speed) * mechanicalBand_.Process(white);
+    const double mechanical = preset_.mechanical * (0.3 + 0.7 * speed) * mechanicalBand_.Process(white);
     const double hiss = kHissLevel * plan_.hiss * speed * hissBand_.Process(white);
     return dcBlocker_.Process(exhaust + intake + mechanical + hiss);
 }
@@ -189,13 +187,12 @@ void EngineVoice::Fire(const FiringEvent& event, std::int64_t n, int step) {
 
 // Decelerating pops, likeliest at the top; each pop makes the next one less likely.
 void EngineVoice::PopsOnOverrun(const FiringEvent& event, double t, int step) {
-    const double u =
-        std::max(0.0, static_cast<double>(step - plan_.warmup) / (plan_.Length() - plan_.warmup));
-    const std::uint64_t cycle = CycleKey(event.cycle);
     // Above mid revs a pop would ring over several firings and blur the rhythm of the fall.
     if (step < plan_.warmup ||
         plan_.rpm[static_cast<std::size_t>(step)] > kOverrunPopMaxSpeed * engine_.limitRpm)
         return;
+    const double u = static_cast<double>(step - plan_.warmup) / (plan_.Length() - plan_.warmup);
+    const std::uint64_t cycle = CycleKey(event.cycle);
     if (HashUnit(engine_.seed, cycle, 0, kOverrunPop) >= overrunPopChance_ * (1 - u) * (1 - u)) return;
     overrunPopChance_ *= 0.5;
     backfire_.Pop(FlowOfCylinder(0), t, kOverrunPopStrength, HashSigned(engine_.seed, cycle, 0, kPopShape));
