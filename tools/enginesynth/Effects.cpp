@@ -46,14 +46,14 @@ std::vector<float> Explosion() {
     double boomPhase = 0;
     for (std::size_t n = 0; n < out.size(); ++n) {
         const double t = Seconds(n);
-        const double crack = crackBand.Process(White(n, 1) * std::exp(-t / 0.012));
+        const double crack = 2.0 * crackBand.Process(White(n, 1) * std::exp(-t / 0.012));
         boomPhase += kTwoPi * (28.0 + 70.0 * std::exp(-t / 0.4)) / kSampleRate;
-        const double boom = 1.2 * std::sin(boomPhase) * Strike(t, 0.003, 0.5);
-        const double rumble = 3.0 * rumbleB.Process(rumbleA.Process(White(n, 2))) * Strike(t, 0.02, 0.9);
+        const double boom = 0.9 * std::sin(boomPhase) * Strike(t, 0.003, 0.5);
+        const double rumble = 10.0 * rumbleB.Process(rumbleA.Process(White(n, 2))) * Strike(t, 0.02, 0.9);
         double debris = 0;
         for (int i = 0; i < 24; ++i) {
             const double at = 0.1 + 1.7 * std::pow(HashUnit(kEffectSeed, i, 0, 3), 1.6);
-            debris += 0.3 * HashUnit(kEffectSeed, i, 1, 3) * Strike(t - at, 0.0003, 0.004);
+            debris += 0.6 * HashUnit(kEffectSeed, i, 1, 3) * Strike(t - at, 0.0003, 0.004);
         }
         out[n] = static_cast<float>(crack + boom + rumble + debrisBand.Process(debris * White(n, 4)));
     }
@@ -127,8 +127,8 @@ double Bell(double t, double fundamental) {
     for (int i = 0; i < 5; ++i) {
         // Two slightly detuned strings per partial give the ring its shimmer.
         const double f = fundamental * ratios[i];
-        const double partial = std::sin(kTwoPi * (f - 1.5) * t) + std::sin(kTwoPi * (f + 1.5) * t);
-        v += 0.5 * levels[i] * partial * Strike(t, 0.001, decays[i]);
+        const double partial = std::sin(kTwoPi * (f - 0.7) * t) + 0.6 * std::sin(kTwoPi * (f + 0.7) * t);
+        v += 0.6 * levels[i] * partial * Strike(t, 0.001, decays[i]);
     }
     return v;
 }
