@@ -43,6 +43,7 @@ std::vector<float> Explosion() {
     Biquad crackBand = Biquad::HighPass(800, 0.7);
     Biquad rumbleA = Biquad::LowPass(250, 0.707), rumbleB = Biquad::LowPass(250, 0.707);
     Biquad debrisBand = Biquad::HighPass(1500, 0.7);
+    DcBlocker dcBlocker;
     double boomPhase = 0;
     for (std::size_t n = 0; n < out.size(); ++n) {
         const double t = Seconds(n);
@@ -55,7 +56,8 @@ std::vector<float> Explosion() {
             const double at = 0.1 + 1.7 * std::pow(HashUnit(kEffectSeed, i, 0, 3), 1.6);
             debris += 0.6 * HashUnit(kEffectSeed, i, 1, 3) * Strike(t - at, 0.0003, 0.004);
         }
-        out[n] = static_cast<float>(crack + boom + rumble + debrisBand.Process(debris * White(n, 4)));
+        out[n] = static_cast<float>(
+            dcBlocker.Process(crack + boom + rumble + debrisBand.Process(debris * White(n, 4))));
     }
     return out;
 }
