@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <iostream>
 
 #include "BikeSound.h"
 #include "ClipAnalysis.h"

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 
 #include "ClipAnalysis.h"
 #include "SoundTestSupport.h"
@@ -25,7 +24,6 @@ TEST(EngineRhythm, PulsesTrackTheExportedSpeedWithinThreePercent) {
             const WavData wav = ReadClip(bike, clip);
             const double error =
                 WorstOrderTrackingError(wav.samples, curves.PerSample(clip, wav.frames), cycle);
-            std::cout << BikeName(bike) << " " << clip << " worst tracking error " << 100 * error << "%\n";
             EXPECT_LE(error, 0.03);
         }
     }
@@ -128,7 +126,6 @@ TEST(EngineRhythm, IdleFiresAtTheIntervalsOfItsLayoutAndNotAtAnotherFamilysInter
         SCOPED_TRACE(BikeName(c.bike));
         const auto& engine = EngineOfBike(c.bike);
         const std::vector<double> own = IdleIntervals(c.bike, engine.family);
-        std::cout << BikeName(c.bike) << " idle intervals " << Text(own) << "\n";
         EXPECT_TRUE(IntervalsMatch(own, LayoutIntervals(engine.family, engine.CycleDegrees()), 10.0))
             << Text(own);
         const std::vector<double> other = IdleIntervals(c.bike, c.other);
