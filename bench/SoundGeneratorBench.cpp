@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "BikeSound.h"
 #include "EngineTable.h"
 #include "SoundGenerator.h"
 

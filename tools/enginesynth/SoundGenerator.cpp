@@ -26,6 +26,24 @@ constexpr int kCurveStep = 88;  // about 2 ms
 // Effects are scaled so their peak lands here before the soft clip, which rounds it off.
 constexpr double kEffectPeakDrive = 1.2;
 
+// The speed curves as CSV: a header "clip,sample,rpm", then a row every 2 ms of each clip and
+// one at its last sample.
+void WriteCurves(const std::filesystem::path& path, const BikeSound& sound) {
+    std::ofstream out(path, std::ios::binary);
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+    out << "clip,sample,rpm\n";
+    char row[64];
+    for (const EngineClip& clip : sound.clips) {
+        const std::size_t last = clip.rpm.size() - 1;
+        for (std::size_t n = 0;; n = std::min(n + kCurveStep, last)) {
+            std::snprintf(row, sizeof row, "%s,%zu,%.6f\n", ClipName(clip.kind), n, clip.rpm[n]);
+            out << row;
+            if (n == last) break;
+        }
+    }
+    if (!out.flush()) throw std::runtime_error("cannot write " + path.string());
+}
+
 void WriteBike(const std::filesystem::path& assetDir, int bike) {
     const BikeSound sound = RenderBikeSound(EngineOfBike(bike));
     const std::filesystem::path folder = assetDir / "sounds" / "bikes" / std::to_string(bike);
@@ -69,21 +87,6 @@ void RunAll(const std::vector<std::function<void()>>& jobs, int threads) {
 }
 
 }  // namespace
-
-void WriteCurves(const std::filesystem::path& path, const BikeSound& sound) {
-    std::ofstream out(path, std::ios::binary);
-    if (!out) throw std::runtime_error("cannot write " + path.string());
-    out << "clip,sample,rpm\n";
-    char row[64];
-    for (const EngineClip& clip : sound.clips) {
-        const auto last = clip.rpm.size() - 1;
-        for (std::size_t n = 0; n <= last; n = n == last ? last + 1 : std::min(n + kCurveStep, last)) {
-            std::snprintf(row, sizeof row, "%s,%zu,%.6f\n", ClipName(clip.kind), n, clip.rpm[n]);
-            out << row;
-        }
-    }
-    if (!out.flush()) throw std::runtime_error("cannot write " + path.string());
-}
 
 void GenerateSounds(const GeneratorOptions& options) {
     std::vector<int> bikes = options.bikes;

@@ -7,8 +7,6 @@
 #include <filesystem>
 #include <vector>
 
-#include "BikeSound.h"
-
 namespace enginesynth {
 
 struct GeneratorOptions {
@@ -20,9 +18,5 @@ struct GeneratorOptions {
 
 // Throws std::runtime_error when a file cannot be written.
 void GenerateSounds(const GeneratorOptions& options);
-
-// The speed curves as CSV: a header "clip,sample,rpm", then one row every few milliseconds and
-// at the last sample of each clip.
-void WriteCurves(const std::filesystem::path& path, const BikeSound& sound);
 
 }  // namespace enginesynth
