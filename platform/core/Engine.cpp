@@ -104,6 +104,7 @@ void Engine::CompleteSceneLoad() {
     SweepDestroyed();
 
     activeScene_ = name;
+    ambientLight = Color::White();
     buildingScene_ = true;
     scenes_.find(name)->second();
     buildingScene_ = false;
