@@ -26,6 +26,8 @@ class Canvas : public Component<Canvas> {
 public:
     Vec2 referenceResolution{720, 1280};
     float scaleFactor() const;  // screen pixels per canvas unit
+    // In canvas units: the reference width, and as much height as the screen's shape gives.
+    Vec2 size() const;
     void Awake() override;      // takes the screen's size at once, so widgets built next see it
     void Update() override;     // follows the screen size
     // Centres the canvas on the screen, scales it and sizes its rectangle in canvas units.

@@ -38,11 +38,22 @@ Vec3 DirectionInCone(Vec3 axis, float spreadDegrees, std::uint64_t& state) {
     return forward * cosAngle + side * (sinAngle * std::cos(turn)) + up * (sinAngle * std::sin(turn));
 }
 
+// FNV-1a: the same text gives the same number on every run.
+std::uint64_t Hash(std::string_view text) {
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    for (char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+    return hash;
+}
+
 }  // namespace
 
+std::uint64_t ParticleSystem::Seed() const {
+    // Where the system is and when it first emits: the same script gives the same sparks.
+    return Hash(gameObject().Path()) ^ (Time::frameCount() * 0x9E3779B97F4A7C15ull) ^ 1;
+}
+
 void ParticleSystem::Emit(int count) {
-    // Seeded by the system's identity: the same scene gives the same sparks on every run.
-    if (randomState_ == 0) randomState_ = 0x5EEDull + handle().index;
+    if (randomState_ == 0) randomState_ = Seed();
     const Vec3 origin = transform().position();
     const Quat rotation = transform().rotation();
     for (int i = 0; i < count && particleCount() < maxParticles; ++i) {

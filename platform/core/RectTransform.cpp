@@ -8,8 +8,14 @@ namespace {
 
 Rect ParentRect(const RectTransform& self) {
     const GameObject* parent = self.gameObject().parent();
-    const RectTransform* parentRect = parent ? parent->GetComponent<RectTransform>() : nullptr;
-    return parentRect ? parentRect->rect() : Rect{};
+    if (!parent) return {};
+    if (const auto* parentRect = parent->GetComponent<RectTransform>()) return parentRect->rect();
+    // A canvas gets its own rectangle at its first layout pass; until then its shape is known anyway.
+    if (const auto* canvas = parent->GetComponent<Canvas>()) {
+        const Vec2 size = canvas->size();
+        return {-size.x / 2, -size.y / 2, size.x, size.y};
+    }
+    return {};
 }
 
 Vec2 ToVec2(Vec3 v) { return {v.x, v.y}; }
@@ -17,6 +23,8 @@ Vec2 ToVec2(Vec3 v) { return {v.x, v.y}; }
 }  // namespace
 
 Vec2 RectTransform::size() const {
+    // A canvas has the screen's shape from the start, before its first layout pass.
+    if (const auto* canvas = gameObject().GetComponent<Canvas>()) return canvas->size();
     if (anchorMin == anchorMax) return sizeDelta;
     const Rect parent = ParentRect(*this);
     return {parent.width * (anchorMax.x - anchorMin.x) + sizeDelta.x,
@@ -38,9 +46,11 @@ Vec2 RectTransform::AnchorReference() const {
 Vec2 RectTransform::anchoredPosition() const { return ToVec2(transform().localPosition) - AnchorReference(); }
 
 void RectTransform::SetAnchoredPosition(Vec2 position) {
-    const Vec2 local = AnchorReference() + position;
-    transform().localPosition.x = local.x;
-    transform().localPosition.y = local.y;
+    const Vec2 reference = AnchorReference();
+    transform().localPosition.x = reference.x + position.x;
+    transform().localPosition.y = reference.y + position.y;
+    lastReference_ = reference;
+    followsAnchors_ = true;
 }
 
 void RectTransform::FollowAnchors() {
