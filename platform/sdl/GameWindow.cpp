@@ -44,9 +44,10 @@ GameWindow::GameWindow(int width, int height, const char* title) {
     if (!HasDisplay()) throw NoDisplayError("no display was found (DISPLAY is not set)");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw NoDisplayError(std::string("no display could be opened: ") + SDL_GetError());
-    if (IsInvisibleDriver(SDL_GetCurrentVideoDriver())) {
+    if (const char* driver = SDL_GetCurrentVideoDriver(); IsInvisibleDriver(driver)) {
+        const std::string name = driver;
         SDL_Quit();
-        throw NoDisplayError(std::string("the video driver '") + SDL_GetCurrentVideoDriver() + "' shows no window");
+        throw NoDisplayError("the video driver '" + name + "' shows no window");
     }
     window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_RESIZABLE);
     if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
