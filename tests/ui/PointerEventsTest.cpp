@@ -32,7 +32,12 @@ TEST_F(DemoTest, PressShowsThePressedLookUntilRelease) {
     const auto* button = engine::FindObject("btFirst")->GetComponent<engine::Button>();
     driver->Press("btFirst");
     EXPECT_TRUE(button->isPressed());
-    EXPECT_LT(button->stateTint().r, 1);
+    const std::string png = data.File("pressed.png");
+    driver->Screenshot(png);
+    const PictureRect r = RectOf(*driver, "Canvas/btFirst");
+    const std::uint32_t pressed = Picture(png).At(r.x + 4, r.y + 4);
+    EXPECT_EQ(pressed >> 24, ((kFirstColour >> 24) * 199 + 127) / 255) << std::hex << pressed;
+    EXPECT_EQ(pressed & 0xFF, 0xFFu) << "darker, not fainter";
     driver->Release("btFirst");
     EXPECT_FALSE(button->isPressed());
     EXPECT_THAT(Journal(), ElementsAre("btFirst:1", "btFirst:2"));
