@@ -3,28 +3,14 @@
 
 #include <SDL_image.h>
 
-#include <cstdlib>
-#include <sys/wait.h>
-
-#include "support/TempDir.h"
+#include "support/GameProcess.h"
 
 namespace uitest {
 namespace {
 
-using testsupport::ReadFile;
+using testsupport::Outcome;
+using testsupport::RunGame;
 using testsupport::TempDir;
-
-struct Outcome {
-    int exitCode;
-    std::string errors;
-};
-
-Outcome RunGame(const TempDir& dir, const std::string& environment, const std::string& args) {
-    const std::string errors = dir.File("stderr.txt");
-    const std::string command = environment + " " + REVSTAND_BINARY + " " + args + " 2>" + errors + " </dev/null";
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(errors)};
-}
 
 TEST(Program, WithoutADisplayTheWindowSaysSoAndPointsToHeadless) {
     TempDir dir;
@@ -32,7 +18,7 @@ TEST(Program, WithoutADisplayTheWindowSaysSoAndPointsToHeadless) {
     for (const std::string environment : {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
                                           "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy"}) {
         SCOPED_TRACE(environment);
-        const Outcome out = RunGame(dir, environment, data);
+        const Outcome out = RunGame(dir, data, environment);
         EXPECT_EQ(out.exitCode, 1);
         EXPECT_NE(out.errors.find("cannot open the game's window"), std::string::npos) << out.errors;
         EXPECT_NE(out.errors.find("--headless"), std::string::npos) << out.errors;
@@ -43,8 +29,8 @@ TEST(Program, ScreenshotsHaveTheWindowSizeAndAMissingWidgetStopsTheScript) {
     TempDir dir;
     const std::string png = dir.File("shot.png");
     const std::string script = dir.Write("s.txt", "wait 0.1\nscreenshot " + png + "\ntap btNowhere\nwait 1\n");
-    const Outcome out = RunGame(dir, "", "--headless --quiet --window 360x780 --data-dir " + dir.path().string() +
-                                         " --script " + script);
+    const Outcome out =
+        RunGame(dir, "--headless --quiet --window 360x780 --data-dir " + dir.path().string() + " --script " + script);
     EXPECT_EQ(out.exitCode, 2);
     EXPECT_NE(out.errors.find("s.txt:3: no active object 'btNowhere'"), std::string::npos) << out.errors;
     SDL_Surface* shot = IMG_Load(png.c_str());
