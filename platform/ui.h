@@ -123,6 +123,10 @@ public:
     void OnPointerExit(const PointerEventData&) override {}
 };
 
+// Clips its children, drawing and pointer events alike, to its own rectangle (to the upright box
+// around it, when turned). The RPM gauge's mask widens to show more of its stripes.
+class RectMask : public Component<RectMask> {};
+
 // Something drawn in a widget's rectangle.
 class Graphic : public ComponentBase {
 public:

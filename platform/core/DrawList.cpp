@@ -112,7 +112,7 @@ void DrawList::AddWorld(int screenWidth, int screenHeight) {
 void DrawList::AddCanvases() {
     const InputField* focusedField = InputField::focused();
     std::unordered_map<const Graphic*, Color> tints;
-    UiTree::Visit([&](GameObject& object) {
+    UiTree::Visit([&](GameObject& object, const Rect* clip) {
         if (const auto* button = object.GetComponent<Button>(); button && button->enabled) {
             const Graphic* target = button->targetGraphic ? button->targetGraphic.get() : object.GetComponent<Graphic>();
             if (target) tints[target] = button->stateTint();
@@ -121,6 +121,7 @@ void DrawList::AddCanvases() {
         const auto* graphic = object.GetComponent<Graphic>();
         if (!rectTransform || !graphic || !graphic->enabled) return;
         DrawItem item = WidgetQuad(*rectTransform);
+        if (clip) item.clip = *clip;
         const auto tint = tints.find(graphic);
         item.color = tint == tints.end() ? graphic->color : Multiply(graphic->color, tint->second);
         if (const auto* image = dynamic_cast<const Image*>(graphic)) {

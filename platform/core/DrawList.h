@@ -2,6 +2,7 @@
 // through the main camera first, then the canvases over it. Backends only paint it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct DrawItem {
     bool flipX = false;
     bool flipY = false;
     Color color;
+    std::optional<Rect> clip;  // pixels, origin bottom-left: nothing outside it is drawn
     // Texts
     std::string text;
     float fontPixels = 0;

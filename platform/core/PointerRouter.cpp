@@ -47,6 +47,8 @@ bool InChain(const std::vector<Ref<GameObject>>& chain, const GameObject* object
     return std::any_of(chain.begin(), chain.end(), [&](const Ref<GameObject>& link) { return link.get() == object; });
 }
 
+bool Inside(const Rect& r, Vec2 p) { return p.x >= r.x && p.x < r.x + r.width && p.y >= r.y && p.y < r.y + r.height; }
+
 float Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 }  // namespace
@@ -71,7 +73,8 @@ void PointerRouter::Route() {
 
 GameObject* PointerRouter::HitTest(Vec2 position) {
     GameObject* topmost = nullptr;
-    UiTree::Visit([&](GameObject& object) {
+    UiTree::Visit([&](GameObject& object, const Rect* clip) {
+        if (clip && !Inside(*clip, position)) return;
         const auto* graphic = object.GetComponent<Graphic>();
         if (!graphic || !graphic->enabled || !graphic->raycastTarget) return;
         const auto* rectTransform = object.GetComponent<RectTransform>();

@@ -1,5 +1,8 @@
 #include "platform/core/UiTree.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "platform/core/Engine.h"
 
 namespace engine {
@@ -22,12 +25,24 @@ void LayOutTree(GameObject& object) {
     }
 }
 
-void VisitTree(GameObject& object, const std::function<void(GameObject&)>& visit) {
-    visit(object);
+Rect Intersection(const Rect& a, const Rect& b) {
+    const float left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
+    const float right = std::min(a.x + a.width, b.x + b.width), top = std::min(a.y + a.height, b.y + b.height);
+    return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+}
+
+void VisitTree(GameObject& object, const Rect* clip, const UiTree::Visitor& visit) {
+    visit(object, clip);
+    std::optional<Rect> childClip = clip ? std::optional<Rect>(*clip) : std::nullopt;
+    const auto* mask = object.GetComponent<RectMask>();
+    if (const auto* rectTransform = object.GetComponent<RectTransform>(); mask && mask->enabled && rectTransform) {
+        const Rect own = rectTransform->screenRect();
+        childClip = clip ? Intersection(*clip, own) : own;
+    }
     // A copy: a visit may change the children.
     const std::vector<GameObject*> children = object.children();
     for (GameObject* child : children) {
-        if (child->activeSelf() && child->IsAlive()) VisitTree(*child, visit);
+        if (child->activeSelf() && child->IsAlive()) VisitTree(*child, childClip ? &*childClip : nullptr, visit);
     }
 }
 
@@ -49,8 +64,8 @@ void UiTree::LayOut() {
     }
 }
 
-void UiTree::Visit(const std::function<void(GameObject&)>& visit) {
-    for (Canvas* canvas : Canvases()) VisitTree(canvas->gameObject(), visit);
+void UiTree::Visit(const Visitor& visit) {
+    for (Canvas* canvas : Canvases()) VisitTree(canvas->gameObject(), nullptr, visit);
 }
 
 }  // namespace engine

@@ -15,8 +15,10 @@ public:
     // Fits the canvases to the screen, moves widgets with their anchors and fills the grids.
     static void LayOut();
     // The active objects under every canvas in drawing order: a parent before its children,
-    // earlier siblings before later ones.
-    static void Visit(const std::function<void(GameObject&)>& visit);
+    // earlier siblings before later ones. `clip` is the screen area that masks above the object
+    // leave it, or null where none does.
+    using Visitor = std::function<void(GameObject& object, const Rect* clip)>;
+    static void Visit(const Visitor& visit);
 };
 
 }  // namespace engine

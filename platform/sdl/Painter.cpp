@@ -55,15 +55,30 @@ void Painter::Paint(const DrawList& list) {
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (const DrawItem& item : list.items) {
+        Clip(item.clip);
         if (item.kind == DrawItem::Kind::Text) PaintText(item);
         else PaintPicture(item);
     }
+    Clip(std::nullopt);
     ForgetUnusedTexts();
 }
 
 SDL_FRect Painter::ScreenRect(Vec2 centre, Vec2 size) const {
     // The engine's screen has y up; SDL's has y down.
     return {centre.x - size.x / 2, static_cast<float>(outputHeight_) - centre.y - size.y / 2, size.x, size.y};
+}
+
+void Painter::Clip(const std::optional<Rect>& clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    // Whole pixels, taking in every pixel the area touches.
+    const int left = static_cast<int>(std::floor(clip->x));
+    const int top = static_cast<int>(std::floor(static_cast<float>(outputHeight_) - clip->y - clip->height));
+    const SDL_Rect area{left, top, static_cast<int>(std::ceil(clip->x + clip->width)) - left,
+                        static_cast<int>(std::ceil(static_cast<float>(outputHeight_) - clip->y)) - top};
+    SDL_RenderSetClipRect(renderer_, &area);
 }
 
 void Painter::PaintPicture(const DrawItem& item) {

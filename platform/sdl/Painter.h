@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -38,6 +39,7 @@ private:
     };
     using TextKey = std::tuple<std::string, int, bool, int, int>;
 
+    void Clip(const std::optional<Rect>& clip);
     void PaintPicture(const DrawItem& item);
     void PaintText(const DrawItem& item);
     void PaintCaret(const DrawItem& item, SDL_FPoint textEnd, int lineHeight);

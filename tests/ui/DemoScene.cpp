@@ -114,6 +114,14 @@ void BuildCanvas() {
     titleText->fontSize = 44;
     titleText->bold = true;
 
+    // A gauge: a mask half as wide as the picture under it shows only its left (red) half.
+    GameObject* mask = CreateWidget("mask", canvas, {-300, 190}, {300, 30});
+    mask->GetComponent<RectTransform>()->pivot = {0, 0.5f};
+    mask->AddComponent<RectMask>();
+    GameObject* stripes = AddImage(CreateWidget("stripes", &mask->transform(), {0, 0}, {600, 30}), Color::White(),
+                                   LoadSprite("demo/card"));
+    stripes->GetComponent<RectTransform>()->pivot = {0, 0.5f};
+
     Button* first = AddButton("btFirst", canvas, {-180, 120}, {300, 100}, kFirstColour);
     first->onClick.AddListener([] { Journal().push_back("btFirst:1"); });
     first->onClick.AddListener([] { Journal().push_back("btFirst:2"); });

@@ -2,6 +2,7 @@
 #include "ui/DemoFixture.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/PointerRouter.h"
 #include "support/TempDir.h"
 
 namespace uitest {
@@ -76,6 +77,28 @@ TEST_F(DemoTest, AScreenshotShowsTheWidgetsWhereTheirRectanglesSay) {
     for (float x = title.x; x < title.x + title.width; x += 2)
         lit += picture.At(x, title.y + title.height / 2) == 0xFFFFFFFF ? 1 : 0;
     EXPECT_GT(lit, 5);
+}
+
+TEST_F(DemoTest, AMaskShowsOnlyWhatLiesInsideItAndTakesNoTapsOutside) {
+    auto driver = Boot();
+    // The stripes run from 300 units left of the middle to 300 right (red, then blue); the mask
+    // covers the left 300 of them, then the left 450.
+    const PictureRect stripes = RectOf(*driver, "Canvas/mask/stripes");
+    const float y = stripes.y + stripes.height / 2;
+    const float redX = 270 - 0.75f * 75, blueX = 270 + 0.75f * 75;
+    const engine::Vec2 blueOnScreen{blueX, 960 - y};
+
+    const std::string narrow = data.File("narrow.png");
+    driver->Screenshot(narrow);
+    EXPECT_EQ(Picture(narrow).At(redX, y), kCardLeft);
+    EXPECT_EQ(Picture(narrow).At(blueX, y), 0x15171CFFu) << "the background, not the hidden stripes";
+    EXPECT_EQ(engine::PointerRouter::HitTest(blueOnScreen), nullptr);
+
+    engine::FindObject("mask")->GetComponent<engine::RectTransform>()->sizeDelta.x = 450;
+    const std::string wide = data.File("wide.png");
+    driver->Screenshot(wide);
+    EXPECT_EQ(Picture(wide).At(blueX, y), kCardRight);
+    EXPECT_EQ(engine::PointerRouter::HitTest(blueOnScreen), engine::FindObject("mask/stripes"));
 }
 
 TEST_F(DemoTest, TheWorldIsDrawnUnderTheCanvasAndLitByTheAmbientLight) {
