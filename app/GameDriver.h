@@ -32,7 +32,6 @@ struct DriverOptions {
     std::function<void()> registerScenes;  // scenes and templates beside the game's (test fixtures)
 };
 
-
 class GameDriver {
 public:
     // Throws engine::SettingsError when the settings cannot be used, std::runtime_error when the

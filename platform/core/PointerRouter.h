@@ -23,7 +23,6 @@ public:
 
     // Frame step 2: lays out the canvases, then delivers what was queued, in order.
     void Route();
-    bool isDown() const { return down_; }
 
     // The topmost active widget at `position` whose graphic takes pointer events, or null.
     static GameObject* HitTest(Vec2 position);

@@ -23,8 +23,10 @@ Vec2 ToVec2(Vec3 v) { return {v.x, v.y}; }
 }  // namespace
 
 Vec2 RectTransform::size() const {
-    // A canvas has the screen's shape from the start, before its first layout pass.
-    if (const auto* canvas = gameObject().GetComponent<Canvas>()) return canvas->size();
+    // A canvas (always a root) has the screen's shape from the start, before its first layout pass.
+    if (!gameObject().parent()) {
+        if (const auto* canvas = gameObject().GetComponent<Canvas>()) return canvas->size();
+    }
     if (anchorMin == anchorMax) return sizeDelta;
     const Rect parent = ParentRect(*this);
     return {parent.width * (anchorMax.x - anchorMin.x) + sizeDelta.x,
