@@ -67,6 +67,12 @@ void AddParticles(const ParticleSystem& system, const WorldView& view, Color lig
     }
 }
 
+float CanvasScale(const GameObject& widget) {
+    const GameObject* root = &widget;
+    while (root->parent()) root = root->parent();
+    return root->transform().localScale.y;
+}
+
 DrawItem WidgetQuad(const RectTransform& rectTransform) {
     const RectTransform::Corners c = rectTransform.screenCorners();
     DrawItem item;
@@ -134,7 +140,11 @@ void DrawList::AddCanvases() {
         } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
             item.kind = DrawItem::Kind::Text;
             item.text = text->text;
-            item.fontPixels = static_cast<float>(text->fontSize) * rectTransform->transform().lossyScale().y;
+            // Letters are drawn at the canvas's size and stretched by the widget's own scale, so
+            // that a growing text does not need a new face size every frame.
+            const float canvasScale = CanvasScale(object);
+            item.fontPixels = static_cast<float>(text->fontSize) * canvasScale;
+            item.textScale = canvasScale > 0 ? rectTransform->transform().lossyScale().y / canvasScale : 1;
             item.bold = text->bold;
             item.alignment = text->alignment;
             item.wrap = text->wrap;

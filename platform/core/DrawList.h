@@ -23,7 +23,8 @@ struct DrawItem {
     std::optional<Rect> clip;  // pixels, origin bottom-left: nothing outside it is drawn
     // Texts
     std::string text;
-    float fontPixels = 0;
+    float fontPixels = 0;   // the face's size on the canvas, before the widget's own scaling
+    float textScale = 1;    // the widget's own scaling, which stretches the drawn letters
     bool bold = false;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;

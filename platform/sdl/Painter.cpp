@@ -96,13 +96,14 @@ void Painter::PaintPicture(const DrawItem& item) {
 }
 
 void Painter::PaintText(const DrawItem& item) {
+    if (!(item.textScale > 0)) return;
     const int pixels = std::max(1, static_cast<int>(std::lround(item.fontPixels)));
     TTF_Font* font = fonts_.Get(pixels, item.bold);
-    const int wrapWidth = item.wrap ? std::max(1, static_cast<int>(item.size.x)) : 0;
+    const int wrapWidth = item.wrap ? std::max(1, static_cast<int>(item.size.x / item.textScale)) : 0;
     const TextTexture* text =
         item.text.empty() ? nullptr : TextureOf(item.text, font, item.bold, pixels, wrapWidth, Across(item.alignment));
-    const Vec2 textSize = text ? Vec2{static_cast<float>(text->width), static_cast<float>(text->height)}
-                               : Vec2{0, static_cast<float>(TTF_FontHeight(font))};
+    const Vec2 textSize = Vec2{text ? static_cast<float>(text->width) : 0,
+                               static_cast<float>(text ? text->height : TTF_FontHeight(font))} * item.textScale;
     const Vec2 offset{static_cast<float>(Across(item.alignment)) * (item.size.x - textSize.x) / 2,
                       static_cast<float>(Up(item.alignment)) * (item.size.y - textSize.y) / 2};
     const Vec2 centre = item.centre + Turned(offset, item.angle);
@@ -113,14 +114,13 @@ void Painter::PaintText(const DrawItem& item) {
     }
     if (item.caret) {
         const SDL_FRect box = ScreenRect(centre, textSize);
-        PaintCaret(item, {box.x + box.w, box.y + box.h}, TTF_FontHeight(font));
+        PaintCaret(item, {box.x + box.w, box.y + box.h}, TTF_FontHeight(font) * item.textScale);
     }
 }
 
-void Painter::PaintCaret(const DrawItem& item, SDL_FPoint textEnd, int lineHeight) {
+void Painter::PaintCaret(const DrawItem& item, SDL_FPoint textEnd, float lineHeight) {
     const float width = std::max(2.0f, item.fontPixels / 14);
-    const SDL_FRect caret{textEnd.x + 1, textEnd.y - static_cast<float>(lineHeight), width,
-                          static_cast<float>(lineHeight)};
+    const SDL_FRect caret{textEnd.x + 1, textEnd.y - lineHeight, width, lineHeight};
     SDL_SetRenderDrawColor(renderer_, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b), 255);
     SDL_RenderFillRectF(renderer_, &caret);
 }

@@ -42,7 +42,7 @@ private:
     void Clip(const std::optional<Rect>& clip);
     void PaintPicture(const DrawItem& item);
     void PaintText(const DrawItem& item);
-    void PaintCaret(const DrawItem& item, SDL_FPoint textEnd, int lineHeight);
+    void PaintCaret(const DrawItem& item, SDL_FPoint textEnd, float lineHeight);
     SDL_Texture* TextureOf(const SpritePtr& sprite);
     const TextTexture* TextureOf(const std::string& text, TTF_Font* font, bool bold, int pixels, int wrapWidth,
                                  int horizontalAlign);

@@ -94,5 +94,17 @@ TEST_F(TextDrawingTest, LongTextsWrapAtTheRectangleWidthUnlessToldNot) {
     EXPECT_GT(line.right - line.left, area.width) << "one line runs past the rectangle";
 }
 
+TEST_F(TextDrawingTest, AScaledTextDrawsItsLettersScaledAboutItsPivot) {
+    auto driver = BootWithText("+$120", TextAnchor::MiddleCenter, false);
+    PictureRect area{};
+    const Box plain = Draw(*driver, area);
+    FindObject("txt")->transform().localScale = {1.5f, 1.5f, 1};
+    const Box grown = Draw(*driver, area);
+    const float plainWidth = plain.right - plain.left, grownWidth = grown.right - grown.left;
+    EXPECT_NEAR(grownWidth, 1.5f * plainWidth, 0.08f * plainWidth);
+    EXPECT_NEAR(grown.bottom - grown.top, 1.5f * (plain.bottom - plain.top), 3);
+    EXPECT_NEAR((grown.left + grown.right) / 2, (plain.left + plain.right) / 2, 2);
+}
+
 }  // namespace
 }  // namespace uitest
