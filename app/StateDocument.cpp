@@ -1,10 +1,31 @@
 #include "app/StateDocument.h"
 
+#include "platform/ui.h"
+
 namespace revstand::app {
 
 namespace {
 
 constexpr std::size_t kLogLines = 200;
+
+// A widget's rectangle in screen pixels, origin top-left, y down: as on a screenshot and in the
+// script's drag coordinates.
+engine::Json PictureRect(const engine::RectTransform& rectTransform, int screenHeight) {
+    const engine::Rect r = rectTransform.screenRect();
+    engine::Json rect = engine::Json::Object();
+    rect["x"] = r.x;
+    rect["y"] = static_cast<float>(screenHeight) - r.y - r.height;
+    rect["width"] = r.width;
+    rect["height"] = r.height;
+    return rect;
+}
+
+void AddWidget(const engine::Engine& e, const engine::GameObject& o, engine::Json& entry) {
+    if (const auto* text = o.GetComponent<engine::Text>()) entry["text"] = text->text;
+    if (const auto* rectTransform = o.GetComponent<engine::RectTransform>())
+        entry["rect"] = PictureRect(*rectTransform, e.options().screenHeight);
+    if (const auto* graphic = o.GetComponent<engine::Graphic>()) entry["alpha"] = graphic->color.a;
+}
 
 engine::Json Objects(const engine::Engine& e) {
     engine::Json list = engine::Json::Array();
@@ -13,6 +34,7 @@ engine::Json Objects(const engine::Engine& e) {
         engine::Json entry = engine::Json::Object();
         entry["path"] = o->Path();
         entry["active"] = o->activeInHierarchy();
+        AddWidget(e, *o, entry);
         list.Push(std::move(entry));
     }
     return list;

@@ -8,6 +8,7 @@
 #include "app/GameDriver.h"
 #include "app/HeadlessScript.h"
 #include "app/Version.h"
+#include "app/WindowedGame.h"
 #include "platform/sdl/SdlPaths.h"
 
 namespace {
@@ -25,7 +26,7 @@ std::string DataDir(const CommandLine& cl) {
     return engine::sdl::PrefPath("Brivanta", "RevStand");
 }
 
-int RunHeadless(const CommandLine& cl) {
+DriverOptions GameOptions(const CommandLine& cl) {
     DriverOptions options;
     options.scene = cl.scene;
     options.dataDir = DataDir(cl);
@@ -35,18 +36,29 @@ int RunHeadless(const CommandLine& cl) {
     options.step = cl.step;
     if (cl.window) std::tie(options.screenWidth, options.screenHeight) = *cl.window;
     options.echoLog = !cl.quiet;
+    return options;
+}
 
+int RunHeadless(const CommandLine& cl) {
     // Check the script before the game boots, so that a typo costs nothing.
     const HeadlessScript script = cl.script.empty() ? HeadlessScript() : HeadlessScript::Load(cl.script);
-    GameDriver driver(std::move(options));
+    GameDriver driver(GameOptions(cl));
     script.Run(driver);
     return kExitOk;
 }
 
-int RunWindowed(const CommandLine&) {
-    std::fprintf(stderr,
-                 "revstand: this build has no window yet; run it with --headless (see --help).\n");
-    return kExitFailure;
+int RunWindowed(const CommandLine& cl) {
+    try {
+        WindowedGame game(GameOptions(cl));
+        game.Run();
+        return kExitOk;
+    } catch (const engine::sdl::NoDisplayError& e) {
+        std::fprintf(stderr,
+                     "revstand: cannot open the game's window: %s.\n"
+                     "To play without a screen, run it with --headless (see --help).\n",
+                     e.what());
+        return kExitFailure;
+    }
 }
 
 }  // namespace

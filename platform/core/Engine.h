@@ -95,6 +95,8 @@ public:
     Scheduler& scheduler() { return scheduler_; }
 
     int targetFrameRate = 60;
+    // Tints the world's sprites; every scene starts with white.
+    Color ambientLight;
     void OpenURL(std::string_view address);
     const std::string& Setting(std::string_view key);
 
