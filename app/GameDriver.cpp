@@ -25,6 +25,7 @@ GameDriver::GameDriver(DriverOptions options) : options_(std::move(options)) {
     e.headless = true;
     e.echoLog = options_.echoLog;
     engine_ = std::make_unique<engine::Engine>(std::move(e));
+    audio_ = GameAudio::ForHeadless(*engine_, options_.assetDir, options_.step);
 
     RegisterGame();
     const std::string scene = options_.scene.empty() ? std::string(FirstScene()) : options_.scene;
@@ -33,7 +34,10 @@ GameDriver::GameDriver(DriverOptions options) : options_(std::move(options)) {
     Frame();  // the first frame builds the scene
 }
 
-GameDriver::~GameDriver() = default;
+GameDriver::~GameDriver() {
+    // The scene's sources go while their mixer is still there to fade them.
+    engine_.reset();
+}
 
 void GameDriver::Frame() {
     engine_->RunFrame();
@@ -69,6 +73,20 @@ void GameDriver::StartTrace(const std::string& path, std::vector<std::string> fi
     traceFields_ = std::move(fields);
     for (std::size_t i = 0; i < traceFields_.size(); ++i) trace_ << (i ? "," : "") << traceFields_[i];
     trace_ << '\n';
+}
+
+void GameDriver::StartRecording(const std::string& path) {
+    StopRecording();
+    recording_ = std::make_unique<engine::openal::WavWriter>(path, 2, engine::openal::OpenAlDevice::kLoopbackRate,
+                                                             engine::openal::WavWriter::Format::Float);
+    audio_->mixer().SetOutputTap([writer = recording_.get()](const float* samples, int frames) {
+        writer->Write(samples, frames);
+    });
+}
+
+void GameDriver::StopRecording() {
+    audio_->mixer().SetOutputTap(nullptr);
+    recording_.reset();
 }
 
 void GameDriver::WriteTraceLine() {

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "app/GameAudio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Json.h"
+#include "platform/openal/WavWriter.h"
 
 namespace revstand::app {
 
@@ -47,6 +49,11 @@ public:
     engine::Json State() const;
     // From the next frame on, one CSV line a frame with the named fields of the state document.
     void StartTrace(const std::string& path, std::vector<std::string> fields);
+    // From the next frame on, the mix goes to a WAV file: float, 44.1 kHz, stereo.
+    void StartRecording(const std::string& path);
+    void StopRecording();
+
+    GameAudio& audio() { return *audio_; }
 
 private:
     void Frame();
@@ -54,6 +61,8 @@ private:
 
     DriverOptions options_;
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<GameAudio> audio_;
+    std::unique_ptr<engine::openal::WavWriter> recording_;
     std::ofstream trace_;
     std::vector<std::string> traceFields_;
 };

@@ -73,6 +73,8 @@ const std::map<std::string, HeadlessScript::Verb, std::less<>>& HeadlessScript::
         {"quit", {0, 0, false, [](GameDriver&, C) { return false; }}},
         {"state", {1, 1, false, [](GameDriver& d, C c) { WriteFile(c.args[0], d.State().Dump()); return true; }}},
         {"trace", {2, 2, false, [](GameDriver& d, C c) { d.StartTrace(c.args[0], SplitFields(c.args[1])); return true; }}},
+        {"record", {1, 1, false, [](GameDriver& d, C c) { d.StartRecording(c.args[0]); return true; }}},
+        {"stop-record", {0, 0, false, [](GameDriver& d, C) { d.StopRecording(); return true; }}},
     };
     return verbs;
 }

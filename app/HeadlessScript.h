@@ -1,7 +1,7 @@
 // A script for the headless program: one command a line, `#` starts a comment.
 //
 //   wait SECONDS | frames N | key-down KEY | key-up KEY | key KEY | quit
-//   state FILE.json | trace FILE.csv FIELD,FIELD,...
+//   state FILE.json | trace FILE.csv FIELD,FIELD,... | record FILE.wav | stop-record
 #pragma once
 
 #include <functional>
