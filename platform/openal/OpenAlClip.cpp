@@ -11,8 +11,8 @@ namespace engine::openal {
 namespace {
 
 struct SoundFile {
+    SF_INFO info{};  // before `file`: sf_open fills it in
     SNDFILE* file = nullptr;
-    SF_INFO info{};
     explicit SoundFile(const std::string& path) : file(sf_open(path.c_str(), SFM_READ, &info)) {}
     ~SoundFile() {
         if (file) sf_close(file);
