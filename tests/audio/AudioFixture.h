@@ -20,9 +20,10 @@ using namespace engine;
 inline constexpr int kRate = 44100;
 inline constexpr int kFramesPerStep = 735;
 
-// The position after `steps` frames from `start` frames, in seconds, as the mixer reports it.
-inline float SecondsAt(double startFrames, double steps, double step = 1.0) {
-    return static_cast<float>((startFrames + steps * kFramesPerStep * step) / kRate);
+// The position after `steps` game frames from `startFrames`, in seconds, for a source that moves
+// `framesPerFrame` clip frames each mixed frame (its pitch, as the mixer quantises it).
+inline float SecondsAt(double startFrames, double steps, double framesPerFrame = 1.0) {
+    return static_cast<float>((startFrames + steps * kFramesPerStep * framesPerFrame) / kRate);
 }
 
 class AudioTest : public ::testing::Test {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Assets/Scripts/AudioManager.h"
 #include "AudioFixture.h"
 

@@ -68,6 +68,8 @@ TEST_F(HeadlessAudioTest, RecordWritesTheMixAsFloatStereoAt44kHzForExactlyTheGam
         ASSERT_NEAR(recorded.samples[2 * i], tone(kRate / 2 + i), 1e-4) << i;
         ASSERT_EQ(recorded.samples[2 * i + 1], recorded.samples[2 * i]);
     }
+    EXPECT_THROW(HeadlessScript::Parse("record " + dir.File("no/such/folder/mix.wav") + "\n", "s.txt").Run(*driver),
+                 revstand::app::ScriptError);
 }
 
 TEST_F(HeadlessAudioTest, TheStateCountsTheEffectsPlayed) {
