@@ -72,6 +72,62 @@ TEST_F(HeadlessAudioTest, RecordWritesTheMixAsFloatStereoAt44kHzForExactlyTheGam
                  revstand::app::ScriptError);
 }
 
+// How often a stretch of the left channel crosses zero upwards, per second: its pitch, for a tone.
+double Pitch(const std::vector<float>& stereo, double fromSeconds, double toSeconds) {
+    const auto from = static_cast<std::size_t>(fromSeconds * kRate), to = static_cast<std::size_t>(toSeconds * kRate);
+    int crossings = 0;
+    for (std::size_t i = from + 1; i < to; ++i) crossings += stereo[2 * (i - 1)] < 0 && stereo[2 * i] >= 0;
+    return crossings / (toSeconds - fromSeconds);
+}
+
+double Level(const std::vector<float>& stereo, double fromSeconds, double toSeconds) {
+    const auto from = static_cast<std::size_t>(fromSeconds * kRate), to = static_cast<std::size_t>(toSeconds * kRate);
+    double sum = 0;
+    for (std::size_t i = from; i < to; ++i) sum += stereo[2 * i] * stereo[2 * i];
+    return std::sqrt(sum / static_cast<double>(to - from));
+}
+
+TEST_F(HeadlessAudioTest, AnEngineRevvedUpAndDownIsRecordedInOrderWithoutAClickAtTheSwitches) {
+    // Engine-like clips: a low idle, a rise to the cut-off, the cut-off, a fall back to idle.
+    const int glide = 2 * kRate;
+    auto driver = Boot();
+    const ClipPtr idle = LoadClip(WriteClip(dir.path(), "idle", kRate, Sine(0.2f, 50)));
+    const ClipPtr up = LoadClip(WriteClip(dir.path(), "up", glide, Glide(50, 200, 0.2f, 0.5f, glide)));
+    const ClipPtr corte = LoadClip(WriteClip(dir.path(), "corte", kRate, Sine(0.5f, 200)));
+    const ClipPtr down = LoadClip(WriteClip(dir.path(), "down", glide, Glide(200, 50, 0.5f, 0.2f, glide)));
+    auto* engineSound = CreateObject("bike")->AddComponent<AudioSource>();
+    const std::string wav = dir.File("revs.wav");
+    driver->StartRecording(wav);
+    // Each clip for as many frames as the game holds it, the rising and falling ones to 90%; the
+    // loops are left off their zero crossings.
+    const std::pair<ClipPtr, int> sequence[] = {{idle, 61}, {up, 108}, {corte, 61}, {down, 108}, {idle, 60}};
+    for (const auto& [clip, frames] : sequence) {
+        engineSound->SetClip(clip);
+        engineSound->SetLoop(clip == idle || clip == corte);
+        engineSound->Play();
+        driver->Frames(frames);
+    }
+    driver->StopRecording();
+
+    const WavFile recorded(wav);
+    ASSERT_EQ(recorded.info.frames, 398 * 735);
+    const std::vector<float>& s = recorded.samples;
+    EXPECT_NEAR(Pitch(s, 0.2, 0.9), 50, 3);
+    EXPECT_NEAR(Level(s, 0.2, 0.9), 0.2 / std::sqrt(2), 0.01);
+    EXPECT_LT(Pitch(s, 1.0, 1.4), Pitch(s, 2.2, 2.8));
+    EXPECT_LT(Level(s, 1.0, 1.4), Level(s, 2.2, 2.8));
+    EXPECT_NEAR(Pitch(s, 3.0, 3.7), 200, 3);
+    EXPECT_NEAR(Level(s, 3.0, 3.7), 0.5 / std::sqrt(2), 0.01);
+    EXPECT_GT(Pitch(s, 3.8, 4.2), Pitch(s, 5.0, 5.6));
+    EXPECT_GT(Level(s, 3.8, 4.2), Level(s, 5.0, 5.6));
+    EXPECT_NEAR(Pitch(s, 5.8, 6.5), 50, 3);
+    // The loudest tone moves at most 0.5 x 2 pi x 200 / 44100 = 0.014 between samples, two of them
+    // crossfading twice that; cut hard, the switches would jump by 0.17 and 0.43.
+    float largestStep = 0;
+    for (std::size_t i = 2; i < s.size(); i += 2) largestStep = std::max(largestStep, std::abs(s[i] - s[i - 2]));
+    EXPECT_LT(largestStep, 0.05f);
+}
+
 TEST_F(HeadlessAudioTest, TheStateCountsTheEffectsPlayed) {
     const std::string key = WriteClip(dir.path(), "money", kRate / 10, Sine(0.5f, 880));
     auto driver = Boot();

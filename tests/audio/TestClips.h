@@ -25,6 +25,17 @@ inline Wave Constant(float level) {
     return [=](int) { return level; };
 }
 
+// A tone gliding from one pitch and level to another over `frames` frames.
+inline Wave Glide(float fromHertz, float toHertz, float fromLevel, float toLevel, int frames, int sampleRate = 44100) {
+    return [=](int i) {
+        const double t = static_cast<double>(i) / sampleRate;
+        const double seconds = static_cast<double>(frames) / sampleRate;
+        const double phase = fromHertz * t + (toHertz - fromHertz) * t * t / (2 * seconds);
+        const double level = fromLevel + (toLevel - fromLevel) * t / seconds;
+        return static_cast<float>(level * std::sin(2 * std::numbers::pi * phase));
+    };
+}
+
 // Every frame tells where it is: a slow climb with a fast wobble on top.
 inline Wave Landmarks(int frames) {
     return [=](int i) {
