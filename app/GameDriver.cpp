@@ -14,12 +14,16 @@ namespace revstand::app {
 
 GameDriver::GameDriver(DriverOptions options) : options_(std::move(options)) {
     engine_ = StartEngine(options_, true);
+    audio_ = GameAudio::ForHeadless(*engine_, options_.assetDir, options_.step);
     engine_->stages().routePointerEvents = [this] { pointer_.Route(); };
     // No draw stage: the headless program draws only the frames a screenshot asks for.
     Frame();  // the first frame builds the scene
 }
 
-GameDriver::~GameDriver() = default;
+GameDriver::~GameDriver() {
+    // The scene's sources go while their mixer is still there to fade them.
+    engine_.reset();
+}
 
 void GameDriver::Frame() {
     engine_->RunFrame();
@@ -121,6 +125,20 @@ void GameDriver::StartTrace(const std::string& path, std::vector<std::string> fi
     traceFields_ = std::move(fields);
     for (std::size_t i = 0; i < traceFields_.size(); ++i) trace_ << (i ? "," : "") << traceFields_[i];
     trace_ << '\n';
+}
+
+void GameDriver::StartRecording(const std::string& path) {
+    StopRecording();
+    recording_ = std::make_unique<engine::openal::WavWriter>(path, 2, engine::openal::OpenAlDevice::kLoopbackRate,
+                                                             engine::openal::WavWriter::Format::Float);
+    audio_->mixer().SetOutputTap([writer = recording_.get()](const float* samples, int frames) {
+        writer->Write(samples, frames);
+    });
+}
+
+void GameDriver::StopRecording() {
+    audio_->mixer().SetOutputTap(nullptr);
+    recording_.reset();
 }
 
 void GameDriver::WriteTraceLine() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameAudio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Json.h"
 #include "platform/core/PointerRouter.h"
@@ -16,6 +17,7 @@
 namespace engine::sdl {
 class OffscreenFrame;
 }
+#include "platform/openal/WavWriter.h"
 
 namespace revstand::app {
 
@@ -69,6 +71,11 @@ public:
     engine::Json State() const;
     // From the next frame on, one CSV line a frame with the named fields of the state document.
     void StartTrace(const std::string& path, std::vector<std::string> fields);
+    // From the next frame on, the mix goes to a WAV file: float, 44.1 kHz, stereo.
+    void StartRecording(const std::string& path);
+    void StopRecording();
+
+    GameAudio& audio() { return *audio_; }
 
 private:
     void Frame();
@@ -80,6 +87,8 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     engine::PointerRouter pointer_;
     std::unique_ptr<engine::sdl::OffscreenFrame> picture_;
+    std::unique_ptr<GameAudio> audio_;
+    std::unique_ptr<engine::openal::WavWriter> recording_;
     std::ofstream trace_;
     std::vector<std::string> traceFields_;
 };

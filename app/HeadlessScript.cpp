@@ -93,6 +93,8 @@ const std::map<std::string, HeadlessScript::Verb, std::less<>>& HeadlessScript::
          }}},
         {"type", {1, 1, true, [](GameDriver& d, C c) { d.Type(c.args[0]); return true; }}},
         {"screenshot", {1, 1, false, [](GameDriver& d, C c) { d.Screenshot(c.args[0]); return true; }}},
+        {"record", {1, 1, false, [](GameDriver& d, C c) { d.StartRecording(c.args[0]); return true; }}},
+        {"stop-record", {0, 0, false, [](GameDriver& d, C) { d.StopRecording(); return true; }}},
     };
     return verbs;
 }

@@ -1,6 +1,7 @@
 #include "app/StateDocument.h"
 
 #include "platform/ui.h"
+#include "Assets/Scripts/AudioManager.h"
 
 namespace revstand::app {
 
@@ -46,6 +47,15 @@ engine::Json Strings(const std::vector<std::string>& lines) {
     return list;
 }
 
+// How often each named effect has been played.
+engine::Json Sounds() {
+    engine::Json counts = engine::Json::Object();
+    if (const AudioManager* player = AudioManager::instance.get()) {
+        for (const auto& [name, count] : player->playCounts()) counts[name] = count;
+    }
+    return counts;
+}
+
 }  // namespace
 
 engine::Json BuildStateDocument(const engine::Engine& e) {
@@ -55,6 +65,7 @@ engine::Json BuildStateDocument(const engine::Engine& e) {
     state["scene"] = e.activeScene();
     state["objects"] = Objects(e);
     state["openedUrls"] = Strings(e.openedUrls());
+    state["sounds"] = Sounds();
     state["log"] = Strings(e.log().Last(kLogLines));
     return state;
 }

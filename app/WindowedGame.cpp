@@ -27,9 +27,15 @@ DriverOptions SizedToWindow(DriverOptions options, const engine::sdl::GameWindow
 
 WindowedGame::WindowedGame(DriverOptions options)
     : window_(options.screenWidth, options.screenHeight, "Rev Stand"),
-      engine_(StartEngine(SizedToWindow(std::move(options), window_), false)) {
+      engine_(StartEngine(SizedToWindow(options, window_), false)),
+      audio_(GameAudio::ForWindow(*engine_, options.assetDir)) {
     engine_->stages().routePointerEvents = [this] { pointer_.Route(); };
     engine_->stages().draw = [this] { window_.Show(engine::DrawList::Build(window_.width(), window_.height())); };
+}
+
+WindowedGame::~WindowedGame() {
+    // The scene's sources go while their mixer is still there to fade them.
+    engine_.reset();
 }
 
 void WindowedGame::Run() {

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "app/GameAudio.h"
 #include "app/GameDriver.h"
 #include "platform/core/Engine.h"
 #include "platform/core/PointerRouter.h"
@@ -15,6 +16,7 @@ public:
     // Opens the window at the options' screen size. Throws engine::sdl::NoDisplayError when
     // there is no display, and what StartEngine throws.
     explicit WindowedGame(DriverOptions options);
+    ~WindowedGame();
     // Runs frames until the player closes the window.
     void Run();
 
@@ -23,6 +25,7 @@ private:
 
     engine::sdl::GameWindow window_;
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<GameAudio> audio_;
     engine::PointerRouter pointer_;
 };
 

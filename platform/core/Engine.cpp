@@ -62,6 +62,8 @@ void Engine::RunFrame(double measuredSeconds) {
     RunDelayedCallsAndRoutines();
     // Removal comes last, so that nothing above meets a half-removed object.
     SweepDestroyed();
+    // The sound of the frame, once every source has been started, moved or stopped.
+    if (stages_.mix) stages_.mix();
     if (stages_.draw) stages_.draw();
     ++frameCount_;
 }
