@@ -46,12 +46,7 @@ void DataManager::LoadGame() {
         dontLoad = true;
         return;
     }
-    BikesManager::curBike = data.curBike;
-    m = data.m;
-    mCheck = data.mCheck;
-    lastDailyReward = data.lastDailyReward;
-    if (data.dicBikes) dicBikes = std::move(*data.dicBikes);
-    if (data.listCodes) listCodes = std::move(*data.listCodes);
+    ApplySaveData(std::move(data));
     gameLoaded = true;
     engine::Log("Game Loaded.");
     engine::Log("listCodes=" + std::to_string(listCodes.size()));
@@ -139,6 +134,15 @@ SaveData DataManager::BuildSaveData() {
     data.dicBikes = engine::Borrow(dicBikes);
     data.listCodes = engine::Borrow(listCodes);
     return data;
+}
+
+void DataManager::ApplySaveData(SaveData data) {
+    BikesManager::curBike = data.curBike;
+    m = data.m;
+    mCheck = data.mCheck;
+    lastDailyReward = data.lastDailyReward;
+    if (data.dicBikes) dicBikes = std::move(*data.dicBikes);
+    if (data.listCodes) listCodes = std::move(*data.listCodes);
 }
 
 // A damaged save is kept for a look later, never overwritten by the new game's first save.

@@ -41,6 +41,10 @@ public:
     // memory or in the save file.
     static bool MoneyIsGenuine();
 
+    // The record SaveGame writes: it refers to the live table and list.
+    static SaveData BuildSaveData();
+    // Takes a record's chosen bike, money, check value and date, and its table and list when present.
+    static void ApplySaveData(SaveData data);
     // The persistent data folder + "/gamesave.save".
     static std::string SavePath();
     // Every member back to its value at the start of the app.
@@ -48,7 +52,6 @@ public:
 
 private:
     static void UpdateStats();
-    static SaveData BuildSaveData();
     static void ChangeMoney(float newValue);
     static float Seal(float money);
     static void SetAside(const std::string& path, const std::string& reason);

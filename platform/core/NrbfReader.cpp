@@ -81,7 +81,7 @@ const char* PrimitiveName(Primitive type) {
 std::string Describe(const Value& value) {
     switch (value.kind) {
         case Value::Kind::Null: return "null";
-        case Value::Kind::Primitive: return std::string("a ") + PrimitiveName(value.primitive);
+        case Value::Kind::Primitive: return PrimitiveName(value.primitive);
         case Value::Kind::Reference: return "a reference to object " + std::to_string(value.id());
     }
     return "?";
@@ -251,14 +251,14 @@ const Value& NrbfReader::Fields::Get(std::string_view name) const {
 std::int32_t NrbfReader::Fields::Int32(std::string_view name) const {
     const Value& value = Get(name);
     if (value.kind != Value::Kind::Primitive || value.primitive != Primitive::Int32)
-        Fail(Quoted(className) + " member " + Quoted(name) + " is " + Describe(value) + ", not an Int32", value.offset);
+        Fail(Quoted(className) + " member " + Quoted(name) + " is " + Describe(value) + ", not Int32", value.offset);
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(value.bits));
 }
 
 float NrbfReader::Fields::Single(std::string_view name) const {
     const Value& value = Get(name);
     if (value.kind != Value::Kind::Primitive || value.primitive != Primitive::Single)
-        Fail(Quoted(className) + " member " + Quoted(name) + " is " + Describe(value) + ", not a Single", value.offset);
+        Fail(Quoted(className) + " member " + Quoted(name) + " is " + Describe(value) + ", not Single", value.offset);
     const auto bits = static_cast<std::uint32_t>(value.bits);
     float f;
     std::memcpy(&f, &bits, sizeof f);
