@@ -36,6 +36,7 @@ const char* UsageText() {
            "  --window WxH        screen size in pixels (default 540x960)\n"
            "  --script FILE       headless: run the commands of FILE, then quit\n"
            "  --settings FILE     read settings from FILE instead of the built-in settings.ini\n"
+           "  --dump-save FILE    print what the save file FILE holds, as JSON, and exit\n"
            "  --quiet             do not echo the log to standard error\n"
            "  --version           print the version and exit\n"
            "  --help              print this text and exit\n";
@@ -57,6 +58,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--data-dir") cl.dataDir = value();
         else if (a == "--settings") cl.settings = value();
         else if (a == "--script") cl.script = value();
+        else if (a == "--dump-save") cl.dumpSave = value();
         else if (a == "--seed") cl.seed = ParseNumber<std::uint64_t>(a, value());
         else if (a == "--window") cl.window = ParseWindow(value());
         else if (a == "--step") {

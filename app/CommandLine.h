@@ -21,6 +21,7 @@ struct CommandLine {
     double step = 1.0 / 60.0;
     std::optional<std::pair<int, int>> window;
     std::string script;
+    std::string dumpSave;   // a save file to print as JSON, instead of running the game
 };
 
 class UsageError : public std::runtime_error {

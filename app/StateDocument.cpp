@@ -2,6 +2,10 @@
 
 #include "platform/ui.h"
 #include "Assets/Scripts/AudioManager.h"
+#include "Assets/Scripts/BikesManager.h"
+#include "Assets/Scripts/DataManager.h"
+#include "Assets/Scripts/Game.h"
+#include "app/SaveDocument.h"
 
 namespace revstand::app {
 
@@ -63,6 +67,18 @@ engine::Json BuildStateDocument(const engine::Engine& e) {
     state["frame"] = e.frameCount();
     state["time"] = e.time();
     state["scene"] = e.activeScene();
+    state["money"] = SaveDocument::Number(DataManager::m);
+    state["mCheck"] = SaveDocument::Number(DataManager::mCheck);
+    state["wasHacked"] = DataManager::wasHacked;
+    state["totalBonus"] = SaveDocument::Number(Game::totalBonus);
+    state["curBike"] = BikesManager::curBike;
+    state["bikeOrdened"] = BikesManager::bikeOrdened;
+    state["allBikes"] = BikesManager::allBikes;
+    state["dicBikes"] = SaveDocument::Dictionary(DataManager::dicBikes);
+    state["listCodes"] = SaveDocument::List(DataManager::listCodes);
+    state["lastDailyReward"] = DataManager::lastDailyReward;
+    state["scenario"] = DataManager::scenario;
+    state["echo"] = DataManager::echo;
     state["objects"] = Objects(e);
     state["openedUrls"] = Strings(e.openedUrls());
     state["sounds"] = Sounds();

@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/GameDriver.h"
 #include "app/HeadlessScript.h"
+#include "app/SaveDocument.h"
 #include "app/Version.h"
 #include "app/WindowedGame.h"
 #include "platform/sdl/SdlPaths.h"
@@ -18,6 +19,7 @@ using namespace revstand::app;
 constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
+constexpr int kExitRefused = 2;
 
 std::string AssetDir() { return engine::sdl::BasePath() + "/assets"; }
 
@@ -47,6 +49,21 @@ int RunHeadless(const CommandLine& cl) {
     return kExitOk;
 }
 
+// Prints the record a save file holds; a file that is not one gets the reader's reason.
+int DumpSave(const std::string& path) {
+    try {
+        const engine::SaveRecord record = engine::DeserializeSaveRecord(engine::ReadWholeFile(path));
+        std::fputs((SaveDocument::Build(record).Dump() + "\n").c_str(), stdout);
+        return kExitOk;
+    } catch (const engine::SaveFormatError& e) {
+        std::fprintf(stderr, "revstand: %s is not a save file this game can read: %s\n", path.c_str(), e.what());
+        return kExitRefused;
+    } catch (const engine::StorageError& e) {
+        std::fprintf(stderr, "revstand: %s\n", e.what());
+        return kExitFailure;
+    }
+}
+
 int RunWindowed(const CommandLine& cl) {
     try {
         WindowedGame game(GameOptions(cl));
@@ -74,6 +91,7 @@ int main(int argc, char** argv) {
             std::printf("revstand %s\n", kVersion);
             return kExitOk;
         }
+        if (!cl.dumpSave.empty()) return DumpSave(cl.dumpSave);
         return cl.headless ? RunHeadless(cl) : RunWindowed(cl);
     } catch (const UsageError& e) {
         std::fprintf(stderr, "revstand: %s\n%s", e.what(), UsageText());

@@ -23,11 +23,12 @@ inline constexpr std::string_view kWebsiteHostPt = "hosts.websitePt";
 inline constexpr std::string_view kCodeDebug = "codes.debug";
 inline constexpr std::string_view kCode50k = "codes.money50k";
 inline constexpr std::string_view kCodeGift = "codes.gift";
+inline constexpr std::string_view kSaveCheckKey = "save.checkKey";
 
 inline constexpr std::string_view kRequired[] = {
     kBannerId,   kInterstitialId, kRewardedId, kPrivacyPolicy, kYoutube,        kGooglePlay,
     kInstagram,  kFacebookEn,     kFacebookPt, kWebsiteEn,     kWebsitePt,      kCampaignTag,
-    kWebsiteHostEn, kWebsiteHostPt, kCodeDebug, kCode50k,      kCodeGift,
+    kWebsiteHostEn, kWebsiteHostPt, kCodeDebug, kCode50k,      kCodeGift,      kSaveCheckKey,
 };
 
 inline std::span<const std::string_view> Required() { return kRequired; }

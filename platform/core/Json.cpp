@@ -58,6 +58,11 @@ Json& Json::operator[](std::string_view key) {
     return members_.back().second;
 }
 
+void Json::Append(std::string key, Json value) {
+    if (kind_ != Kind::Object) *this = Object();
+    members_.emplace_back(std::move(key), std::move(value));
+}
+
 void Json::Push(Json value) {
     if (kind_ != Kind::Array) *this = Array();
     items_.push_back(std::move(value));

@@ -32,6 +32,8 @@ public:
     Kind kind() const { return kind_; }
     // Object member, added (as null) when missing.
     Json& operator[](std::string_view key);
+    // A member added at the end without a search: for keys the caller knows to be distinct.
+    void Append(std::string key, Json value);
     void Push(Json value);
     const std::vector<std::pair<std::string, Json>>& members() const { return members_; }
     const std::vector<Json>& items() const { return items_; }

@@ -1,0 +1,9 @@
+#include "Assets/Scripts/SaveData.h"
+
+namespace revstand {
+
+std::string SaveData::Serialize() const { return engine::SerializeSaveRecord(*this, kLibrary); }
+
+SaveData SaveData::Deserialize(std::string_view bytes) { return SaveData(engine::DeserializeSaveRecord(bytes)); }
+
+}  // namespace revstand

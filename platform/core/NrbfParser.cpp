@@ -1,0 +1,406 @@
+#include "platform/core/NrbfParser.h"
+
+#include <cstdio>
+#include <string>
+
+#include "platform/storage.h"
+
+namespace engine::nrbf {
+
+namespace {
+
+std::string Hex(unsigned value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%02X", value);
+    return text;
+}
+
+// Bytes of a fixed-size primitive; 0 for the variable ones (Char, Decimal) and the invalid codes.
+std::size_t FixedSize(Primitive type) {
+    switch (type) {
+        case Primitive::Boolean:
+        case Primitive::Byte:
+        case Primitive::SByte: return 1;
+        case Primitive::Int16:
+        case Primitive::UInt16: return 2;
+        case Primitive::Int32:
+        case Primitive::UInt32:
+        case Primitive::Single: return 4;
+        case Primitive::Double:
+        case Primitive::Int64:
+        case Primitive::UInt64:
+        case Primitive::TimeSpan:
+        case Primitive::DateTime: return 8;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+const Object* Graph::Find(std::int32_t id) const {
+    const std::ptrdiff_t i = index.Find(id);
+    return i < 0 ? nullptr : &objects[static_cast<std::size_t>(i)];
+}
+
+Graph Parser::Parse(std::string_view bytes) {
+    Parser p(bytes);
+    p.ReadHeader();
+    for (;;) {
+        if (p.pos_ >= p.in_.size()) p.Fail("the stream ends before its end marker", p.pos_);
+        // Bytes after the end marker are not read, as .NET does not read them.
+        if (static_cast<std::uint8_t>(p.in_[p.pos_]) == static_cast<std::uint8_t>(Record::MessageEnd)) break;
+        p.ReadRecord(Place::TopLevel, nullptr);
+    }
+    return std::move(p.graph_);
+}
+
+void Parser::ReadHeader() {
+    if (in_.empty()) Fail("the file is empty", 0);
+    if (U8() != static_cast<std::uint8_t>(Record::SerializedStreamHeader))
+        Fail("this is not an MS-NRBF stream (it does not start with a stream header)", 0);
+    graph_.rootId = I32();
+    I32();  // header id: unused by object graphs
+    const std::size_t versionAt = pos_;
+    const std::int32_t major = I32();
+    const std::int32_t minor = I32();
+    if (major != 1 || minor != 0)
+        Fail("stream version " + std::to_string(major) + "." + std::to_string(minor) + " (only 1.0 exists)",
+             versionAt);
+}
+
+Value Parser::ReadRecord(Place place, std::int64_t* nullRun) {
+    for (;;) {
+        const std::size_t start = pos_;
+        const auto kind = static_cast<Record>(U8());
+        Value value;
+        value.offset = start;
+        const auto reference = [&](std::int32_t id) {
+            value.kind = Value::Kind::Reference;
+            value.bits = static_cast<std::uint32_t>(id);
+            return value;
+        };
+        const bool inObject = place != Place::TopLevel;
+        switch (kind) {
+            case Record::BinaryLibrary: ReadLibrary(); continue;  // a library may precede any record
+            case Record::ClassWithId:
+            case Record::SystemClassWithMembersAndTypes:
+            case Record::ClassWithMembersAndTypes: return reference(ReadClass(kind, start));
+            case Record::BinaryObjectString: return reference(ReadString(start));
+            case Record::BinaryArray:
+            case Record::ArraySinglePrimitive:
+            case Record::ArraySingleObject:
+            case Record::ArraySingleString: return reference(ReadArray(kind, start));
+            case Record::MemberReference:
+                if (!inObject) break;
+                return reference(I32());
+            case Record::ObjectNull:
+                if (!inObject) break;
+                return value;
+            case Record::ObjectNullMultiple256:
+            case Record::ObjectNullMultiple: {
+                if (place != Place::Element) break;
+                const std::int64_t count = kind == Record::ObjectNullMultiple256 ? U8() : I32();
+                if (count <= 0) Fail("a run of " + std::to_string(count) + " nulls", start);
+                *nullRun = count;
+                return value;
+            }
+            case Record::MemberPrimitiveTyped: {
+                if (!inObject) break;
+                Value primitive = ReadPrimitive(ReadPrimitiveType(true));
+                primitive.offset = start;
+                return primitive;
+            }
+            case Record::SystemClassWithMembers:
+            case Record::ClassWithMembers:
+                Fail("a class record without member types (" + Hex(static_cast<unsigned>(kind)) +
+                         "): such streams are not supported",
+                     start);
+            case Record::MessageEnd: Fail("the end marker comes inside an object", start);
+            case Record::SerializedStreamHeader: Fail("a second stream header", start);
+        }
+        if (static_cast<unsigned>(kind) > static_cast<unsigned>(Record::ArraySingleString))
+            Fail("unknown record type " + Hex(static_cast<unsigned>(kind)), start);
+        Fail("record type " + Hex(static_cast<unsigned>(kind)) +
+                 (inObject ? " where a member value belongs" : " outside any object"),
+             start);
+    }
+}
+
+void Parser::ReadLibrary() {
+    const std::size_t at = pos_;
+    const std::int32_t id = I32();
+    Text();
+    for (std::int32_t known : libraries_) {
+        if (known == id) Fail("library " + std::to_string(id) + " is defined twice", at);
+    }
+    libraries_.push_back(id);
+}
+
+std::int32_t Parser::ReadClass(Record kind, std::size_t start) {
+    Enter(start);
+    const std::int32_t id = I32();
+    const std::size_t metadata = ReadMetadata(kind, start);
+    const ClassMetadata& c = graph_.classes[metadata];
+    const std::size_t members = c.memberCount;
+    const std::size_t firstMember = c.firstMember;
+    Object object;
+    object.kind = Object::Kind::Class;
+    object.id = id;
+    object.offset = start;
+    object.metadata = metadata;
+    object.firstValue = graph_.values.size();
+    object.valueCount = members;
+    // A borrowed class may be long; its values must still be in the stream.
+    if (members > in_.size() - pos_)
+        Fail("the record's " + std::to_string(members) + " members run past the end of the stream", start);
+    const std::size_t self = AddObject(object);
+    if (!metadataOf_.Insert(id, metadata)) Fail("object id " + std::to_string(id) + " is used twice", start);
+    graph_.values.resize(graph_.values.size() + members);
+    for (std::size_t i = 0; i < members; ++i) {
+        const Member& m = graph_.members[firstMember + i];
+        const Value value = m.type == BinaryType::Primitive ? ReadPrimitive(m.primitive) : ReadRecord(Place::Member, nullptr);
+        graph_.values[graph_.objects[self].firstValue + i] = value;
+    }
+    --depth_;
+    return id;
+}
+
+std::size_t Parser::ReadMetadata(Record kind, std::size_t start) {
+    if (kind == Record::ClassWithId) {
+        const std::int32_t metadataId = I32();
+        const std::ptrdiff_t known = metadataOf_.Find(metadataId);
+        if (known < 0)
+            Fail("the record borrows the class of object " + std::to_string(metadataId) + ", which comes nowhere before",
+                 start);
+        return static_cast<std::size_t>(known);
+    }
+    ClassMetadata c;
+    c.name = Text();
+    const std::int32_t count = Count("member count");
+    // Every member takes at least a byte for its name, its type and its value.
+    if (static_cast<std::size_t>(count) > (in_.size() - pos_) / 3)
+        Fail("class '" + std::string(c.name) + "' claims " + std::to_string(count) + " members, more than the stream holds",
+             start);
+    c.firstMember = graph_.members.size();
+    c.memberCount = static_cast<std::size_t>(count);
+    graph_.members.resize(c.firstMember + c.memberCount);
+    const auto member = [&](std::size_t i) -> Member& { return graph_.members[c.firstMember + i]; };
+    for (std::size_t i = 0; i < c.memberCount; ++i) member(i).name = Text();
+    for (std::size_t i = 0; i < c.memberCount; ++i) {
+        const std::size_t at = pos_;
+        const std::uint8_t type = U8();
+        if (type > static_cast<std::uint8_t>(BinaryType::PrimitiveArray))
+            Fail("unknown member type " + Hex(type) + " for '" + std::string(member(i).name) + "'", at);
+        member(i).type = static_cast<BinaryType>(type);
+    }
+    for (std::size_t i = 0; i < c.memberCount; ++i) {
+        Member& m = member(i);
+        switch (m.type) {
+            case BinaryType::Primitive:
+            case BinaryType::PrimitiveArray: m.primitive = ReadPrimitiveType(m.type == BinaryType::Primitive); break;
+            case BinaryType::SystemClass: m.className = Text(); break;
+            case BinaryType::Class:
+                m.className = Text();
+                I32();  // the library: .NET binds it; here the class name alone matters
+                break;
+            default: break;
+        }
+    }
+    if (kind == Record::ClassWithMembersAndTypes) {
+        const std::size_t at = pos_;
+        const std::int32_t library = I32();
+        bool known = false;
+        for (std::int32_t id : libraries_) known = known || id == library;
+        if (!known) Fail("class '" + std::string(c.name) + "' names library " + std::to_string(library) +
+                             ", which no record defines before it",
+                         at);
+    }
+    graph_.classes.push_back(c);
+    return graph_.classes.size() - 1;
+}
+
+std::int32_t Parser::ReadString(std::size_t start) {
+    Object object;
+    object.kind = Object::Kind::String;
+    object.id = I32();
+    object.offset = start;
+    object.text = Text();
+    AddObject(object);
+    return object.id;
+}
+
+std::int32_t Parser::ReadArray(Record kind, std::size_t start) {
+    Enter(start);
+    Object object;
+    object.kind = Object::Kind::Array;
+    object.id = I32();
+    object.offset = start;
+    bool primitives = false;
+    Primitive primitiveType = Primitive::Null;
+    if (kind == Record::BinaryArray) {
+        const std::size_t shapeAt = pos_;
+        const auto shape = static_cast<ArrayShape>(U8());
+        const std::int32_t rank = I32();
+        if ((shape != ArrayShape::Single && shape != ArrayShape::SingleOffset) || rank != 1)
+            Fail("an array of shape " + std::to_string(static_cast<int>(shape)) + " and rank " + std::to_string(rank) +
+                     " (only one-dimensional arrays belong in a save)",
+                 shapeAt);
+        object.length = Count("array length");
+        if (shape == ArrayShape::SingleOffset) I32();  // lower bound
+        const std::size_t typeAt = pos_;
+        const std::uint8_t type = U8();
+        switch (static_cast<BinaryType>(type)) {
+            case BinaryType::Primitive:
+                primitives = true;
+                primitiveType = ReadPrimitiveType(true);
+                break;
+            case BinaryType::PrimitiveArray: ReadPrimitiveType(false); break;
+            case BinaryType::SystemClass: Text(); break;
+            case BinaryType::Class:
+                Text();
+                I32();
+                break;
+            default:
+                if (type > static_cast<std::uint8_t>(BinaryType::PrimitiveArray))
+                    Fail("unknown array element type " + Hex(type), typeAt);
+        }
+    } else {
+        object.length = Count("array length");
+        if (kind == Record::ArraySinglePrimitive) {
+            primitives = true;
+            primitiveType = ReadPrimitiveType(true);
+        }
+    }
+    const std::size_t self = AddObject(object);
+    // Primitive arrays never occur in a save's collections; they are read past, not kept.
+    if (primitives) SkipPrimitives(primitiveType, object.length);
+    else ReadElements(self, object.length);
+    --depth_;
+    return object.id;
+}
+
+void Parser::ReadElements(std::size_t self, std::int64_t length) {
+    std::vector<Value> elements;
+    for (std::int64_t index = 0; index < length;) {
+        std::int64_t nulls = 0;
+        Value value = ReadRecord(Place::Element, &nulls);
+        if (nulls > 0) {
+            if (nulls > length - index)
+                Fail("a run of " + std::to_string(nulls) + " nulls runs past the end of the array (" +
+                         std::to_string(length - index) + " places left)",
+                     value.offset);
+            index += nulls;
+            continue;
+        }
+        if (value.kind != Value::Kind::Null) {
+            value.index = index;
+            elements.push_back(value);
+        }
+        ++index;
+    }
+    Object& object = graph_.objects[self];
+    object.firstValue = graph_.values.size();
+    object.valueCount = elements.size();
+    graph_.values.insert(graph_.values.end(), elements.begin(), elements.end());
+}
+
+void Parser::SkipPrimitives(Primitive type, std::int64_t length) {
+    if (const std::size_t size = FixedSize(type)) {
+        if (static_cast<std::uint64_t>(length) > (in_.size() - pos_) / size)
+            Fail("an array of " + std::to_string(length) + " primitives runs past the end of the stream", pos_);
+        pos_ += static_cast<std::size_t>(length) * size;
+        return;
+    }
+    for (std::int64_t i = 0; i < length; ++i) ReadPrimitive(type);
+}
+
+Value Parser::ReadPrimitive(Primitive type) {
+    Value value;
+    value.kind = Value::Kind::Primitive;
+    value.primitive = type;
+    value.offset = pos_;
+    if (const std::size_t size = FixedSize(type)) {
+        Need(size);
+        for (std::size_t i = 0; i < size; ++i)
+            value.bits |= std::uint64_t{static_cast<std::uint8_t>(in_[pos_ + i])} << (8 * i);
+        pos_ += size;
+    } else if (type == Primitive::Decimal) {
+        Text();  // a decimal travels as its text
+    } else {
+        // Char: one UTF-8 character.
+        const std::uint8_t lead = U8();
+        std::size_t more = 0;
+        if (lead >= 0xF8 || (lead >= 0x80 && lead < 0xC0)) Fail("a Char that is not UTF-8", value.offset);
+        if (lead >= 0xC0) more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+        Need(more);
+        pos_ += more;
+    }
+    return value;
+}
+
+Primitive Parser::ReadPrimitiveType(bool forValue) {
+    const std::size_t at = pos_;
+    const std::uint8_t code = U8();
+    const auto type = static_cast<Primitive>(code);
+    const bool known = code >= 1 && code <= 18 && code != 4;
+    if (!known || (forValue && (type == Primitive::Null || type == Primitive::String)))
+        Fail("unknown primitive type " + Hex(code), at);
+    return type;
+}
+
+std::size_t Parser::AddObject(Object object) {
+    if (!graph_.index.Insert(object.id, graph_.objects.size()))
+        Fail("object id " + std::to_string(object.id) + " is used twice", object.offset);
+    graph_.objects.push_back(object);
+    return graph_.objects.size() - 1;
+}
+
+void Parser::Enter(std::size_t start) {
+    if (++depth_ > kMaxDepth) Fail("objects nested deeper than " + std::to_string(kMaxDepth) + " levels", start);
+}
+
+void Parser::Fail(const std::string& what, std::size_t offset) const { throw SaveFormatError(what, offset); }
+
+void Parser::Need(std::size_t count) const {
+    if (in_.size() - pos_ < count) Fail("the stream ends in the middle of a record", pos_);
+}
+
+std::uint8_t Parser::U8() {
+    Need(1);
+    return static_cast<std::uint8_t>(in_[pos_++]);
+}
+
+std::int32_t Parser::I32() {
+    Need(4);
+    std::uint32_t u = 0;
+    for (int i = 0; i < 4; ++i) u |= std::uint32_t{static_cast<std::uint8_t>(in_[pos_ + i])} << (8 * i);
+    pos_ += 4;
+    return static_cast<std::int32_t>(u);
+}
+
+std::int32_t Parser::Count(const char* what) {
+    const std::size_t at = pos_;
+    const std::int32_t count = I32();
+    if (count < 0) Fail(std::string("a negative ") + what + " (" + std::to_string(count) + ")", at);
+    return count;
+}
+
+// A length-prefixed string: its UTF-8 byte count in 7-bit groups, low first, then the bytes.
+std::string_view Parser::Text() {
+    const std::size_t at = pos_;
+    std::uint64_t length = 0;
+    for (int shift = 0;; shift += 7) {
+        if (shift > 28) Fail("a string length longer than five bytes", at);
+        const std::uint8_t b = U8();
+        length |= std::uint64_t{b & 0x7Fu} << shift;
+        if (!(b & 0x80)) break;
+    }
+    if (length > INT32_MAX) Fail("a string length beyond 2^31", at);
+    if (length > in_.size() - pos_)
+        Fail("a string of " + std::to_string(length) + " bytes runs past the end of the stream", at);
+    const std::string_view text = in_.substr(pos_, static_cast<std::size_t>(length));
+    pos_ += static_cast<std::size_t>(length);
+    return text;
+}
+
+}  // namespace engine::nrbf

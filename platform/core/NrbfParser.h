@@ -1,0 +1,114 @@
+// Reads an MS-NRBF stream into its object graph: every object record by id, with its class
+// metadata and member values, strings as views into the input. It checks the record syntax
+// only; what the objects mean is the caller's. It never reads past the input, refuses nesting
+// deeper than kMaxDepth, and allocates only in proportion to the bytes it has read.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/IdTable.h"
+#include "platform/core/NrbfRecords.h"
+
+namespace engine::nrbf {
+
+// A member value or array element.
+struct Value {
+    enum class Kind : std::uint8_t { Null, Primitive, Reference };
+    Kind kind = Kind::Null;
+    Primitive primitive = Primitive::Null;
+    std::uint64_t bits = 0;  // a primitive's bytes, little-endian; a reference's target id
+    std::int64_t index = 0;  // an array element's position
+    std::size_t offset = 0;  // where the value starts in the stream
+
+    std::int32_t id() const { return static_cast<std::int32_t>(bits); }
+};
+
+struct Member {
+    std::string_view name;
+    BinaryType type = BinaryType::Primitive;
+    Primitive primitive = Primitive::Null;  // for Primitive and PrimitiveArray
+    std::string_view className;             // for SystemClass and Class
+};
+
+struct ClassMetadata {
+    std::string_view name;
+    std::size_t firstMember = 0;
+    std::size_t memberCount = 0;
+};
+
+struct Object {
+    enum class Kind : std::uint8_t { Class, String, Array };
+    Kind kind = Kind::Class;
+    std::int32_t id = 0;
+    std::size_t offset = 0;
+    std::size_t metadata = 0;  // a class: its metadata
+    std::string_view text;     // a string
+    std::int64_t length = 0;   // an array: its length; only its non-null elements are values
+    std::size_t firstValue = 0;
+    std::size_t valueCount = 0;
+};
+
+class Graph {
+public:
+    std::int32_t rootId = 0;
+    std::vector<Object> objects;
+    std::vector<ClassMetadata> classes;
+    std::vector<Member> members;
+    std::vector<Value> values;
+
+    const Object* Find(std::int32_t id) const;
+    std::span<const Value> ValuesOf(const Object& object) const {
+        return {values.data() + object.firstValue, object.valueCount};
+    }
+    const ClassMetadata& ClassOf(const Object& object) const { return classes[object.metadata]; }
+    std::span<const Member> MembersOf(const ClassMetadata& c) const {
+        return {members.data() + c.firstMember, c.memberCount};
+    }
+    IdTable index;  // object id -> position in `objects`
+};
+
+class Parser {
+public:
+    static constexpr int kMaxDepth = 64;
+    // Throws SaveFormatError.
+    static Graph Parse(std::string_view bytes);
+
+private:
+    enum class Place { TopLevel, Member, Element };
+    explicit Parser(std::string_view bytes) : in_(bytes) {}
+
+    void ReadHeader();
+    Value ReadRecord(Place place, std::int64_t* nullRun);
+    void ReadLibrary();
+    std::int32_t ReadClass(Record kind, std::size_t start);
+    std::size_t ReadMetadata(Record kind, std::size_t start);
+    std::int32_t ReadString(std::size_t start);
+    std::int32_t ReadArray(Record kind, std::size_t start);
+    void ReadElements(std::size_t object, std::int64_t length);
+    void SkipPrimitives(Primitive type, std::int64_t length);
+    Value ReadPrimitive(Primitive type);
+    Primitive ReadPrimitiveType(bool forMember);
+    std::size_t AddObject(Object object);
+    void Enter(std::size_t start);
+
+    [[noreturn]] void Fail(const std::string& what, std::size_t offset) const;
+    void Need(std::size_t count) const;
+    std::uint8_t U8();
+    std::int32_t I32();
+    std::int32_t Count(const char* what);  // a non-negative int32
+    std::string_view Text();
+
+    std::string_view in_;
+    std::size_t pos_ = 0;
+    int depth_ = 0;
+    Graph graph_;
+    std::vector<std::int32_t> libraries_;
+    IdTable metadataOf_;  // class-record id -> position in graph_.classes
+};
+
+}  // namespace engine::nrbf

@@ -1,0 +1,270 @@
+#include "platform/core/NrbfReader.h"
+
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <type_traits>
+
+namespace engine {
+
+namespace {
+
+using nrbf::BinaryType;
+using nrbf::Object;
+using nrbf::Primitive;
+using nrbf::Value;
+
+std::string Quoted(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted.append(1, '\'').append(text).append(1, '\'');
+    return quoted;
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+// "Base[[A, assembly],[B, assembly]]" (or "Base[A,B]") with the given argument types; the
+// assemblies may be spelled any way (mscorlib in full or short, another core library).
+bool IsGeneric(std::string_view name, std::string_view base, std::initializer_list<std::string_view> arguments) {
+    if (name.substr(0, base.size()) != base) return false;
+    name.remove_prefix(base.size());
+    if (name.size() < 2 || name.front() != '[' || name.back() != ']') return false;
+    name = name.substr(1, name.size() - 2);
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const bool qualified = !name.empty() && name.front() == '[';
+        std::string_view argument;
+        if (qualified) {
+            const std::size_t close = name.find(']');
+            if (close == std::string_view::npos) return false;
+            argument = name.substr(1, close - 1);
+            argument = argument.substr(0, argument.find(','));
+            name.remove_prefix(close + 1);
+        } else {
+            const std::size_t comma = name.find(',');
+            argument = name.substr(0, comma);
+            name.remove_prefix(comma == std::string_view::npos ? name.size() : comma);
+        }
+        if (Trim(argument) != arguments.begin()[i]) return false;
+        if (i + 1 < arguments.size()) {
+            if (name.empty() || name.front() != ',') return false;
+            name.remove_prefix(1);
+        }
+    }
+    return name.empty();
+}
+
+const char* PrimitiveName(Primitive type) {
+    switch (type) {
+        case Primitive::Boolean: return "Boolean";
+        case Primitive::Byte: return "Byte";
+        case Primitive::Char: return "Char";
+        case Primitive::Decimal: return "Decimal";
+        case Primitive::Double: return "Double";
+        case Primitive::Int16: return "Int16";
+        case Primitive::Int32: return "Int32";
+        case Primitive::Int64: return "Int64";
+        case Primitive::SByte: return "SByte";
+        case Primitive::Single: return "Single";
+        case Primitive::TimeSpan: return "TimeSpan";
+        case Primitive::DateTime: return "DateTime";
+        case Primitive::UInt16: return "UInt16";
+        case Primitive::UInt32: return "UInt32";
+        case Primitive::UInt64: return "UInt64";
+        default: return "a primitive";
+    }
+}
+
+std::string Describe(const Value& value) {
+    switch (value.kind) {
+        case Value::Kind::Null: return "null";
+        case Value::Kind::Primitive: return PrimitiveName(value.primitive);
+        case Value::Kind::Reference: return "a reference to object " + std::to_string(value.id());
+    }
+    return "?";
+}
+
+constexpr std::string_view kDictionary = "System.Collections.Generic.Dictionary`2";
+constexpr std::string_view kKeyValuePair = "System.Collections.Generic.KeyValuePair`2";
+constexpr std::string_view kList = "System.Collections.Generic.List`1";
+constexpr std::string_view kString = "System.String";
+constexpr std::string_view kInt32 = "System.Int32";
+
+[[noreturn]] void Fail(const std::string& what, std::size_t offset) { throw SaveFormatError(what, offset); }
+
+}  // namespace
+
+SaveRecord NrbfReader::Read(std::string_view bytes) {
+    const nrbf::Graph graph = nrbf::Parser::Parse(bytes);
+    return NrbfReader(graph, bytes.size()).ReadSaveData();
+}
+
+SaveRecord NrbfReader::ReadSaveData() {
+    const Object* root = graph_.Find(graph_.rootId);
+    if (!root) Fail("the stream's root object " + std::to_string(graph_.rootId) + " is not in it", 1);
+    if (root->kind != Object::Kind::Class || graph_.ClassOf(*root).name != "SaveData")
+        Fail("the stream holds " +
+                 (root->kind == Object::Kind::Class ? "a " + Quoted(graph_.ClassOf(*root).name) : std::string("no class")) +
+                 ", not a SaveData record",
+             root->offset);
+    const Fields f{graph_, *root, "SaveData"};
+    SaveRecord r;
+    r.curBike = f.Int32("curBike");
+    r.m = f.Single("m");
+    r.mCheck = f.Single("mCheck");
+    r.cristal = f.Int32("cristal");
+    r.lastDailyReward = f.Int32("lastDailyReward");
+    r.level = f.Int32("level");
+    r.dicBikes = ReadDictionary<NullableString>(f.Get("dicBikes"), "dicBikes");
+    r.dicLevels = ReadDictionary<NullableString>(f.Get("dicLevels"), "dicLevels");
+    r.dicAchiev = ReadDictionary<std::int32_t>(f.Get("dicAchiev"), "dicAchiev");
+    r.listCodes = ReadList(f.Get("listCodes"));
+    r.allFalls = f.Int32("allFalls");
+    r.allRaceFinishes = f.Int32("allRaceFinishes");
+    r.allBikesUnlocked = f.Int32("allBikesUnlocked");
+    r.allCloseOvertakes = f.Int32("allCloseOvertakes");
+    r.allMoneyEarned = f.Single("allMoneyEarned");
+    r.allMoneySpent = f.Single("allMoneySpent");
+    r.allDistance = f.Single("allDistance");
+    r.allTimeRacing = f.Single("allTimeRacing");
+    r.allWheelingPoints = f.Single("allWheelingPoints");
+    r.allTopSpeed = f.Single("allTopSpeed");
+    return r;
+}
+
+template <class V>
+std::shared_ptr<OrderedDictionary<V>> NrbfReader::ReadDictionary(const Value& member, std::string_view memberName) {
+    if (member.kind == Value::Kind::Null) return nullptr;
+    constexpr bool strings = std::is_same_v<V, NullableString>;
+    const std::string what = Quoted(memberName);
+    const Fields d = ClassAt(member, what);
+    if (!IsGeneric(d.className, kDictionary, {kString, strings ? kString : kInt32}))
+        Fail(what + " is a " + Quoted(d.className) + ", not a Dictionary<string," + (strings ? "string>" : "int>"),
+             d.object.offset);
+    const std::int32_t version = d.Int32("Version");
+    const std::int32_t hashSize = d.Int32("HashSize");
+    if (hashSize < 0) Fail(what + " has a negative HashSize", d.Get("HashSize").offset);
+    d.Get("Comparer");  // .NET's own comparer or null: lookups here are by ordinal either way
+    auto dictionary = std::make_shared<OrderedDictionary<V>>();
+    const Value* pairs = d.Find("KeyValuePairs");
+    if (pairs && pairs->kind == Value::Kind::Null && hashSize != 0)
+        Fail(what + " has buckets but its entries are null", pairs->offset);
+    if (pairs && pairs->kind != Value::Kind::Null) {
+        const Object& array = Target(*pairs, what + " KeyValuePairs");
+        if (array.kind != Object::Kind::Array) Fail(what + " KeyValuePairs is not an array", array.offset);
+        const auto elements = graph_.ValuesOf(array);
+        if (static_cast<std::int64_t>(elements.size()) != array.length)
+            Fail(what + " has a null entry", array.offset);
+        for (const Value& element : elements) ReadPair(element, *dictionary);
+    }
+    dictionary->RestoreCounts(version, hashSize);
+    return dictionary;
+}
+
+template <class V>
+void NrbfReader::ReadPair(const Value& element, OrderedDictionary<V>& into) {
+    constexpr bool strings = std::is_same_v<V, NullableString>;
+    const Fields pair = ClassAt(element, "a dictionary entry");
+    if (!IsGeneric(pair.className, kKeyValuePair, {kString, strings ? kString : kInt32}))
+        Fail("a dictionary entry is a " + Quoted(pair.className), pair.object.offset);
+    const Value& keyValue = pair.Get("key");
+    const NullableString key = StringAt(keyValue, "a dictionary key");
+    if (!key) Fail("a dictionary key is null", keyValue.offset);
+    V value;
+    if constexpr (strings) value = StringAt(pair.Get("value"), "a dictionary value");
+    else value = pair.Int32("value");
+    if (!into.Add(*key, std::move(value))) Fail("the key " + Quoted(*key) + " occurs twice", keyValue.offset);
+}
+
+std::shared_ptr<StringList> NrbfReader::ReadList(const Value& member) {
+    if (member.kind == Value::Kind::Null) return nullptr;
+    const Fields l = ClassAt(member, "'listCodes'");
+    if (!IsGeneric(l.className, kList, {kString}))
+        Fail("'listCodes' is a " + Quoted(l.className) + ", not a List<string>", l.object.offset);
+    const Value& itemsValue = l.Get("_items");
+    const std::int32_t size = l.Int32("_size");
+    const std::int32_t version = l.Int32("_version");
+    if (itemsValue.kind == Value::Kind::Null) Fail("'listCodes' has no item array", itemsValue.offset);
+    const Object& items = Target(itemsValue, "'listCodes' _items");
+    if (items.kind != Object::Kind::Array) Fail("'listCodes' _items is not an array", items.offset);
+    // Nulls cost almost nothing in the stream; the list may not claim more items than bytes.
+    if (size < 0 || size > items.length || static_cast<std::size_t>(size) > streamSize_)
+        Fail("'listCodes' claims " + std::to_string(size) + " items in an array of " + std::to_string(items.length),
+             l.Get("_size").offset);
+    std::vector<NullableString> codes(static_cast<std::size_t>(size));
+    for (const Value& element : graph_.ValuesOf(items)) {
+        if (element.index >= size) break;  // the spare capacity
+        codes[static_cast<std::size_t>(element.index)] = StringAt(element, "a list item");
+    }
+    auto list = std::make_shared<StringList>();
+    list->Restore(std::move(codes), static_cast<std::int32_t>(items.length), version);
+    return list;
+}
+
+NrbfReader::Fields NrbfReader::ClassAt(const Value& value, std::string_view what) const {
+    const Object& object = Target(value, what);
+    if (object.kind != Object::Kind::Class)
+        Fail(std::string(what) + " refers to a " + (object.kind == Object::Kind::String ? "string" : "array") +
+                 ", not an object",
+             value.offset);
+    return Fields{graph_, object, graph_.ClassOf(object).name};
+}
+
+const Object& NrbfReader::Target(const Value& reference, std::string_view what) const {
+    if (reference.kind != Value::Kind::Reference)
+        Fail(std::string(what) + " is " + Describe(reference) + ", not an object", reference.offset);
+    const Object* object = graph_.Find(reference.id());
+    if (!object)
+        Fail(std::string(what) + " refers to object " + std::to_string(reference.id()) + ", which is not in the stream",
+             reference.offset);
+    return *object;
+}
+
+NullableString NrbfReader::StringAt(const Value& value, std::string_view what) const {
+    if (value.kind == Value::Kind::Null) return std::nullopt;
+    const Object& object = Target(value, what);
+    if (object.kind != Object::Kind::String) Fail(std::string(what) + " is not a string", value.offset);
+    return std::string(object.text);
+}
+
+const Value* NrbfReader::Fields::Find(std::string_view name) const {
+    const auto members = graph.MembersOf(graph.ClassOf(object));
+    const auto values = graph.ValuesOf(object);
+    const Value* found = nullptr;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (members[i].name != name) continue;
+        if (found) Fail(Quoted(className) + " has two members named " + Quoted(name), values[i].offset);
+        found = &values[i];
+    }
+    return found;
+}
+
+const Value& NrbfReader::Fields::Get(std::string_view name) const {
+    const Value* value = Find(name);
+    if (!value) Fail(Quoted(className) + " has no member " + Quoted(name), object.offset);
+    return *value;
+}
+
+std::int32_t NrbfReader::Fields::Int32(std::string_view name) const {
+    const Value& value = Get(name);
+    if (value.kind != Value::Kind::Primitive || value.primitive != Primitive::Int32)
+        Fail(Quoted(className) + " member " + Quoted(name) + " is " + Describe(value) + ", not Int32", value.offset);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value.bits));
+}
+
+float NrbfReader::Fields::Single(std::string_view name) const {
+    const Value& value = Get(name);
+    if (value.kind != Value::Kind::Primitive || value.primitive != Primitive::Single)
+        Fail(Quoted(className) + " member " + Quoted(name) + " is " + Describe(value) + ", not Single", value.offset);
+    const auto bits = static_cast<std::uint32_t>(value.bits);
+    float f;
+    std::memcpy(&f, &bits, sizeof f);
+    return f;
+}
+
+SaveRecord DeserializeSaveRecord(std::string_view bytes) { return NrbfReader::Read(bytes); }
+
+}  // namespace engine

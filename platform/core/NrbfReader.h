@@ -1,0 +1,46 @@
+// Reads the save record from any well-formed MS-NRBF stream of it: whatever the library name,
+// with strings shared or repeated, members and objects in any order, null runs, and the
+// standard layouts of .NET's Dictionary<string,string>, Dictionary<string,int> and
+// List<string>. Anything else is refused with a SaveFormatError naming what and where.
+#pragma once
+
+#include <string_view>
+
+#include "platform/core/NrbfParser.h"
+#include "platform/storage.h"
+
+namespace engine {
+
+class NrbfReader {
+public:
+    static SaveRecord Read(std::string_view bytes);
+
+private:
+    explicit NrbfReader(const nrbf::Graph& graph, std::size_t streamSize) : graph_(graph), streamSize_(streamSize) {}
+
+    SaveRecord ReadSaveData();
+    template <class V>
+    std::shared_ptr<OrderedDictionary<V>> ReadDictionary(const nrbf::Value& member, std::string_view memberName);
+    template <class V>
+    void ReadPair(const nrbf::Value& element, OrderedDictionary<V>& into);
+    std::shared_ptr<StringList> ReadList(const nrbf::Value& member);
+
+    // One class object's members, looked up by name.
+    struct Fields {
+        const nrbf::Graph& graph;
+        const nrbf::Object& object;
+        std::string_view className;
+        const nrbf::Value* Find(std::string_view name) const;
+        const nrbf::Value& Get(std::string_view name) const;
+        std::int32_t Int32(std::string_view name) const;
+        float Single(std::string_view name) const;
+    };
+    Fields ClassAt(const nrbf::Value& value, std::string_view what) const;
+    const nrbf::Object& Target(const nrbf::Value& reference, std::string_view what) const;
+    NullableString StringAt(const nrbf::Value& value, std::string_view what) const;
+
+    const nrbf::Graph& graph_;
+    std::size_t streamSize_;
+};
+
+}  // namespace engine

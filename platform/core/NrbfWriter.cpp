@@ -1,0 +1,403 @@
+#include "platform/core/NrbfWriter.h"
+
+#include <cstring>
+#include <functional>
+#include <initializer_list>
+#include <type_traits>
+
+namespace engine {
+
+namespace {
+
+using nrbf::BinaryType;
+using nrbf::Primitive;
+using nrbf::Record;
+
+// The stream names the collections' types as .NET Framework's mscorlib declares them.
+const std::string kMscorlib = "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+std::string TypeArgument(std::string_view type) { return "[" + std::string(type) + ", " + kMscorlib + "]"; }
+std::string GenericType(std::string_view name, std::string_view a, std::string_view b = {}) {
+    std::string text = std::string(name) + "[" + TypeArgument(a);
+    if (!b.empty()) text += "," + TypeArgument(b);
+    return text + "]";
+}
+
+const std::string kStringDictionaryName =
+    GenericType("System.Collections.Generic.Dictionary`2", "System.String", "System.String");
+const std::string kIntDictionaryName =
+    GenericType("System.Collections.Generic.Dictionary`2", "System.String", "System.Int32");
+const std::string kStringListName = GenericType("System.Collections.Generic.List`1", "System.String");
+const std::string kComparerName =
+    GenericType("System.Collections.Generic.GenericEqualityComparer`1", "System.String");
+const std::string kStringPairName =
+    GenericType("System.Collections.Generic.KeyValuePair`2", "System.String", "System.String");
+const std::string kIntPairName =
+    GenericType("System.Collections.Generic.KeyValuePair`2", "System.String", "System.Int32");
+
+// Builds the constant parts of records once: class metadata, array headers.
+class Block {
+public:
+    Block& Byte(std::uint8_t value) {
+        text_.push_back(static_cast<char>(value));
+        return *this;
+    }
+    Block& Type(BinaryType type) { return Byte(static_cast<std::uint8_t>(type)); }
+    Block& Type(Primitive type) { return Byte(static_cast<std::uint8_t>(type)); }
+    Block& Int32(std::int32_t value) {
+        const auto u = static_cast<std::uint32_t>(value);
+        for (int shift = 0; shift < 32; shift += 8) Byte(static_cast<std::uint8_t>(u >> shift));
+        return *this;
+    }
+    Block& Text(std::string_view text) {
+        auto length = static_cast<std::uint32_t>(text.size());
+        do {
+            const auto low = static_cast<std::uint8_t>(length & 0x7F);
+            length >>= 7;
+            Byte(length ? (low | 0x80) : low);
+        } while (length);
+        text_.append(text);
+        return *this;
+    }
+    Block& Names(std::initializer_list<std::string_view> names) {
+        Int32(static_cast<std::int32_t>(names.size()));
+        for (std::string_view name : names) Text(name);
+        return *this;
+    }
+    operator std::string() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+const std::string kSaveDataMetadata = [] {
+    Block b;
+    b.Text("SaveData").Names({"curBike", "m", "mCheck", "cristal", "lastDailyReward", "level", "dicBikes",
+                              "dicLevels", "dicAchiev", "listCodes", "allFalls", "allRaceFinishes",
+                              "allBikesUnlocked", "allCloseOvertakes", "allMoneyEarned", "allMoneySpent",
+                              "allDistance", "allTimeRacing", "allWheelingPoints", "allTopSpeed"});
+    for (int i = 0; i < 6; ++i) b.Type(BinaryType::Primitive);
+    for (int i = 0; i < 4; ++i) b.Type(BinaryType::SystemClass);
+    for (int i = 0; i < 10; ++i) b.Type(BinaryType::Primitive);
+    b.Type(Primitive::Int32).Type(Primitive::Single).Type(Primitive::Single);
+    b.Type(Primitive::Int32).Type(Primitive::Int32).Type(Primitive::Int32);
+    b.Text(kStringDictionaryName).Text(kStringDictionaryName).Text(kIntDictionaryName).Text(kStringListName);
+    for (int i = 0; i < 4; ++i) b.Type(Primitive::Int32);
+    for (int i = 0; i < 6; ++i) b.Type(Primitive::Single);
+    return std::string(b);
+}();
+
+// A dictionary writes what its GetObjectData gives: KeyValuePairs only once it has buckets.
+std::string DictionaryMetadata(const std::string& name, const std::string& pairName, bool withPairs) {
+    Block b;
+    b.Text(name);
+    if (withPairs) b.Names({"Version", "Comparer", "HashSize", "KeyValuePairs"});
+    else b.Names({"Version", "Comparer", "HashSize"});
+    b.Type(BinaryType::Primitive).Type(BinaryType::SystemClass).Type(BinaryType::Primitive);
+    if (withPairs) b.Type(BinaryType::SystemClass);
+    b.Type(Primitive::Int32).Text(kComparerName).Type(Primitive::Int32);
+    if (withPairs) b.Text(pairName + "[]");
+    return b;
+}
+
+const std::string kStringDictionaryMetadata[2] = {
+    DictionaryMetadata(kStringDictionaryName, kStringPairName, false),
+    DictionaryMetadata(kStringDictionaryName, kStringPairName, true)};
+const std::string kIntDictionaryMetadata[2] = {DictionaryMetadata(kIntDictionaryName, kIntPairName, false),
+                                               DictionaryMetadata(kIntDictionaryName, kIntPairName, true)};
+
+const std::string kStringListMetadata = Block()
+                                            .Text(kStringListName)
+                                            .Names({"_items", "_size", "_version"})
+                                            .Type(BinaryType::StringArray)
+                                            .Type(BinaryType::Primitive)
+                                            .Type(BinaryType::Primitive)
+                                            .Type(Primitive::Int32)
+                                            .Type(Primitive::Int32);
+
+const std::string kComparerMetadata = Block().Text(kComparerName).Int32(0);
+
+const std::string kStringPairMetadata = Block()
+                                            .Text(kStringPairName)
+                                            .Names({"key", "value"})
+                                            .Type(BinaryType::String)
+                                            .Type(BinaryType::String);
+const std::string kIntPairMetadata = Block()
+                                         .Text(kIntPairName)
+                                         .Names({"key", "value"})
+                                         .Type(BinaryType::String)
+                                         .Type(BinaryType::Primitive)
+                                         .Type(Primitive::Int32);
+
+// A pair array: one-dimensional, of the pair struct.
+const std::string kPairArrayShape = Block().Byte(static_cast<std::uint8_t>(nrbf::ArrayShape::Single)).Int32(1);
+std::string PairArrayElementType(const std::string& pairName) {
+    return Block().Type(BinaryType::SystemClass).Text(pairName);
+}
+const std::string kStringPairElementType = PairArrayElementType(kStringPairName);
+const std::string kIntPairElementType = PairArrayElementType(kIntPairName);
+
+// One object stands for .NET's EqualityComparer<string>.Default, which every dictionary shares.
+const char kComparer = 0;
+
+}  // namespace
+
+std::string NrbfWriter::Write(const SaveRecord& record, std::string_view libraryName) {
+    NrbfWriter writer(libraryName);
+    writer.WriteRoot(record);
+    // Objects in the order they were first referred to; writing one may queue more.
+    for (std::size_t i = 0; i < writer.queue_.size(); ++i) {
+        const Queued item = writer.queue_[i];
+        writer.WriteQueued(item);
+    }
+    writer.Byte(static_cast<std::uint8_t>(Record::MessageEnd));
+    return std::move(writer.out_);
+}
+
+NrbfWriter::NrbfWriter(std::string_view libraryName) {
+    out_.reserve(6144);
+    strings_.resize(256);
+    const std::int32_t rootId = ++counter_;
+    Byte(static_cast<std::uint8_t>(Record::SerializedStreamHeader));
+    Int32(rootId);
+    Int32(-1);  // header id
+    Int32(1);   // major version
+    Int32(0);   // minor version
+    Byte(static_cast<std::uint8_t>(Record::BinaryLibrary));
+    Int32(++counter_);
+    Text(libraryName);
+}
+
+void NrbfWriter::WriteRoot(const SaveRecord& r) {
+    constexpr std::int32_t kRootId = 1;
+    constexpr std::int32_t kLibraryId = 2;
+    Byte(static_cast<std::uint8_t>(Record::ClassWithMembersAndTypes));
+    Int32(kRootId);
+    Raw(kSaveDataMetadata);
+    Int32(kLibraryId);
+    Int32(r.curBike);
+    Float(r.m);
+    Float(r.mCheck);
+    Int32(r.cristal);
+    Int32(r.lastDailyReward);
+    Int32(r.level);
+    WriteCollectionMember(r.dicBikes.get(), Kind::StringTable);
+    WriteCollectionMember(r.dicLevels.get(), Kind::StringTable);
+    WriteCollectionMember(r.dicAchiev.get(), Kind::IntTable);
+    WriteCollectionMember(r.listCodes.get(), Kind::CodeList);
+    for (std::int32_t value : {r.allFalls, r.allRaceFinishes, r.allBikesUnlocked, r.allCloseOvertakes}) Int32(value);
+    for (float value : {r.allMoneyEarned, r.allMoneySpent, r.allDistance, r.allTimeRacing, r.allWheelingPoints,
+                        r.allTopSpeed})
+        Float(value);
+}
+
+void NrbfWriter::WriteQueued(const Queued& item) {
+    switch (item.kind) {
+        case Kind::StringTable:
+            return WriteDictionary(*static_cast<const StringDictionary*>(item.object), item.id, Kind::StringPairs);
+        case Kind::IntTable:
+            return WriteDictionary(*static_cast<const IntDictionary*>(item.object), item.id, Kind::IntPairs);
+        case Kind::CodeList: return WriteList(*static_cast<const StringList*>(item.object), item.id);
+        case Kind::Comparer: return WriteComparer(item.id);
+        case Kind::StringPairs: return WritePairs(*static_cast<const StringDictionary*>(item.object), item.id);
+        case Kind::IntPairs: return WritePairs(*static_cast<const IntDictionary*>(item.object), item.id);
+        case Kind::Items: return WriteItems(*static_cast<const StringList*>(item.object), item.id);
+    }
+}
+
+template <class V>
+void NrbfWriter::WriteDictionary(const OrderedDictionary<V>& dictionary, std::int32_t id, Kind pairsKind) {
+    const bool withPairs = dictionary.bucketCount() > 0;
+    const bool strings = pairsKind == Kind::StringPairs;
+    const std::string& className = strings ? kStringDictionaryName : kIntDictionaryName;
+    const std::string& metadata = (strings ? kStringDictionaryMetadata : kIntDictionaryMetadata)[withPairs];
+    WriteClassHeader(Record::SystemClassWithMembersAndTypes, id, className, withPairs ? 4 : 3, metadata);
+    Int32(dictionary.version());
+    const std::int32_t comparerId = LookUpObject(&kComparer, Kind::Comparer);
+    Byte(static_cast<std::uint8_t>(Record::MemberReference));
+    Int32(comparerId);
+    Int32(dictionary.bucketCount());
+    if (!withPairs) return;
+    Byte(static_cast<std::uint8_t>(Record::MemberReference));
+    Int32(NewObject(&dictionary, pairsKind));
+}
+
+void NrbfWriter::WriteList(const StringList& list, std::int32_t id) {
+    WriteClassHeader(Record::SystemClassWithMembersAndTypes, id, kStringListName, 3, kStringListMetadata);
+    Byte(static_cast<std::uint8_t>(Record::MemberReference));
+    Int32(NewObject(&list, Kind::Items));
+    Int32(static_cast<std::int32_t>(list.size()));
+    Int32(list.version());
+}
+
+void NrbfWriter::WriteComparer(std::int32_t id) {
+    WriteClassHeader(Record::SystemClassWithMembersAndTypes, id, kComparerName, 0, kComparerMetadata);
+}
+
+template <class V>
+void NrbfWriter::WritePairs(const OrderedDictionary<V>& dictionary, std::int32_t id) {
+    constexpr bool strings = std::is_same_v<V, NullableString>;
+    Byte(static_cast<std::uint8_t>(Record::BinaryArray));
+    Int32(id);
+    Raw(kPairArrayShape);
+    Int32(static_cast<std::int32_t>(dictionary.size()));
+    Raw(strings ? kStringPairElementType : kIntPairElementType);
+    for (const auto& [key, value] : dictionary) {
+        // Each pair is a struct written in place, under an id of its own.
+        WriteClassHeader(Record::SystemClassWithMembersAndTypes, NewStruct(), strings ? kStringPairName : kIntPairName,
+                         2, strings ? kStringPairMetadata : kIntPairMetadata);
+        WriteText(key);
+        if constexpr (strings) WriteStringValue(value);
+        else Int32(value);
+    }
+}
+
+void NrbfWriter::WriteItems(const StringList& list, std::int32_t id) {
+    Byte(static_cast<std::uint8_t>(Record::ArraySingleString));
+    Int32(id);
+    Int32(list.capacity());
+    std::int64_t nulls = 0;
+    for (const NullableString& item : list) {
+        if (!item) {
+            ++nulls;
+            continue;
+        }
+        WriteNulls(nulls);
+        nulls = 0;
+        WriteStringValue(item);
+    }
+    WriteNulls(nulls + list.capacity() - static_cast<std::int64_t>(list.size()));
+}
+
+std::int32_t NrbfWriter::LookUpObject(const void* object, Kind kind) {
+    if (!previousIsText_ && object == previousObject_) return previousId_;
+    ++counter_;
+    previousObject_ = object;
+    previousIsText_ = false;
+    for (const auto& [known, id] : objects_) {
+        if (known == object) return previousId_ = id;
+    }
+    objects_.emplace_back(object, counter_);
+    queue_.push_back({kind, object, counter_});
+    return previousId_ = counter_;
+}
+
+std::int32_t NrbfWriter::NewObject(const void* object, Kind kind) {
+    ++counter_;
+    previousObject_ = nullptr;  // never met again
+    previousIsText_ = false;
+    queue_.push_back({kind, object, counter_});
+    return previousId_ = counter_;
+}
+
+std::int32_t NrbfWriter::NewStruct() {
+    ++counter_;
+    previousObject_ = nullptr;
+    previousIsText_ = false;
+    return previousId_ = -counter_;
+}
+
+void NrbfWriter::WriteCollectionMember(const void* collection, Kind kind) {
+    if (!collection) return Byte(static_cast<std::uint8_t>(Record::ObjectNull));
+    Byte(static_cast<std::uint8_t>(Record::MemberReference));
+    Int32(LookUpObject(collection, kind));
+}
+
+// A string is written where it is first met; later occurrences refer to it. Equal strings count
+// as one object, as the game's literals are.
+void NrbfWriter::WriteStringValue(const NullableString& value) {
+    if (!value) return Byte(static_cast<std::uint8_t>(Record::ObjectNull));
+    WriteText(*value);
+}
+
+void NrbfWriter::WriteText(std::string_view text) {
+    if (previousIsText_ && text == previousText_) {
+        Byte(static_cast<std::uint8_t>(Record::MemberReference));
+        return Int32(previousId_);
+    }
+    ++counter_;
+    previousIsText_ = true;
+    previousText_ = text;
+    const std::size_t hash = std::hash<std::string_view>()(text);
+    const std::size_t mask = strings_.size() - 1;
+    std::size_t i = hash & mask;
+    for (; strings_[i].id != 0; i = (i + 1) & mask) {
+        if (strings_[i].hash == hash && strings_[i].text == text) {
+            Byte(static_cast<std::uint8_t>(Record::MemberReference));
+            return Int32(previousId_ = strings_[i].id);
+        }
+    }
+    strings_[i] = {hash, text, counter_};
+    previousId_ = counter_;
+    Byte(static_cast<std::uint8_t>(Record::BinaryObjectString));
+    Int32(counter_);
+    Text(text);
+    if (++stringCount_ * 2 > strings_.size()) {
+        std::vector<SharedString> old(strings_.size() * 2);
+        old.swap(strings_);
+        const std::size_t newMask = strings_.size() - 1;
+        for (const SharedString& s : old) {
+            if (s.id == 0) continue;
+            std::size_t j = s.hash & newMask;
+            while (strings_[j].id != 0) j = (j + 1) & newMask;
+            strings_[j] = s;
+        }
+    }
+}
+
+// A run of nulls is one record: 0A for one, 0D with a count byte up to 255, 0E beyond.
+void NrbfWriter::WriteNulls(std::int64_t count) {
+    if (count <= 0) return;
+    if (count == 1) return Byte(static_cast<std::uint8_t>(Record::ObjectNull));
+    if (count <= 255) {
+        Byte(static_cast<std::uint8_t>(Record::ObjectNullMultiple256));
+        return Byte(static_cast<std::uint8_t>(count));
+    }
+    Byte(static_cast<std::uint8_t>(Record::ObjectNullMultiple));
+    Int32(static_cast<std::int32_t>(count));
+}
+
+void NrbfWriter::WriteClassHeader(Record kind, std::int32_t id, std::string_view className,
+                                  std::int32_t memberCount, std::string_view metadata) {
+    const Metadata* first = nullptr;
+    for (const Metadata& m : metadata_) {
+        if (m.className == className) first = &m;
+    }
+    if (first && first->memberCount == memberCount) {
+        Byte(static_cast<std::uint8_t>(Record::ClassWithId));
+        Int32(id);
+        return Int32(first->id);
+    }
+    if (!first) metadata_.push_back({className, memberCount, id});
+    Byte(static_cast<std::uint8_t>(kind));
+    Int32(id);
+    Raw(metadata);
+}
+
+void NrbfWriter::Int32(std::int32_t value) {
+    const auto u = static_cast<std::uint32_t>(value);
+    const char bytes[4] = {static_cast<char>(u), static_cast<char>(u >> 8), static_cast<char>(u >> 16),
+                           static_cast<char>(u >> 24)};
+    out_.append(bytes, 4);
+}
+
+void NrbfWriter::Float(float value) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    Int32(static_cast<std::int32_t>(bits));
+}
+
+void NrbfWriter::Text(std::string_view text) {
+    auto length = static_cast<std::uint32_t>(text.size());
+    do {
+        const auto low = static_cast<std::uint8_t>(length & 0x7F);
+        length >>= 7;
+        Byte(length ? (low | 0x80) : low);
+    } while (length);
+    Raw(text);
+}
+
+std::string SerializeSaveRecord(const SaveRecord& record, std::string_view libraryName) {
+    return NrbfWriter::Write(record, libraryName);
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+// Writes the save record as the MS-NRBF stream that .NET's binary formatter writes for it: the
+// same records, object ids, metadata reuse, string sharing and null runs, so that the bytes match
+// a .NET program's for the same record and library name.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/NrbfRecords.h"
+#include "platform/storage.h"
+
+namespace engine {
+
+class NrbfWriter {
+public:
+    static std::string Write(const SaveRecord& record, std::string_view libraryName);
+
+private:
+    // What a queued object is: a collection, the shared comparer, or an array a collection owns.
+    enum class Kind : std::uint8_t { StringTable, IntTable, CodeList, Comparer, StringPairs, IntPairs, Items };
+    struct Queued {
+        Kind kind;
+        const void* object;
+        std::int32_t id;
+    };
+    struct SharedString {
+        std::size_t hash;
+        std::string_view text;
+        std::int32_t id;
+    };
+    // The first record of each class name keeps its metadata, for later records to refer to.
+    struct Metadata {
+        std::string_view className;
+        std::int32_t memberCount;
+        std::int32_t id;
+    };
+
+    explicit NrbfWriter(std::string_view libraryName);
+    void WriteRoot(const SaveRecord& record);
+    void WriteQueued(const Queued& item);
+    template <class V>
+    void WriteDictionary(const OrderedDictionary<V>& dictionary, std::int32_t id, Kind pairsKind);
+    void WriteList(const StringList& list, std::int32_t id);
+    void WriteComparer(std::int32_t id);
+    template <class V>
+    void WritePairs(const OrderedDictionary<V>& dictionary, std::int32_t id);
+    void WriteItems(const StringList& list, std::int32_t id);
+
+    // Object ids, as .NET hands them out: one counter; a value that is the same as the one just
+    // looked up takes its id without moving the counter.
+    std::int32_t LookUpObject(const void* object, Kind kind);
+    std::int32_t NewObject(const void* object, Kind kind);
+    std::int32_t NewStruct();
+    void WriteCollectionMember(const void* collection, Kind kind);
+    void WriteStringValue(const NullableString& value);
+    void WriteText(std::string_view text);
+    void WriteNulls(std::int64_t count);
+    // Full metadata the first time a class name is written with this member count, else a
+    // reference to the first record's.
+    void WriteClassHeader(nrbf::Record kind, std::int32_t id, std::string_view className, std::int32_t memberCount,
+                          std::string_view metadata);
+
+    void Byte(std::uint8_t value) { out_.push_back(static_cast<char>(value)); }
+    void Int32(std::int32_t value);
+    void Float(float value);
+    void Raw(std::string_view bytes) { out_.append(bytes); }
+    void Text(std::string_view text);  // a length-prefixed string
+
+    std::string out_;
+    std::int32_t counter_ = 0;
+    // The value looked up last: an object, a string (by value) or nothing that can repeat.
+    const void* previousObject_ = nullptr;
+    std::string_view previousText_;
+    bool previousIsText_ = false;
+    std::int32_t previousId_ = 0;
+    std::vector<std::pair<const void*, std::int32_t>> objects_;
+    std::vector<SharedString> strings_;  // open addressing, id 0 for a free slot
+    std::size_t stringCount_ = 0;
+    std::vector<Queued> queue_;
+    std::vector<Metadata> metadata_;
+};
+
+}  // namespace engine

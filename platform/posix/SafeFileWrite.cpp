@@ -1,0 +1,83 @@
+#include "platform/posix/SafeFileWrite.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#include <utility>
+
+#include "platform/storage.h"
+
+namespace engine::posix {
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& path, const char* what, int error) {
+    throw StorageError(path + ": " + what + ": " + std::strerror(error));
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Closes the descriptor and removes the temporary file unless the write went through.
+class Temporary {
+public:
+    Temporary(std::string path, int fd) : path_(std::move(path)), fd_(fd) {}
+    ~Temporary() {
+        if (fd_ >= 0) ::close(fd_);
+        if (!kept_) ::unlink(path_.c_str());
+    }
+    Temporary(const Temporary&) = delete;
+    Temporary& operator=(const Temporary&) = delete;
+    int fd() const { return fd_; }
+    int Close() { return ::close(std::exchange(fd_, -1)); }
+    void Keep() { kept_ = true; }
+
+private:
+    std::string path_;
+    int fd_;
+    bool kept_ = false;
+};
+
+}  // namespace
+
+void SafeFileWrite::Write(const std::string& path, std::string_view bytes, const std::function<void(Step)>& afterStep) {
+    const auto step = [&](Step s) {
+        if (afterStep) afterStep(s);
+    };
+    const std::string temporaryPath = TemporaryPath(path);
+    const int fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) Fail(path, "cannot create the temporary file", errno);
+    Temporary temporary(temporaryPath, fd);
+    step(Step::CreatedTemporary);
+
+    for (std::size_t done = 0; done < bytes.size();) {
+        const std::size_t chunk = std::min(kChunkBytes, bytes.size() - done);
+        const ssize_t written = ::write(temporary.fd(), bytes.data() + done, chunk);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) Fail(path, "cannot write", written < 0 ? errno : ENOSPC);
+        done += static_cast<std::size_t>(written);
+        step(Step::WroteChunk);
+    }
+    if (::fsync(temporary.fd()) != 0) Fail(path, "cannot flush to the disk", errno);
+    step(Step::Flushed);
+    if (temporary.Close() != 0) Fail(path, "cannot close", errno);
+    step(Step::Closed);
+
+    if (::rename(temporaryPath.c_str(), path.c_str()) != 0) Fail(path, "cannot replace the file", errno);
+    temporary.Keep();
+    step(Step::Renamed);
+    // The rename is durable only once the folder's entry is on the disk.
+    const int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    step(Step::FlushedFolder);
+}
+
+}  // namespace engine::posix

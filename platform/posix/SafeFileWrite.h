@@ -1,0 +1,25 @@
+// Replaces a file so that a crash or power cut at any moment leaves either the old file or the
+// new one, whole: the bytes go to a temporary file in the same folder, are flushed to the disk,
+// and the temporary file is renamed over the old one; then the folder itself is flushed.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine::posix {
+
+class SafeFileWrite {
+public:
+    // The steps, in order; a test can stop the process after any of them.
+    enum class Step { CreatedTemporary, WroteChunk, Flushed, Closed, Renamed, FlushedFolder };
+    static constexpr std::size_t kChunkBytes = 4096;
+
+    // Throws StorageError naming the file and the reason; the old file is then untouched.
+    static void Write(const std::string& path, std::string_view bytes,
+                      const std::function<void(Step)>& afterStep = {});
+    // Where the new content waits before it replaces the file.
+    static std::string TemporaryPath(const std::string& path) { return path + ".tmp"; }
+};
+
+}  // namespace engine::posix

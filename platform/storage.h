@@ -1,0 +1,238 @@
+// Files and the save record: the collections the record holds, its serializer (the MS-NRBF
+// stream that .NET's binary formatter reads and writes) and the safe file operations.
+//
+// Game code includes this header and nothing below platform/.
+#pragma once
+
+#include <algorithm>
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+// A .NET string: it may be null, and null is not "".
+using NullableString = std::optional<std::string>;
+
+// The growth rules of .NET's collections, so that ours carry the numbers a .NET program writes.
+// The smallest bucket count of .NET's prime table (or the next prime beyond it) >= minimum.
+std::int32_t DictionaryPrimeAtLeast(std::int32_t minimum);
+
+// Dictionary<string, V>: entries in stored order (insertion order; a changed value keeps its
+// place) with lookup by key. It counts its modifications and buckets as .NET does.
+template <class V>
+class OrderedDictionary {
+public:
+    using Entry = std::pair<std::string, V>;
+
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    auto begin() const { return entries_.begin(); }
+    auto end() const { return entries_.end(); }
+    const Entry& at(std::size_t index) const { return entries_.at(index); }
+
+    bool ContainsKey(std::string_view key) const { return IndexOf(key) >= 0; }
+    const V* Find(std::string_view key) const;
+    // dic[key] = value: adds the key at the end, or changes its value in place.
+    void Set(std::string_view key, V value);
+    // Adds a new key; false, changing nothing, when the key is already there.
+    bool Add(std::string_view key, V value);
+
+    // What .NET keeps beside the entries: the modification count and the bucket count (0 until
+    // the first entry).
+    std::int32_t version() const { return version_; }
+    std::int32_t bucketCount() const { return buckets_; }
+    // Takes the numbers a stream carries for these entries; later entries grow from there.
+    void RestoreCounts(std::int32_t version, std::int32_t hashSize);
+
+private:
+    std::ptrdiff_t IndexOf(std::string_view key) const;
+    void Append(std::string_view key, V value);
+    void Rehash();
+
+    std::vector<Entry> entries_;
+    std::vector<std::int32_t> slots_;  // open addressing: entry index + 1, 0 for a free slot
+    std::int32_t version_ = 0;
+    std::int32_t buckets_ = 0;
+};
+
+using StringDictionary = OrderedDictionary<NullableString>;
+using IntDictionary = OrderedDictionary<std::int32_t>;
+
+// List<string>: items in order, with .NET's capacity (the length of the stored array) and
+// modification count.
+class StringList {
+public:
+    std::size_t size() const { return items_.size(); }
+    bool empty() const { return items_.empty(); }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+    const NullableString& operator[](std::size_t index) const { return items_[index]; }
+
+    void Add(NullableString item);  // grows the capacity 0, 4, 8, 16... as .NET does
+    bool Contains(std::string_view item) const;
+
+    std::int32_t capacity() const { return capacity_; }
+    std::int32_t version() const { return version_; }
+    // A list as a stream carries it; capacity >= items.size().
+    void Restore(std::vector<NullableString> items, std::int32_t capacity, std::int32_t version);
+
+private:
+    std::vector<NullableString> items_;
+    std::int32_t capacity_ = 0;
+    std::int32_t version_ = 0;
+};
+
+// The save record: its members, in the stream's order, under the stream's names. A null
+// collection is a null pointer. A new record has empty dicLevels, dicAchiev and listCodes, no
+// dicBikes and zero numbers. Collections are shared, so a record can refer to live state.
+struct SaveRecord {
+    std::int32_t curBike = 0;
+    float m = 0;
+    float mCheck = 0;
+    std::int32_t cristal = 0;
+    std::int32_t lastDailyReward = 0;
+    std::int32_t level = 0;
+    std::shared_ptr<StringDictionary> dicBikes;
+    std::shared_ptr<StringDictionary> dicLevels = std::make_shared<StringDictionary>();
+    std::shared_ptr<IntDictionary> dicAchiev = std::make_shared<IntDictionary>();
+    std::shared_ptr<StringList> listCodes = std::make_shared<StringList>();
+    std::int32_t allFalls = 0;
+    std::int32_t allRaceFinishes = 0;
+    std::int32_t allBikesUnlocked = 0;
+    std::int32_t allCloseOvertakes = 0;
+    float allMoneyEarned = 0;
+    float allMoneySpent = 0;
+    float allDistance = 0;
+    float allTimeRacing = 0;
+    float allWheelingPoints = 0;
+    float allTopSpeed = 0;
+};
+
+// A shared pointer that does not own: lets a record refer to state that lives elsewhere.
+template <class T>
+std::shared_ptr<T> Borrow(T& live) {
+    return std::shared_ptr<T>(std::shared_ptr<void>(), &live);
+}
+
+// A stream that is not a save record, or is damaged; the message names what and where.
+class SaveFormatError : public std::runtime_error {
+public:
+    SaveFormatError(const std::string& what, std::size_t offset);
+    std::size_t offset() const { return offset_; }
+
+private:
+    std::size_t offset_;
+};
+
+// The library name a .NET program writes for the class: "Name, Version=1.0.0.0, Culture=neutral,
+// PublicKeyToken=null".
+std::string SerializeSaveRecord(const SaveRecord& record, std::string_view libraryName);
+// Any well-formed stream of the record, whatever its library. Throws SaveFormatError.
+SaveRecord DeserializeSaveRecord(std::string_view bytes);
+
+// ---------------------------------------------------------------------------------------------
+// Files
+
+// A file operation that failed; the message names the file and the reason.
+class StorageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+bool FileExists(const std::string& path);
+std::string ReadWholeFile(const std::string& path);  // throws StorageError
+// Replaces the file so that a crash at any moment leaves the old or the new one, whole: a
+// temporary file in the same folder, flushed to disk, then renamed over the old one.
+void WriteFileSafely(const std::string& path, std::string_view bytes);  // throws StorageError
+// Renames the file to a free name beside it ("gamesave.save.unreadable", "...unreadable-2")
+// and gives that name. Throws StorageError.
+std::string MoveFileAside(const std::string& path);
+
+// ---------------------------------------------------------------------------------------------
+// Template bodies
+
+namespace detail {
+inline std::size_t HashKey(std::string_view key) { return std::hash<std::string_view>()(key); }
+}  // namespace detail
+
+template <class V>
+std::ptrdiff_t OrderedDictionary<V>::IndexOf(std::string_view key) const {
+    if (slots_.empty()) return -1;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = detail::HashKey(key) & mask;; i = (i + 1) & mask) {
+        const std::int32_t slot = slots_[i];
+        if (slot == 0) return -1;
+        if (entries_[static_cast<std::size_t>(slot - 1)].first == key) return slot - 1;
+    }
+}
+
+template <class V>
+const V* OrderedDictionary<V>::Find(std::string_view key) const {
+    const std::ptrdiff_t index = IndexOf(key);
+    return index < 0 ? nullptr : &entries_[static_cast<std::size_t>(index)].second;
+}
+
+template <class V>
+void OrderedDictionary<V>::Set(std::string_view key, V value) {
+    const std::ptrdiff_t index = IndexOf(key);
+    if (index < 0) return Append(key, std::move(value));
+    entries_[static_cast<std::size_t>(index)].second = std::move(value);
+    ++version_;
+}
+
+template <class V>
+bool OrderedDictionary<V>::Add(std::string_view key, V value) {
+    if (IndexOf(key) >= 0) return false;
+    Append(key, std::move(value));
+    return true;
+}
+
+template <class V>
+void OrderedDictionary<V>::RestoreCounts(std::int32_t version, std::int32_t hashSize) {
+    // As .NET reads a dictionary: buckets for HashSize, grown as its entries went in.
+    std::int64_t buckets = hashSize > 0 ? DictionaryPrimeAtLeast(hashSize) : 0;
+    if (buckets == 0 && !entries_.empty()) buckets = DictionaryPrimeAtLeast(0);
+    while (buckets < static_cast<std::int64_t>(entries_.size()))
+        buckets = DictionaryPrimeAtLeast(static_cast<std::int32_t>(std::min<std::int64_t>(2 * buckets, INT32_MAX)));
+    buckets_ = static_cast<std::int32_t>(buckets);
+    version_ = version;
+}
+
+template <class V>
+void OrderedDictionary<V>::Append(std::string_view key, V value) {
+    // .NET makes 3 buckets for the first entry and, when full, the next prime >= twice the count.
+    if (buckets_ == 0) buckets_ = DictionaryPrimeAtLeast(0);
+    else if (static_cast<std::int64_t>(entries_.size()) == buckets_)
+        buckets_ = DictionaryPrimeAtLeast(buckets_ > INT32_MAX / 2 ? INT32_MAX : 2 * buckets_);
+    ++version_;
+    entries_.emplace_back(std::string(key), std::move(value));
+    if (entries_.size() * 2 > slots_.size()) return Rehash();
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = detail::HashKey(key) & mask;
+    while (slots_[i] != 0) i = (i + 1) & mask;
+    slots_[i] = static_cast<std::int32_t>(entries_.size());
+}
+
+template <class V>
+void OrderedDictionary<V>::Rehash() {
+    std::size_t capacity = 16;
+    while (capacity < entries_.size() * 4) capacity *= 2;
+    slots_.assign(capacity, 0);
+    const std::size_t mask = capacity - 1;
+    for (std::size_t e = 0; e < entries_.size(); ++e) {
+        std::size_t i = detail::HashKey(entries_[e].first) & mask;
+        while (slots_[i] != 0) i = (i + 1) & mask;
+        slots_[i] = static_cast<std::int32_t>(e + 1);
+    }
+}
+
+}  // namespace engine

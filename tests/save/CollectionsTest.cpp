@@ -1,0 +1,52 @@
+// The collections carry the numbers .NET keeps beside their contents, so that a saved table or
+// list has the HashSize, Version and capacity a .NET program would write.
+#include <gtest/gtest.h>
+
+#include "platform/storage.h"
+
+namespace {
+
+TEST(SaveCollections, ADictionaryGrowsAndCountsLikeDotNets) {
+    // Entries added from empty -> buckets: the prime table, 2x the count when full.
+    const std::pair<int, int> sizes[] = {{0, 0}, {1, 3}, {3, 3}, {4, 7}, {7, 7}, {8, 17}, {18, 37}, {38, 89}, {90, 197}};
+    for (const auto& [count, buckets] : sizes) {
+        engine::StringDictionary d;
+        for (int i = 0; i < count; ++i) d.Set(std::to_string(i) + "k", "0");
+        EXPECT_EQ(d.bucketCount(), buckets) << count;
+        EXPECT_EQ(d.version(), count);
+    }
+    engine::StringDictionary d;
+    d.Set("a", "0");
+    d.Set("b", "0");
+    d.Set("a", "1");                  // a change keeps its place and counts
+    EXPECT_FALSE(d.Add("b", "x"));    // a second Add of a key changes nothing
+    EXPECT_EQ(d.at(0).first, "a");
+    EXPECT_EQ(*d.Find("a"), "1");
+    EXPECT_EQ(d.Find("c"), nullptr);
+    EXPECT_EQ(d.version(), 3);
+}
+
+TEST(SaveCollections, ARestoredDictionaryTakesItsBucketsAsMonoReadsThem) {
+    engine::StringDictionary d;
+    for (int i = 0; i < 40; ++i) d.Add(std::to_string(i) + "k", "0");
+    d.RestoreCounts(5, 40);
+    EXPECT_EQ(d.bucketCount(), 47);
+    d.RestoreCounts(5, 1);  // too few for the entries: grown as they went in
+    EXPECT_EQ(d.bucketCount(), 89);
+    EXPECT_EQ(d.version(), 5);
+    EXPECT_EQ(engine::DictionaryPrimeAtLeast(7199370), 7199371);  // beyond the table
+}
+
+TEST(SaveCollections, AListGrowsItsCapacityLikeDotNets) {
+    engine::StringList list;
+    const int capacities[] = {4, 4, 4, 4, 8, 8, 8, 8, 16};
+    for (int i = 0; i < 9; ++i) {
+        list.Add(std::to_string(i));
+        EXPECT_EQ(list.capacity(), capacities[i]) << i;
+    }
+    EXPECT_EQ(list.version(), 9);
+    EXPECT_TRUE(list.Contains("8"));
+    EXPECT_FALSE(list.Contains("9"));
+}
+
+}  // namespace

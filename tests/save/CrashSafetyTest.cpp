@@ -1,0 +1,62 @@
+// A save stopped dead after any of its write steps (the process ends there, as in a crash)
+// leaves the old file or the new one, whole and readable.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/posix/SafeFileWrite.h"
+#include "save/SaveTestSupport.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using engine::posix::SafeFileWrite;
+using testsupport::ReadFile;
+using testsupport::TempDir;
+
+// Runs the write in a child process that dies right after step number `stopAfter`.
+void WriteAndDie(const std::string& path, const std::string& bytes, int stopAfter) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int step = 0;
+        SafeFileWrite::Write(path, bytes, [&](SafeFileWrite::Step) {
+            if (step++ == stopAfter) ::_exit(0);
+        });
+        ::_exit(3);  // the write finished before the step: the test miscounted
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "step " << stopAfter;
+}
+
+TEST(CrashSafety, EveryStepOfASaveLeavesTheOldOrTheNewFileWhole) {
+    engine::SaveRecord oldRecord;
+    oldRecord.m = 1;
+    const std::string oldBytes = engine::SerializeSaveRecord(oldRecord, "RevStand");
+    const std::string newBytes = engine::SerializeSaveRecord(savetest::TypicalRecord(), "RevStand");
+    ASSERT_GT(newBytes.size(), SafeFileWrite::kChunkBytes);  // so that a crash can fall between two chunks
+
+    std::vector<SafeFileWrite::Step> steps;
+    TempDir dir;
+    const std::string path = dir.File("gamesave.save");
+    SafeFileWrite::Write(path, newBytes, [&](SafeFileWrite::Step s) { steps.push_back(s); });
+    ASSERT_EQ(steps.size(), 7u);
+
+    for (int stop = 0; stop < static_cast<int>(steps.size()); ++stop) {
+        SafeFileWrite::Write(path, oldBytes);
+        WriteAndDie(path, newBytes, stop);
+        const bool renamed = stop >= 5;
+        ASSERT_EQ(steps[5], SafeFileWrite::Step::Renamed);
+        const std::string left = ReadFile(path);
+        EXPECT_EQ(left, renamed ? newBytes : oldBytes) << "stopped after step " << stop;
+        EXPECT_NO_THROW(engine::DeserializeSaveRecord(left)) << "stopped after step " << stop;
+    }
+    // A temporary file a crash left behind does not stand in the way of the next save.
+    SafeFileWrite::Write(path, oldBytes);
+    EXPECT_EQ(ReadFile(path), oldBytes);
+    EXPECT_FALSE(engine::FileExists(SafeFileWrite::TemporaryPath(path)));
+}
+
+}  // namespace
