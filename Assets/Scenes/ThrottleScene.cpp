@@ -86,7 +86,12 @@ void BuildThrottleScene() {
     BuildTopBand(canvas, *game, *control);
     BuildControls(canvas, *game);
 
-    GameObject* gift = MakeButton("btGiftReward", canvas, sprites::kGift, kRight, {-100, -80}, {150, 150});
+    // The offer of a rewarded video; shown only when the ads allow it.
+    GameObject* gift = MakeWidget("btGiftReward", canvas, kRight, {-100, -80}, {150, 150});
+    gift->AddComponent<Image>()->color = palette::kAccent;
+    gift->AddComponent<Button>();
+    MakeText("txt", gift->transform(), {0.5f, 0.5f}, {0, 0}, {150, 150}, 44, true, palette::kText, TextAnchor::MiddleCenter)
+        ->text = "$";
     control->btGiftReward = gift;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Assets/Scenes/BikeGeometry.h"
+#include "art/BikeArtLayout.h"
 #include "Assets/Scenes/SpriteKeys.h"
 #include "Assets/Scripts/Bike.h"
 #include "Assets/Scripts/BikeManager.h"
@@ -19,11 +20,28 @@ using namespace engine;
 namespace {
 
 constexpr int kBikes = 40;
-// Bike pictures are about 1024 pixels wide; shown at 350 pixels a unit a bike is about three
-// units long and fills the width of a portrait view from five units away.
-constexpr float kBikeScale = 100.0f / 350.0f;
-constexpr Vec3 kCameraHome{0, 0.45f, -5.5f};
-constexpr float kBackdropDistance = 3;
+
+// The stand is one plane: the backdrop, with the stand painted in it, lies just behind the bike,
+// so the bike stays on its stand however the camera moves. The backdrop's 720 pixels make 3.6
+// units, the width a 9:16 view shows from five units away; the bike is drawn to the stand's scale.
+constexpr float kBackdropUnitsPerPixel = 0.005f;
+constexpr float kBackdropScale = kBackdropUnitsPerPixel * 100;  // sprites are 100 pixels a unit
+constexpr float kBikeScale = art::kBikeScaleOnBackdrop * kBackdropScale;
+constexpr float kFieldOfView = 65.2f;  // 2 x atan(0.64): 1280 backdrop pixels high at five units
+constexpr Vec2 kBackdropCentre{360, 780};
+constexpr float kFlyInStartY = 1.7f;
+constexpr float kHomeZ = -5;
+// Where the tyres touch the stand, relative to the bike's origin (every bike stands at the same line).
+constexpr float kGroundBelowBike = (art::kBikeArt[0].groundY - static_cast<float>(art::kBikeArt[0].height) / 2) / 100 * kBikeScale;
+constexpr float kStandBelowBackdropCentre = (art::kStandTop.y - kBackdropCentre.y) * kBackdropUnitsPerPixel;
+// The backdrop's centre relative to the bike, and the bike placed so that the fly-in (from
+// (0, 1.7, -10) straight at the bike) ends at z = -5 on the camera's home, the backdrop centred.
+constexpr float kBackdropAboveBike = kStandBelowBackdropCentre - kGroundBelowBike;
+constexpr Vec3 kBikeAt{0, kFlyInStartY + 2 * kBackdropAboveBike, 0};
+constexpr Vec3 kBackdropAt{0, kBikeAt.y + kBackdropAboveBike, 0.01f};
+constexpr Vec3 kCameraHome{0, kBackdropAt.y, kHomeZ};
+constexpr float kFlameScale = 0.7f;
+constexpr float kGlowScale = 1.2f;
 constexpr float kEchoDelaySeconds = 0.11f;
 constexpr float kEchoDecay = 0.45f;
 
@@ -52,6 +70,7 @@ void BuildBike(GameObject& root, int number) {
     // Positions on the bike are in the picture's own units (a hundred pixels); the root's scale
     // brings the whole bike to its size on the stand.
     const BikeGeometry g = BikeGeometryOf(number);
+    root.transform().localPosition = kBikeAt;
     root.transform().localScale = {kBikeScale, kBikeScale, kBikeScale};
     auto* picture = root.AddComponent<SpriteRenderer>();
     picture->sprite = LoadSprite(g.pictureKey.c_str());
@@ -77,10 +96,16 @@ void BuildBike(GameObject& root, int number) {
     bike->exhaust->GetComponent<SpriteRenderer>()->color = Color::White(0);
     const char* fireNames[] = {"fire", "fire2"};
     for (int i = 0; i < g.mufflerCount; ++i) {
-        GameObject* fire = AddSprite(root, fireNames[i], sprites::kFlame, g.mufflers[i].position, 12);
-        fire->transform().localRotation = Quat::Euler(0, 0, g.mufflers[i].flameAngle);
+        const BikeGeometry::Muffler& m = g.mufflers[i];
+        const Quat along = Quat::Euler(0, 0, m.flameAngle);
+        // The flame's picture is centred on its object; its root must sit on the outlet.
+        const Vec3 rootToCentre{(128 - art::kFlameRoot.x) / 100 * kFlameScale, 0, 0};
+        GameObject* fire = AddSprite(root, fireNames[i], sprites::kFlame, m.position + along * rootToCentre, 12);
+        fire->transform().localRotation = along;
+        fire->transform().localScale = {kFlameScale, kFlameScale, 1};
         (i == 0 ? bike->fire : bike->fire2) = fire;
     }
+    bike->exhaust->transform().localScale = {kGlowScale, kGlowScale, 1};
 
     ParticleSystem* heat = AddSmoke(root, "smoke", g.engine);
     heat->direction = {0, 1, 0};
@@ -110,24 +135,26 @@ void BuildBike(GameObject& root, int number) {
 
 void BuildCamera(GameObject& root) {
     root.transform().localPosition = kCameraHome;
-    root.AddComponent<Camera>();
+    root.AddComponent<Camera>()->fieldOfView = kFieldOfView;
     auto* controller = root.AddComponent<CameraController>();
     // A black sheet just in front of the lens, covering the whole view.
     GameObject* black = AddSprite(root, "black", sprites::kBlack, {0, 0, 0.5f}, 1000);
-    black->transform().localScale = {4, 4, 1};
+    black->transform().localScale = {0.1f, 0.1f, 1};
     auto* sprite = black->GetComponent<SpriteRenderer>();
     sprite->color = Color::Black(0);
     controller->black = sprite;
 }
 
 void BuildBackdrop(GameObject& root, const char* key) {
-    root.transform().localPosition = {0, kCameraHome.y, kBackdropDistance};
+    root.transform().localPosition = kBackdropAt;
+    root.transform().localScale = {kBackdropScale, kBackdropScale, 1};
     auto* sprite = root.AddComponent<SpriteRenderer>();
     sprite->sprite = LoadSprite(key);
     sprite->sortingOrder = 0;
 }
 
 void BuildExplosion(GameObject& root) {
+    root.transform().localScale = {0.3f, 0.3f, 0.3f};
     auto* flash = root.AddComponent<SpriteRenderer>();
     flash->sprite = LoadSprite(sprites::kExplosion);
     flash->sortingOrder = 20;
