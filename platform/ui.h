@@ -224,9 +224,6 @@ public:
     void LayOut();
 };
 
-// Its widget's children are drawn only inside its rectangle (a gauge that reveals its stripes).
-class RectMask : public Component<RectMask> {};
-
 // A widget: an object with a RectTransform, under `parent`, its pivot at `position` (canvas units).
 GameObject* CreateWidget(std::string name, Transform* parent, Vec2 position, Vec2 size);
 

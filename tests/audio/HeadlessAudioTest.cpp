@@ -169,7 +169,7 @@ TEST(NoOutputDevice, TheGameRunsSilentOnTheLoopbackDeviceAndSaysSoOnce) {
     source->Play();
     for (int i = 0; i < 30; ++i) engine.RunFrame(1.0 / 60);
     EXPECT_NEAR(source->time(), 0.5f, 1.0 / kRate);
-    const std::vector<std::string> lines = engine.log().Last(100);
+    const std::vector<std::string> lines = engine.log().Last(engine::LogBuffer::kKeptLines);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "no sound output device opens; the game runs silent"), 1);
 }
 

@@ -45,10 +45,12 @@ TEST_F(StandTest, OnATallScreenTheFlyInStopsFurtherBack) {
         driver->Frames(1);
         flyIn += 1.0 / 60;
     }
+    // Four units of depth at 5 a second, on a path tilted a little towards the bike.
+    EXPECT_NEAR(flyIn, 0.8, 0.05);
+    driver->Frames(2);  // the fly-in ends on the frame after it reaches -6
     const float zAtEnd = CameraAt().z;
     driver->Wait(0.5);
-    EXPECT_LT(CameraAt().z, zAtEnd) << "with the fly-in over, the camera drifts back";
-    EXPECT_NEAR(flyIn, 4 / 5.0 * (10 - 6) / 4, 0.3);
+    EXPECT_LT(CameraAt().z, zAtEnd) << "with the fly-in over, the camera drifts back towards its home at -6";
 }
 
 TEST_F(StandTest, TheViewDarkensWithTheHeat) {
@@ -110,6 +112,7 @@ TEST_F(ExhaustTest, ExhaustSmokeFollowsTheSpeed) {
 }
 
 TEST_F(ExhaustTest, AutomaticPopsComeOnlyAtTheTopOfAHotEngineWithTheirOdds) {
+    sound().enabled = false;  // no clip changes, so the engine's speed stays where the test puts it
     // 60 s of tests every 0.05 s: 1200 draws at each temperature.
     const auto popsAt = [this](float temperature, float rpm) {
         const int before = Played("pipoco2");

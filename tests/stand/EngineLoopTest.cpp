@@ -52,14 +52,14 @@ TEST_F(EngineLoopTest, HoldingTheThrottleRisesWithTheClipToTheCutOffAndReleasing
     driver->KeyDown(Key::W);
     const std::vector<Sample> rising = Run(6);
     EXPECT_EQ(Clips(rising), (std::vector<std::string>{"up", "corte"}));
-    float lastTime = -1;
-    for (const Sample& s : rising) {
-        if (s.clip != "up") continue;
-        EXPECT_GE(s.time, lastTime) << "the rising clip starts once and is never restarted";
-        lastTime = s.time;
-        // The speed is read at the start of the frame; the position reported here is a frame on.
-        const float played = s.time / s.length * 100;
-        if (s.playing && played < 89) EXPECT_NEAR(s.rpm, played < 10 ? 0 : played, 100.0f / 60 / s.length + 0.5f);
+    for (std::size_t i = 1; i < rising.size(); ++i) {
+        const Sample& s = rising[i];
+        const Sample& before = rising[i - 1];
+        if (s.clip != "up" || before.clip != "up") continue;
+        EXPECT_GE(s.time, before.time) << "the rising clip starts once and is never restarted";
+        // The engine reads the position at the start of its frame, where the last frame left it.
+        const float played = before.time / before.length * 100;
+        if (before.playing && played <= 90) EXPECT_NEAR(s.rpm, played < 10 ? 0 : played, 1e-3);
     }
     EXPECT_EQ(rising.back().rpm, 100);
     EXPECT_TRUE(rising.back().playing) << "the cut-off loops while the throttle is held";
@@ -108,8 +108,9 @@ TEST_F(EngineLoopTest, HeldFromColdTheEngineBlowsAfterTwentySecondsAndFallsSilen
     EXPECT_NEAR(at.y, smoke.y, 1e-4);
     driver->Wait(0.3);
     EXPECT_EQ(Object("explosion"), nullptr);
-    EXPECT_EQ(Game::totalBonus, 0) << "a blown engine earns nothing for the visit";
     EXPECT_FALSE(bike().accelerating);
+    driver->Wait(0.7);
+    EXPECT_EQ(Game::totalBonus, 0) << "a blown engine earns nothing for the visit";
 
     const bool handShown = Object("Canvas/btAccelerate/hand") != nullptr;
     driver->KeyUp(Key::W);

@@ -32,7 +32,7 @@ TEST_F(StandTest, RevvingEarnsTenASecondTwentyAtTheCutOffAndNothingAtIdle) {
 
     Game::totalBonus = 5000;
     driver->Frames(1);
-    EXPECT_EQ(Game::totalBonus, 999);
+    EXPECT_EQ(TextOf(Object("Canvas/txtBonus")), "+$999") << "never more than 999 a visit";
 }
 
 TEST_F(StandTest, TheBackButtonBanksTheBonusAndSavesWhileTheRestartKeyBanksNothing) {
