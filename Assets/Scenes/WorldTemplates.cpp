@@ -26,7 +26,10 @@ constexpr int kBikes = 40;
 // units, the width a 9:16 view shows from five units away; the bike is drawn to the stand's scale.
 constexpr float kBackdropUnitsPerPixel = 0.005f;
 constexpr float kBackdropScale = kBackdropUnitsPerPixel * 100;  // sprites are 100 pixels a unit
-constexpr float kBikeScale = art::kBikeScaleOnBackdrop * kBackdropScale;
+// A little smaller than the stand was drawn for, so that the flames stay in view when the camera
+// has crept in close.
+constexpr float kBikeOnBackdrop = 0.6f;
+constexpr float kBikeScale = kBikeOnBackdrop * kBackdropScale;
 constexpr float kFieldOfView = 65.2f;  // 2 x atan(0.64): 1280 backdrop pixels high at five units
 constexpr Vec2 kBackdropCentre{360, 780};
 constexpr float kFlyInStartY = 1.7f;
@@ -37,11 +40,11 @@ constexpr float kStandBelowBackdropCentre = (art::kStandTop.y - kBackdropCentre.
 // The backdrop's centre relative to the bike, and the bike placed so that the fly-in (from
 // (0, 1.7, -10) straight at the bike) ends at z = -5 on the camera's home, the backdrop centred.
 constexpr float kBackdropAboveBike = kStandBelowBackdropCentre - kGroundBelowBike;
-constexpr Vec3 kBikeAt{0, kFlyInStartY + 2 * kBackdropAboveBike, 0};
+constexpr Vec3 kBikeAt{0, kFlyInStartY - 2 * kBackdropAboveBike, 0};
 constexpr Vec3 kBackdropAt{0, kBikeAt.y + kBackdropAboveBike, 0.01f};
 constexpr Vec3 kCameraHome{0, kBackdropAt.y, kHomeZ};
-constexpr float kFlameScale = 0.7f;
-constexpr float kGlowScale = 1.2f;
+constexpr float kFlameScale = 1.1f;
+constexpr float kGlowScale = 1.6f;
 constexpr float kEchoDelaySeconds = 0.11f;
 constexpr float kEchoDecay = 0.45f;
 
@@ -113,7 +116,7 @@ void BuildBike(GameObject& root, int number) {
     heat->startSize = 0.35f;
     heat->endSize = 3;
     heat->startLifetime = 2;
-    heat->startColor = {0.55f, 0.55f, 0.58f, 0.7f};
+    heat->startColor = {0.6f, 0.6f, 0.63f, 0.95f};
     heat->endColor = {0.3f, 0.3f, 0.32f, 0};
     bike->smoke = &heat->gameObject();
 
@@ -124,7 +127,7 @@ void BuildBike(GameObject& root, int number) {
     exhaustSmoke->endSize = 4;
     exhaustSmoke->startLifetime = 0.8f;
     exhaustSmoke->gravity = {0, 0.3f, 0};
-    exhaustSmoke->startColor = {0.8f, 0.8f, 0.85f, 0.35f};
+    exhaustSmoke->startColor = {0.85f, 0.85f, 0.9f, 0.7f};
     exhaustSmoke->endColor = {0.8f, 0.8f, 0.85f, 0};
     bike->exhaustSmoke = &exhaustSmoke->gameObject();
 
