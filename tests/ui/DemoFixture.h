@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/GameDriver.h"
+#include "support/Picture.h"
 #include "support/TempDir.h"
 #include "ui/DemoScene.h"
 
@@ -57,31 +58,7 @@ protected:
         return {number("x"), number("y"), number("width"), number("height")};
     }
 
-    // A saved picture, read back.
-    class Picture {
-    public:
-        explicit Picture(const std::string& png) {
-            if (SDL_Surface* loaded = IMG_Load(png.c_str())) {
-                surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-                SDL_FreeSurface(loaded);
-            }
-            EXPECT_NE(surface_, nullptr) << png;
-        }
-        ~Picture() { SDL_FreeSurface(surface_); }
-        Picture(const Picture&) = delete;
-        Picture& operator=(const Picture&) = delete;
-
-        // The pixel as 0xRRGGBBAA, origin top-left.
-        std::uint32_t At(float x, float y) const {
-            if (!surface_) return 0;
-            const auto* p = static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<int>(y) * surface_->pitch +
-                            static_cast<int>(x) * 4;
-            return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
-        }
-
-    private:
-        SDL_Surface* surface_ = nullptr;
-    };
+    using Picture = testsupport::Picture;
 
     testsupport::TempDir assets;
     testsupport::TempDir data;
