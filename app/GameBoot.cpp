@@ -1,5 +1,6 @@
 #include "app/GameBoot.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "Assets/Scenes/GameScenes.h"
@@ -25,6 +26,10 @@ std::unique_ptr<engine::Engine> StartEngine(const DriverOptions& options, bool h
     e.headless = headless;
     e.echoLog = options.echoLog;
     auto engine = std::make_unique<engine::Engine>(std::move(e));
+    // A folder named on the command line may not exist yet; the player's own folder always does.
+    std::error_code folderError;
+    if (!options.dataDir.empty() && !std::filesystem::create_directories(options.dataDir, folderError) && folderError)
+        engine->log().Write("cannot make the data folder " + options.dataDir + ": " + folderError.message(), true);
 
     engine::SpriteLibrary::SetLoader([assetDir = options.assetDir](std::string_view key, std::string& error) {
         return engine::sdl::SdlSprite::Load(assetDir, key, error);

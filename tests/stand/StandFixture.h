@@ -29,13 +29,14 @@ protected:
         int width = 540;
         int height = 960;
         std::uint64_t seed = 7;
+        std::string dataDir;  // empty: the test's own folder
     };
 
     void Start(Boot boot) {
         BikesManager::curBike = boot.bike;
         app::DriverOptions o;
         o.scene = "Throttle";
-        o.dataDir = dir.path().string();
+        o.dataDir = boot.dataDir.empty() ? dir.path().string() : boot.dataDir;
         o.assetDir = REVSTAND_ASSET_DIR;
         o.seed = boot.seed;
         o.step = boot.step;

@@ -66,6 +66,14 @@ TEST_F(StandTest, TheBackButtonBanksTheBonusAndSavesWhileTheRestartKeyBanksNothi
         << testsupport::ReadFile(dump);
 }
 
+TEST_F(StandTest, ADataFolderThatDoesNotExistYetIsMadeSoTheFirstSaveLands) {
+    const std::string folder = dir.File("new/player");
+    Start(Boot{.dataDir = folder});
+    driver->Wait(0.5);
+    driver->Tap("btBack");
+    EXPECT_TRUE(std::filesystem::exists(folder + "/gamesave.save"));
+}
+
 TEST_F(StandTest, TheGaugeRevealsTwentyFiveUnitsAStripeAndFlickersAtTheTop) {
     Start();
     driver->Wait(1);
