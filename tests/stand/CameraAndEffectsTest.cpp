@@ -38,7 +38,9 @@ TEST_F(StandTest, TheCameraFliesInThenCreepsCloserWhileHeldAndDriftsBackWhenRele
 }
 
 TEST_F(StandTest, OnATallScreenTheFlyInStopsFurtherBack) {
-    Start(Boot{.width = 540, .height = 1170});
+    Boot tall;
+    tall.height = 1170;  // 9:19.5
+    Start(tall);
     driver->Frames(1);
     double flyIn = 0;
     while (CameraAt().z < -6) {
@@ -57,7 +59,7 @@ TEST_F(StandTest, TheViewDarkensWithTheHeat) {
     Start();
     driver->Wait(0.5);
     bike().enabled = false;  // hold the temperature where the test puts it
-    for (const auto [temperature, alpha] : {std::pair{0.0f, 0.0f}, {50.0f, 75.0f}, {100.0f, 150.0f}}) {
+    for (const auto& [temperature, alpha] : {std::pair{0.0f, 0.0f}, {50.0f, 75.0f}, {100.0f, 150.0f}}) {
         bike().temperature = temperature;
         driver->Frames(1);
         const auto* black = FindObject("camera/black")->GetComponent<SpriteRenderer>();
@@ -71,7 +73,9 @@ class ExhaustTest : public StandTest {
 protected:
     static constexpr double kStep = 1.0 / 64;
     void SetUp() override {
-        Start(Boot{.step = kStep});
+        Boot fine;
+        fine.step = kStep;
+        Start(fine);
         driver->Wait(0.5);
     }
     void Land(float temperature, float rpm, bool accelerating) {

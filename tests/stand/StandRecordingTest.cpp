@@ -90,7 +90,9 @@ TEST_F(StandTest, ARevIsHeardRisingWhileHeldAndSettlingBackToIdle) {
 }
 
 TEST_F(StandTest, AtFullRevsAndHotTheStandShowsFlamesSmokeAndAFullGauge) {
-    Start(Boot{.seed = 3});
+    Boot boot;
+    boot.seed = 3;
+    Start(boot);
     const std::string idle = dir.File("idle.png");
     driver->Wait(1);
     driver->Screenshot(idle);

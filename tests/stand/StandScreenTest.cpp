@@ -68,7 +68,9 @@ TEST_F(StandTest, TheBackButtonBanksTheBonusAndSavesWhileTheRestartKeyBanksNothi
 
 TEST_F(StandTest, ADataFolderThatDoesNotExistYetIsMadeSoTheFirstSaveLands) {
     const std::string folder = dir.File("new/player");
-    Start(Boot{.dataDir = folder});
+    Boot boot;
+    boot.dataDir = folder;
+    Start(boot);
     driver->Wait(0.5);
     driver->Tap("btBack");
     EXPECT_TRUE(std::filesystem::exists(folder + "/gamesave.save"));
