@@ -13,7 +13,7 @@ bool IdTable::Insert(std::int32_t id, std::size_t index) {
     for (; slots_[i].second != 0; i = (i + 1) & mask) {
         if (slots_[i].first == id) return false;
     }
-    slots_[i] = {id, index + 1};
+    slots_[i] = {id, static_cast<std::uint32_t>(index + 1)};
     ++count_;
     return true;
 }
@@ -28,7 +28,7 @@ std::ptrdiff_t IdTable::Find(std::int32_t id) const {
 }
 
 void IdTable::Grow() {
-    std::vector<std::pair<std::int32_t, std::size_t>> old(slots_.empty() ? 256 : slots_.size() * 2);
+    std::vector<std::pair<std::int32_t, std::uint32_t>> old(slots_.empty() ? 256 : slots_.size() * 2);
     old.swap(slots_);
     const std::size_t mask = slots_.size() - 1;
     for (const auto& slot : old) {

@@ -19,7 +19,7 @@ private:
     std::size_t SlotOf(std::int32_t id, std::size_t mask) const;
     void Grow();
 
-    std::vector<std::pair<std::int32_t, std::size_t>> slots_;  // index + 1; 0 for a free slot
+    std::vector<std::pair<std::int32_t, std::uint32_t>> slots_;  // index + 1; 0 for a free slot
     std::size_t count_ = 0;
 };
 

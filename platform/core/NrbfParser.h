@@ -75,6 +75,9 @@ public:
 class Parser {
 public:
     static constexpr int kMaxDepth = 64;
+    // Classes up to this size are checked for a member named twice (the save's have 20 at most).
+    // In a larger one, which no save holds, the first of a repeated name counts.
+    static constexpr std::size_t kMaxCheckedMembers = 64;
     // Throws SaveFormatError.
     static Graph Parse(std::string_view bytes);
 
@@ -108,7 +111,6 @@ private:
     int depth_ = 0;
     Graph graph_;
     std::vector<std::int32_t> libraries_;
-    IdTable metadataOf_;  // class-record id -> position in graph_.classes
 };
 
 }  // namespace engine::nrbf
