@@ -1,39 +1,29 @@
 #include "app/GameDriver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
-#include "Assets/Scenes/GameScenes.h"
-#include "Assets/Scenes/GameSettings.h"
+#include "app/GameBoot.h"
 #include "app/StateDocument.h"
-#include "app/Version.h"
+#include "platform/core/DrawList.h"
+#include "platform/sdl/OffscreenFrame.h"
+#include "platform/ui.h"
 
 namespace revstand::app {
 
 GameDriver::GameDriver(DriverOptions options) : options_(std::move(options)) {
-    const std::string settingsPath =
-        options_.settingsPath.empty() ? options_.assetDir + "/settings.ini" : options_.settingsPath;
-
-    engine::EngineOptions e;
-    e.fixedStep = options_.step;
-    e.seed = options_.seed;
-    e.dataDir = options_.dataDir;
-    e.version = kVersion;
-    e.settings = engine::SettingsFile::Load(settingsPath, settings::Required());
-    e.screenWidth = options_.screenWidth;
-    e.screenHeight = options_.screenHeight;
-    e.headless = true;
-    e.echoLog = options_.echoLog;
-    engine_ = std::make_unique<engine::Engine>(std::move(e));
-
-    RegisterGame();
-    const std::string scene = options_.scene.empty() ? std::string(FirstScene()) : options_.scene;
-    if (!engine_->HasScene(scene)) throw std::runtime_error("no scene named '" + scene + "'");
-    engine_->Boot(scene);
+    engine_ = StartEngine(options_, true);
+    audio_ = GameAudio::ForHeadless(*engine_, options_.assetDir, options_.step);
+    engine_->stages().routePointerEvents = [this] { pointer_.Route(); };
+    // No draw stage: the headless program draws only the frames a screenshot asks for.
     Frame();  // the first frame builds the scene
 }
 
-GameDriver::~GameDriver() = default;
+GameDriver::~GameDriver() {
+    // The scene's sources go while their mixer is still there to fade them.
+    engine_.reset();
+}
 
 void GameDriver::Frame() {
     engine_->RunFrame();
@@ -59,6 +49,72 @@ void GameDriver::TapKey(engine::Key key) {
     KeyUp(key);
 }
 
+engine::Vec2 GameDriver::CentreOf(const std::string& name) const {
+    const engine::GameObject* object = engine_->FindObject(name);
+    if (!object) throw std::runtime_error("no active object '" + name + "'");
+    const auto* rectTransform = object->GetComponent<engine::RectTransform>();
+    if (!rectTransform) throw std::runtime_error("'" + name + "' is not a widget");
+    const engine::Rect r = rectTransform->screenRect();
+    return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+engine::Vec2 GameDriver::FromPicture(engine::Vec2 point) const {
+    return {point.x, static_cast<float>(engine_->options().screenHeight) - point.y};
+}
+
+void GameDriver::Tap(const std::string& name) {
+    const engine::Vec2 centre = CentreOf(name);
+    pointer_.QueueDown(centre);
+    Frame();
+    pointer_.QueueUp(centre);
+    Frame();
+}
+
+void GameDriver::Press(const std::string& name) {
+    pointer_.QueueDown(CentreOf(name));
+    Frame();
+}
+
+void GameDriver::Release(const std::string& name) {
+    pointer_.QueueUp(CentreOf(name));
+    Frame();
+}
+
+void GameDriver::Exit(const std::string& name) {
+    CentreOf(name);  // the widget must exist, as for the other pointer commands
+    pointer_.QueueMove({-1, -1});
+    Frame();
+}
+
+void GameDriver::Drag(engine::Vec2 from, engine::Vec2 to, double seconds) {
+    const engine::Vec2 start = FromPicture(from);
+    const engine::Vec2 end = FromPicture(to);
+    pointer_.QueueDown(start);
+    Frame();
+    const int steps = std::max(1, static_cast<int>(std::ceil(seconds / options_.step - 1e-6)));
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        pointer_.QueueMove(start + (end - start) * t);
+        Frame();
+    }
+    pointer_.QueueUp(end);
+    Frame();
+}
+
+void GameDriver::Type(const std::string& text) {
+    pointer_.QueueText(text);
+    Frame();
+}
+
+void GameDriver::Screenshot(const std::string& path) {
+    const int width = engine_->options().screenWidth;
+    const int height = engine_->options().screenHeight;
+    if (!picture_ || picture_->width() != width || picture_->height() != height)
+        picture_ = std::make_unique<engine::sdl::OffscreenFrame>(width, height);
+    picture_->Paint(engine::DrawList::Build(width, height));
+    picture_->SavePng(path);
+}
+
 engine::Json GameDriver::State() const { return BuildStateDocument(*engine_); }
 
 void GameDriver::StartTrace(const std::string& path, std::vector<std::string> fields) {
@@ -69,6 +125,20 @@ void GameDriver::StartTrace(const std::string& path, std::vector<std::string> fi
     traceFields_ = std::move(fields);
     for (std::size_t i = 0; i < traceFields_.size(); ++i) trace_ << (i ? "," : "") << traceFields_[i];
     trace_ << '\n';
+}
+
+void GameDriver::StartRecording(const std::string& path) {
+    StopRecording();
+    recording_ = std::make_unique<engine::openal::WavWriter>(path, 2, engine::openal::OpenAlDevice::kLoopbackRate,
+                                                             engine::openal::WavWriter::Format::Float);
+    audio_->mixer().SetOutputTap([writer = recording_.get()](const float* samples, int frames) {
+        writer->Write(samples, frames);
+    });
+}
+
+void GameDriver::StopRecording() {
+    audio_->mixer().SetOutputTap(nullptr);
+    recording_.reset();
 }
 
 void GameDriver::WriteTraceLine() {

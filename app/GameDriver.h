@@ -4,12 +4,20 @@
 
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/GameAudio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Json.h"
+#include "platform/core/PointerRouter.h"
+
+namespace engine::sdl {
+class OffscreenFrame;
+}
+#include "platform/openal/WavWriter.h"
 
 namespace revstand::app {
 
@@ -23,6 +31,7 @@ struct DriverOptions {
     int screenWidth = 540;
     int screenHeight = 960;
     bool echoLog = false;
+    std::function<void()> registerScenes;  // scenes and templates beside the game's (test fixtures)
 };
 
 class GameDriver {
@@ -44,16 +53,42 @@ public:
     // Down for one frame, then up.
     void TapKey(engine::Key key);
 
+    // The pointer, on widgets named by object name or path (the first active match), through the
+    // same event path as a finger. Each takes a frame; a missing object throws std::runtime_error.
+    void Tap(const std::string& name);      // down and up at its centre
+    void Press(const std::string& name);    // down at its centre
+    void Release(const std::string& name);  // up at its centre
+    void Exit(const std::string& name);     // the pressed pointer slides off it, out of the screen
+    // Down at `from`, moving a step every frame for `seconds`, then up at `to`. Points are screen
+    // pixels with the origin top-left, y down, as on a screenshot.
+    void Drag(engine::Vec2 from, engine::Vec2 to, double seconds);
+    // Typed into the focused text field, in one frame.
+    void Type(const std::string& text);
+    // Draws the current frame with the software renderer and writes it as a PNG.
+    void Screenshot(const std::string& path);
+    engine::PointerRouter& pointer() { return pointer_; }
+
     engine::Json State() const;
     // From the next frame on, one CSV line a frame with the named fields of the state document.
     void StartTrace(const std::string& path, std::vector<std::string> fields);
+    // From the next frame on, the mix goes to a WAV file: float, 44.1 kHz, stereo.
+    void StartRecording(const std::string& path);
+    void StopRecording();
+
+    GameAudio& audio() { return *audio_; }
 
 private:
     void Frame();
     void WriteTraceLine();
+    engine::Vec2 CentreOf(const std::string& name) const;
+    engine::Vec2 FromPicture(engine::Vec2 point) const;  // top-left origin to the engine's bottom-left
 
     DriverOptions options_;
     std::unique_ptr<engine::Engine> engine_;
+    engine::PointerRouter pointer_;
+    std::unique_ptr<engine::sdl::OffscreenFrame> picture_;
+    std::unique_ptr<GameAudio> audio_;
+    std::unique_ptr<engine::openal::WavWriter> recording_;
     std::ofstream trace_;
     std::vector<std::string> traceFields_;
 };

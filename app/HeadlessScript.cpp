@@ -1,6 +1,7 @@
 #include "app/HeadlessScript.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -27,6 +28,14 @@ int Count(const std::string& text) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc{} || end != text.data() + text.size() || value < 0)
         throw std::invalid_argument("'" + text + "' is not a frame count");
+    return value;
+}
+
+float Coordinate(const std::string& text) {
+    float value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(value))
+        throw std::invalid_argument("'" + text + "' is not a coordinate");
     return value;
 }
 
@@ -73,6 +82,19 @@ const std::map<std::string, HeadlessScript::Verb, std::less<>>& HeadlessScript::
         {"quit", {0, 0, false, [](GameDriver&, C) { return false; }}},
         {"state", {1, 1, false, [](GameDriver& d, C c) { WriteFile(c.args[0], d.State().Dump()); return true; }}},
         {"trace", {2, 2, false, [](GameDriver& d, C c) { d.StartTrace(c.args[0], SplitFields(c.args[1])); return true; }}},
+        {"tap", {1, 1, false, [](GameDriver& d, C c) { d.Tap(c.args[0]); return true; }}},
+        {"press", {1, 1, false, [](GameDriver& d, C c) { d.Press(c.args[0]); return true; }}},
+        {"release", {1, 1, false, [](GameDriver& d, C c) { d.Release(c.args[0]); return true; }}},
+        {"exit", {1, 1, false, [](GameDriver& d, C c) { d.Exit(c.args[0]); return true; }}},
+        {"drag", {5, 5, false, [](GameDriver& d, C c) {
+             d.Drag({Coordinate(c.args[0]), Coordinate(c.args[1])}, {Coordinate(c.args[2]), Coordinate(c.args[3])},
+                    Seconds(c.args[4]));
+             return true;
+         }}},
+        {"type", {1, 1, true, [](GameDriver& d, C c) { d.Type(c.args[0]); return true; }}},
+        {"screenshot", {1, 1, false, [](GameDriver& d, C c) { d.Screenshot(c.args[0]); return true; }}},
+        {"record", {1, 1, false, [](GameDriver& d, C c) { d.StartRecording(c.args[0]); return true; }}},
+        {"stop-record", {0, 0, false, [](GameDriver& d, C) { d.StopRecording(); return true; }}},
     };
     return verbs;
 }

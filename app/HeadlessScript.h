@@ -1,7 +1,10 @@
 // A script for the headless program: one command a line, `#` starts a comment.
 //
 //   wait SECONDS | frames N | key-down KEY | key-up KEY | key KEY | quit
-//   state FILE.json | trace FILE.csv FIELD,FIELD,...
+//   state FILE.json | trace FILE.csv FIELD,FIELD,... | record FILE.wav | stop-record
+//   tap NAME | press NAME | release NAME | exit NAME | type TEXT... | screenshot FILE.png
+//   drag X1 Y1 X2 Y2 SECONDS   (screen pixels, origin top-left, as on a screenshot)
+// NAME is an object's name or a path of names ("popup/btClose"): the first active match.
 #pragma once
 
 #include <functional>

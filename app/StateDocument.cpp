@@ -1,15 +1,40 @@
 #include "app/StateDocument.h"
 
+#include "platform/ui.h"
+#include "Assets/Scripts/AudioManager.h"
 #include "Assets/Scripts/BikesManager.h"
 #include "Assets/Scripts/DataManager.h"
 #include "Assets/Scripts/Game.h"
 #include "app/SaveDocument.h"
+#include "Assets/Scripts/Bike.h"
+#include "Assets/Scripts/BikeSound.h"
+#include "Assets/Scripts/Settings.h"
+#include "platform/audio.h"
 
 namespace revstand::app {
 
 namespace {
 
 constexpr std::size_t kLogLines = 200;
+
+// A widget's rectangle in screen pixels, origin top-left, y down: as on a screenshot and in the
+// script's drag coordinates.
+engine::Json PictureRect(const engine::RectTransform& rectTransform, int screenHeight) {
+    const engine::Rect r = rectTransform.screenRect();
+    engine::Json rect = engine::Json::Object();
+    rect["x"] = r.x;
+    rect["y"] = static_cast<float>(screenHeight) - r.y - r.height;
+    rect["width"] = r.width;
+    rect["height"] = r.height;
+    return rect;
+}
+
+void AddWidget(const engine::Engine& e, const engine::GameObject& o, engine::Json& entry) {
+    if (const auto* text = o.GetComponent<engine::Text>()) entry["text"] = text->text;
+    if (const auto* rectTransform = o.GetComponent<engine::RectTransform>())
+        entry["rect"] = PictureRect(*rectTransform, e.options().screenHeight);
+    if (const auto* graphic = o.GetComponent<engine::Graphic>()) entry["alpha"] = graphic->color.a;
+}
 
 engine::Json Objects(const engine::Engine& e) {
     engine::Json list = engine::Json::Array();
@@ -18,15 +43,64 @@ engine::Json Objects(const engine::Engine& e) {
         engine::Json entry = engine::Json::Object();
         entry["path"] = o->Path();
         entry["active"] = o->activeInHierarchy();
+        AddWidget(e, *o, entry);
         list.Push(std::move(entry));
     }
     return list;
+}
+
+// The persistent switches, once the first scene has made them.
+void AddSettings(engine::Json& state) {
+    const auto* settings = engine::FindObjectOfType<Settings>();
+    if (!settings) return;
+    engine::Json& s = state["settings"];
+    s["debug"] = settings->debug;
+    s["sound"] = settings->sound;
+    s["music"] = settings->music;
+    s["lang"] = settings->lang;
+}
+
+// The engine on the stand, and what its sound is playing.
+void AddBike(engine::Json& state) {
+    const auto* bike = engine::FindObjectOfType<Bike>();
+    if (!bike) return;
+    engine::Json& b = state["bike"];
+    b["rpmPercent"] = bike->rpmPercent;
+    b["temperature"] = bike->temperature;
+    b["accelerating"] = bike->accelerating;
+    b["broken"] = bike->broken;
+    b["turbo"] = bike->turbo;
+    const BikeSound* sound = bike->bikeSoundClass.get();
+    const engine::AudioSource* source = sound ? sound->audioSource.get() : nullptr;
+    b["playingNow"] = sound ? sound->playingNow : std::string();
+    b["clipTime"] = source ? source->time() : 0.0f;
+    b["clipLength"] = source && source->clip() ? source->clip()->length() : 0.0f;
+    b["sourcePlaying"] = source && source->isPlaying();
+}
+
+void AddCamera(engine::Json& state) {
+    const engine::GameObject* camera = engine::FindObject("camera");
+    if (!camera) return;
+    const engine::Vec3 p = camera->transform().position();
+    engine::Json& c = state["camera"];
+    c["x"] = p.x;
+    c["y"] = p.y;
+    c["z"] = p.z;
 }
 
 engine::Json Strings(const std::vector<std::string>& lines) {
     engine::Json list = engine::Json::Array();
     for (const std::string& line : lines) list.Push(line);
     return list;
+}
+
+// How often each named effect has been played.
+engine::Json Sounds() {
+    engine::Json counts = engine::Json::Object();
+    if (const AudioManager* player = AudioManager::instance.get()) {
+        for (const auto& [name, count] : player->playCounts()) counts[name] = count;
+    }
+    return counts;
 }
 
 }  // namespace
@@ -48,8 +122,12 @@ engine::Json BuildStateDocument(const engine::Engine& e) {
     state["lastDailyReward"] = DataManager::lastDailyReward;
     state["scenario"] = DataManager::scenario;
     state["echo"] = DataManager::echo;
+    AddSettings(state);
+    AddBike(state);
+    AddCamera(state);
     state["objects"] = Objects(e);
     state["openedUrls"] = Strings(e.openedUrls());
+    state["sounds"] = Sounds();
     state["log"] = Strings(e.log().Last(kLogLines));
     return state;
 }

@@ -9,6 +9,7 @@
 #include "app/HeadlessScript.h"
 #include "app/SaveDocument.h"
 #include "app/Version.h"
+#include "app/WindowedGame.h"
 #include "platform/sdl/SdlPaths.h"
 
 namespace {
@@ -27,7 +28,7 @@ std::string DataDir(const CommandLine& cl) {
     return engine::sdl::PrefPath("Brivanta", "RevStand");
 }
 
-int RunHeadless(const CommandLine& cl) {
+DriverOptions GameOptions(const CommandLine& cl) {
     DriverOptions options;
     options.scene = cl.scene;
     options.dataDir = DataDir(cl);
@@ -37,10 +38,13 @@ int RunHeadless(const CommandLine& cl) {
     options.step = cl.step;
     if (cl.window) std::tie(options.screenWidth, options.screenHeight) = *cl.window;
     options.echoLog = !cl.quiet;
+    return options;
+}
 
+int RunHeadless(const CommandLine& cl) {
     // Check the script before the game boots, so that a typo costs nothing.
     const HeadlessScript script = cl.script.empty() ? HeadlessScript() : HeadlessScript::Load(cl.script);
-    GameDriver driver(std::move(options));
+    GameDriver driver(GameOptions(cl));
     script.Run(driver);
     return kExitOk;
 }
@@ -60,10 +64,18 @@ int DumpSave(const std::string& path) {
     }
 }
 
-int RunWindowed(const CommandLine&) {
-    std::fprintf(stderr,
-                 "revstand: this build has no window yet; run it with --headless (see --help).\n");
-    return kExitFailure;
+int RunWindowed(const CommandLine& cl) {
+    try {
+        WindowedGame game(GameOptions(cl));
+        game.Run();
+        return kExitOk;
+    } catch (const engine::sdl::NoDisplayError& e) {
+        std::fprintf(stderr,
+                     "revstand: cannot open the game's window: %s.\n"
+                     "To play without a screen, run it with --headless (see --help).\n",
+                     e.what());
+        return kExitFailure;
+    }
 }
 
 }  // namespace

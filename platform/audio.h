@@ -86,6 +86,10 @@ public:
     void OnDestroy() override;
 
 private:
+    friend class AudioEchoFilter;
+    void EnsureVoice();  // settings go to the mixer from the first Play on
+    void ReleaseVoice();
+
     ClipPtr clip_;
     float volume_ = 1;
     float pitch_ = 1;
@@ -98,11 +102,13 @@ private:
 // An echo on every audio source of its object.
 class AudioEchoFilter : public Component<AudioEchoFilter> {
 public:
+    static constexpr float kMaxDelay = 0.2f;  // the longest echo delay the mixer offers
+
     AudioEchoFilter() = default;
     AudioEchoFilter(const AudioEchoFilter& other);
     ~AudioEchoFilter() override;
 
-    float delay() const { return delay_; }     // seconds between echoes
+    float delay() const { return delay_; }     // seconds between echoes, up to kMaxDelay
     void SetDelay(float seconds);
     float decay() const { return decay_; }     // each echo's level against the one before, 0 to 1
     void SetDecay(float ratio);
@@ -113,7 +119,12 @@ public:
     void OnDestroy() override;
 
 private:
-    float delay_ = 0.5f;
+    friend class AudioSource;
+    void Apply();
+    void RouteSources(int effect);
+    void Release();
+
+    float delay_ = 0.2f;
     float decay_ = 0.5f;
     float wetMix_ = 1;
     int effect_ = -1;  // the mixer's handle for this filter

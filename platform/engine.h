@@ -481,6 +481,7 @@ public:
     void Update() override;
 
 private:
+    std::uint64_t Seed() const;
     std::vector<Particle> particles_;
     double emitDebt_ = 0;
     std::uint64_t randomState_ = 0;

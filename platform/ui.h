@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine.h"
@@ -25,7 +26,12 @@ class Canvas : public Component<Canvas> {
 public:
     Vec2 referenceResolution{720, 1280};
     float scaleFactor() const;  // screen pixels per canvas unit
+    // In canvas units: the reference width, and as much height as the screen's shape gives.
+    Vec2 size() const;
+    void Awake() override;      // takes the screen's size at once, so widgets built next see it
     void Update() override;     // follows the screen size
+    // Centres the canvas on the screen, scales it and sizes its rectangle in canvas units.
+    void FollowScreen();
 };
 
 // Where a widget sits in its parent's rectangle. Anchors are fractions of the parent's size; with
@@ -44,6 +50,24 @@ public:
     void SetAnchoredPosition(Vec2 position);
     // True when `screenPoint` (pixels, bottom-left origin) lies inside the widget.
     bool Contains(Vec2 screenPoint) const;
+
+    // The rectangle's size in canvas units: `sizeDelta`, plus the parent's share between spread anchors.
+    Vec2 size() const;
+    // Where the anchors put the pivot in the parent's space, before the anchored position.
+    Vec2 AnchorReference() const;
+    struct Corners {
+        Vec2 lowerLeft, lowerRight, upperRight, upperLeft;
+    };
+    // The rectangle's corners in screen pixels, origin bottom-left.
+    Corners screenCorners() const;
+    // The smallest upright rectangle around the corners, in screen pixels, origin bottom-left.
+    Rect screenRect() const;
+    // Keeps the anchored position while the parent's rectangle changes; the layout pass calls it.
+    void FollowAnchors();
+
+private:
+    Vec2 lastReference_;
+    bool followsAnchors_ = false;
 };
 
 // What a pointer event carries. Positions are screen pixels, origin bottom-left, y up.
@@ -99,6 +123,10 @@ public:
     void OnPointerExit(const PointerEventData&) override {}
 };
 
+// Clips its children, drawing and pointer events alike, to its own rectangle (to the upright box
+// around it, when turned). The RPM gauge's mask widens to show more of its stripes.
+class RectMask : public Component<RectMask> {};
+
 // Something drawn in a widget's rectangle.
 class Graphic : public ComponentBase {
 public:
@@ -149,6 +177,9 @@ public:
     bool interactable = true;
     Ref<Graphic> targetGraphic;  // the graphic that shows the pressed look; the own one if null
     bool isPressed() const { return pressed_; }
+    // What the target graphic's colour is multiplied by: darker while pressed, faded while not
+    // interactable.
+    Color stateTint() const;
 
     void OnPointerDown(const PointerEventData& data) override;
     void OnPointerUp(const PointerEventData& data) override;
@@ -171,6 +202,11 @@ public:
     void DeactivateInputField();
     void OnPointerClick(const PointerEventData& data) override;
     void Links(LinkVisitor& v) override { v(textComponent); }
+
+    // Typed text, cut at the character limit; the pointer router hands it to the focused field.
+    void AppendText(std::string_view typed);
+    void Update() override;  // Backspace, Return, and showing `text` in `textComponent`
+    static InputField* focused();  // the field that takes typed text, or null
 };
 
 // Lays its children out in cells, row by row from the top, left to right, as many to a row as fit

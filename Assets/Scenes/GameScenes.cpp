@@ -1,23 +1,19 @@
 #include "Assets/Scenes/GameScenes.h"
 
+#include "Assets/Scenes/SceneParts.h"
+#include "Assets/Scenes/ThrottleScene.h"
+#include "Assets/Scenes/WorldTemplates.h"
 #include "platform/engine.h"
 
 namespace revstand {
 
-using namespace engine;
-
-namespace {
-// Each scene has its user-interface root. The scene's own objects arrive with the parts that own
-// them.
-void BuildShell() { CreateObject("Canvas"); }
-}  // namespace
-
 void RegisterGame() {
-    RegisterScene("intro", BuildShell);
-    RegisterScene("Bikes", BuildShell);
-    RegisterScene("Throttle", BuildShell);
+    RegisterSharedTemplates();
+    RegisterWorldTemplates();
+    engine::RegisterScene("Throttle", BuildThrottleScene);
 }
 
+// The title screen and the garage come later; until then the game opens on the stand.
 std::string_view FirstScene() { return "Throttle"; }
 
 }  // namespace revstand

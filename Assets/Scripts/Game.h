@@ -1,13 +1,61 @@
 #pragma once
 
+#include "platform/engine.h"
+#include "platform/ui.h"
+
 namespace revstand {
 
-// The Throttle stand's loop. Only the pending bonus lives here so far; the rest of the class
-// comes with the Throttle loop.
-class Game {
+class Bike;
+
+// One visit of the Throttle stand: puts up the backdrop and the bike, shows the money and the
+// gauge, watches for the engine blowing, shows the pop button, and turns revving into a bonus
+// that becomes money only when the player leaves by the back button. The throttle operations
+// live here too.
+class Game : public engine::Component<Game> {
 public:
-    // Bonus earned in this visit of the stand; DataManager::SaveGame(false) banks it.
-    static float totalBonus;
+    // Bonus earned in this visit: a whole number from 0 to 999 after each frame.
+    static inline float totalBonus = 0;
+
+    engine::Ref<engine::GameObject> bike;
+    engine::Ref<Bike> bikeClass;
+    engine::Ref<engine::GameObject> rpmStripes;  // optional; its child "mask" shows the speed
+    engine::Ref<engine::GameObject> scenarioTransform;   // backdrop template, scenario 1
+    engine::Ref<engine::GameObject> scenario2Transform;  // backdrop template, scenario 2
+    engine::Ref<engine::GameObject> scenarioInstance;
+    engine::Ref<engine::Text> txtBonus;
+    engine::Ref<engine::Text> txtMoney;
+    engine::Ref<engine::GameObject> hand;   // shown while the throttle is released
+    engine::Ref<engine::GameObject> hand2;  // shown while it is held
+    engine::Ref<engine::GameObject> btPipoco;
+    engine::Ref<engine::GameObject> explosionPrefab;
+    engine::Ref<engine::Image> btEcho;
+    bool explode = false;
+    bool addBonus = false;
+
+    void Start() override;
+    void Update() override;
+    void Links(engine::LinkVisitor& v) override;
+
+    void CreateScenario(int scenario);
+    void ToggleEcho();
+    void CreatePipoco();
+
+    // The throttle.
+    void AccelerateDown();
+    void AccelerateUp();  // the release takes effect at the frame's delayed calls
+    void CancelAllCommands();
+
+private:
+    void ShowMoney();
+    void UpdateRpmStripes();
+    void KeyboardControls();
+    void CheckExplosion();
+    void UpdateBtPipoco();
+    void UpdateBonus();
+    void AddBonus();
+    void SetAcceleratingFalse();
+    void UpdateHand();
+    void ShowEchoState();
 };
 
 }  // namespace revstand

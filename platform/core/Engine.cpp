@@ -62,6 +62,8 @@ void Engine::RunFrame(double measuredSeconds) {
     RunDelayedCallsAndRoutines();
     // Removal comes last, so that nothing above meets a half-removed object.
     SweepDestroyed();
+    // The sound of the frame, once every source has been started, moved or stopped.
+    if (stages_.mix) stages_.mix();
     if (stages_.draw) stages_.draw();
     ++frameCount_;
 }
@@ -104,6 +106,7 @@ void Engine::CompleteSceneLoad() {
     SweepDestroyed();
 
     activeScene_ = name;
+    ambientLight = Color::White();
     buildingScene_ = true;
     scenes_.find(name)->second();
     buildingScene_ = false;
@@ -153,13 +156,15 @@ void Engine::SweepDestroyed() {
         std::erase_if(components_, isGone);
         std::erase_if(startQueue_, isGone);
         std::erase_if(deferredAwakes_, isGone);
-        for (GameObject* o : goneObjects) {
-            std::erase_if(o->components_, [](const auto&) { return true; });
-        }
+        // Components that leave a living object are taken out before any memory is freed: the
+        // rest of goneComponents dies with its objects just below.
         for (ComponentBase* c : goneComponents) {
             if (!c->owner_->destroyed_) {
                 std::erase_if(c->owner_->components_, [c](const auto& owned) { return owned.get() == c; });
             }
+        }
+        for (GameObject* o : goneObjects) {
+            std::erase_if(o->components_, [](const auto&) { return true; });
         }
         std::erase_if(objects_, [](const auto& o) { return o->destroyed_; });
     }

@@ -32,10 +32,11 @@ struct EngineOptions {
     bool echoLog = true;
 };
 
-// What backends plug into the frame: the user interface's event routing (step 2) and drawing
-// (step 8). Both may be empty.
+// What backends plug into the frame: the user interface's event routing (step 2), the mixing of
+// the frame's sound (after step 7) and drawing (step 8). Any may be empty.
 struct FrameStages {
     std::function<void()> routePointerEvents;
+    std::function<void()> mix;
     std::function<void()> draw;
 };
 
@@ -95,6 +96,8 @@ public:
     Scheduler& scheduler() { return scheduler_; }
 
     int targetFrameRate = 60;
+    // Tints the world's sprites; every scene starts with white.
+    Color ambientLight;
     void OpenURL(std::string_view address);
     const std::string& Setting(std::string_view key);
 

@@ -38,11 +38,6 @@ std::size_t FixedSize(Primitive type) {
 
 }  // namespace
 
-const Object* Graph::Find(std::int32_t id) const {
-    const std::ptrdiff_t i = index.Find(id);
-    return i < 0 ? nullptr : &objects[static_cast<std::size_t>(i)];
-}
-
 Graph Parser::Parse(std::string_view bytes) {
     Parser p(bytes);
     // Room for what a typical stream holds, in proportion to its size (a save averages an

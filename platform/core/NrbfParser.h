@@ -61,7 +61,10 @@ public:
     std::vector<Member> members;
     std::vector<Value> values;
 
-    const Object* Find(std::int32_t id) const;
+    const Object* Find(std::int32_t id) const {
+        const std::ptrdiff_t i = index.Find(id);
+        return i < 0 ? nullptr : &objects[static_cast<std::size_t>(i)];
+    }
     std::span<const Value> ValuesOf(const Object& object) const {
         return {values.data() + object.firstValue, object.valueCount};
     }

@@ -1,27 +1,14 @@
 // The real program, run the way a player or a tester runs it.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <sys/wait.h>
-
-#include "support/TempDir.h"
+#include "support/GameProcess.h"
 
 namespace {
 
+using testsupport::Outcome;
 using testsupport::ReadFile;
+using testsupport::RunGame;
 using testsupport::TempDir;
-
-struct Outcome {
-    int exitCode;
-    std::string errors;
-};
-
-Outcome RunGame(const TempDir& dir, const std::string& args) {
-    const std::string errors = dir.File("stderr.txt");
-    const std::string command = std::string(REVSTAND_BINARY) + " " + args + " 2>" + errors;
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(errors)};
-}
 
 TEST(HeadlessProgram, RunsAScriptAndWritesTheState) {
     TempDir dir;

@@ -1,0 +1,130 @@
+#include "Assets/Scenes/SceneParts.h"
+
+#include <string>
+
+#include "Assets/Scenes/SpriteKeys.h"
+#include "Assets/Scripts/AudioManager.h"
+#include "Assets/Scripts/LoadingManager.h"
+#include "Assets/Scripts/PopupManager.h"
+#include "Assets/Scripts/TxtAnimate.h"
+#include "platform/audio.h"
+
+namespace revstand {
+
+using namespace engine;
+
+Transform& MakeCanvas() {
+    GameObject* canvas = CreateWidget("Canvas", nullptr, {0, 0}, {720, 1280});
+    canvas->AddComponent<Canvas>();
+    return canvas->transform();
+}
+
+GameObject* MakeWidget(const char* name, Transform& parent, Vec2 anchor, Vec2 position, Vec2 size) {
+    GameObject* widget = CreateWidget(name, &parent, position, size);
+    auto* rect = widget->GetComponent<RectTransform>();
+    rect->anchorMin = rect->anchorMax = anchor;
+    rect->SetAnchoredPosition(position);
+    return widget;
+}
+
+GameObject* MakeImage(const char* name, Transform& parent, const char* sprite, Vec2 anchor, Vec2 position, Vec2 size) {
+    GameObject* widget = MakeWidget(name, parent, anchor, position, size);
+    widget->AddComponent<Image>()->sprite = LoadSprite(sprite);
+    return widget;
+}
+
+GameObject* MakeButton(const char* name, Transform& parent, const char* sprite, Vec2 anchor, Vec2 position, Vec2 size) {
+    GameObject* widget = MakeImage(name, parent, sprite, anchor, position, size);
+    widget->AddComponent<Button>();
+    return widget;
+}
+
+Text* MakeText(const char* name, Transform& parent, Vec2 anchor, Vec2 position, Vec2 size, int fontSize, bool bold,
+               Color color, TextAnchor alignment) {
+    auto* text = MakeWidget(name, parent, anchor, position, size)->AddComponent<Text>();
+    text->fontSize = fontSize;
+    text->bold = bold;
+    text->color = color;
+    text->alignment = alignment;
+    return text;
+}
+
+namespace {
+
+void AddEffectPlayer() {
+    struct Effect {
+        const char* name;
+        float volume;
+    };
+    constexpr Effect kEffects[] = {{"explosion", 1}, {"turbo", 0.8f}, {"pipoco", 0.9f}, {"pipoco2", 0.7f}, {"money", 0.8f}};
+    auto* player = CreateObject("AudioManager")->AddComponent<AudioManager>();
+    player->mixerGroup = GetMixerGroup("effects");
+    for (const Effect& e : kEffects) {
+        Sound sound;
+        sound.name = e.name;
+        sound.clip = LoadClip(std::string("effects/") + e.name);
+        sound.volume = e.volume;
+        sound.loop = false;
+        player->sounds.push_back(sound);
+    }
+}
+
+}  // namespace
+
+void AddSharedManagers() {
+    CreateObject("LoadingManager")->AddComponent<LoadingManager>()->loadingScreen = LoadTemplate("loadingScreen");
+    AddEffectPlayer();
+    auto* popups = CreateObject("PopupManager")->AddComponent<PopupManager>();
+    popups->txtAnimated = LoadTemplate("txtAnimated");
+    popups->popupHacked = LoadTemplate("popupHacked");
+}
+
+namespace {
+
+void BuildLoadingScreen(GameObject& root) {
+    root.AddComponent<RectTransform>()->sizeDelta = {720, 1600};
+    auto* overlay = root.AddComponent<Image>();
+    overlay->sprite = LoadSprite(sprites::kLoadingOverlay);
+    GameObject* spinner = CreateWidget("imgLoading", &root.transform(), {0, 0}, {160, 160});
+    spinner->AddComponent<Image>()->sprite = LoadSprite(sprites::kSpinner);
+}
+
+void BuildDebugLine(GameObject& root) {
+    root.AddComponent<RectTransform>()->sizeDelta = {460, 40};
+    auto* text = root.AddComponent<Text>();
+    text->fontSize = 22;
+    text->color = palette::kText;
+    text->alignment = TextAnchor::MiddleLeft;
+}
+
+void BuildFloatingText(GameObject& root) {
+    root.AddComponent<RectTransform>()->sizeDelta = {420, 64};
+    auto* text = root.AddComponent<Text>();
+    text->fontSize = 40;
+    text->bold = true;
+    text->color = palette::kAccent;
+    root.AddComponent<TxtAnimate>();
+}
+
+void BuildPopupHacked(GameObject& root) {
+    root.AddComponent<RectTransform>()->sizeDelta = {620, 360};
+    root.AddComponent<Image>()->color = palette::kPanel;
+    // The save failed: the text asks the player to restart the game.
+    auto* text = CreateWidget("txt", &root.transform(), {0, 0}, {560, 300})->AddComponent<Text>();
+    text->text = "ERRO AO SALVAR.\nPOR FAVOR, REINICIE O JOGO.";
+    text->fontSize = 34;
+    text->bold = true;
+    text->color = palette::kText;
+}
+
+}  // namespace
+
+void RegisterSharedTemplates() {
+    RegisterTemplate("loadingScreen", BuildLoadingScreen);
+    RegisterTemplate("txtDebug", BuildDebugLine);
+    RegisterTemplate("txtFps", BuildDebugLine);
+    RegisterTemplate("txtAnimated", BuildFloatingText);
+    RegisterTemplate("popupHacked", BuildPopupHacked);
+}
+
+}  // namespace revstand

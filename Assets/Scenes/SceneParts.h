@@ -1,0 +1,35 @@
+// Pieces the scenes are built from: the canvas, widgets in the game's look, and the managers every
+// scene carries.
+#pragma once
+
+#include "platform/engine.h"
+#include "platform/ui.h"
+
+namespace revstand {
+
+namespace palette {
+inline constexpr engine::Color kText{0xF2 / 255.0f, 0xF2 / 255.0f, 0xF2 / 255.0f, 1};
+inline constexpr engine::Color kMoney{0x7C / 255.0f, 0xD9 / 255.0f, 0x92 / 255.0f, 1};
+inline constexpr engine::Color kAccent{0xFF / 255.0f, 0x8A / 255.0f, 0x1F / 255.0f, 1};
+inline constexpr engine::Color kPanel{0x23 / 255.0f, 0x27 / 255.0f, 0x30 / 255.0f, 1};
+}  // namespace palette
+
+// "Canvas", the scene's user-interface root.
+engine::Transform& MakeCanvas();
+// A widget anchored at `anchor` of its parent, its centre `position` canvas units from there.
+engine::GameObject* MakeWidget(const char* name, engine::Transform& parent, engine::Vec2 anchor,
+                               engine::Vec2 position, engine::Vec2 size);
+engine::GameObject* MakeImage(const char* name, engine::Transform& parent, const char* sprite, engine::Vec2 anchor,
+                              engine::Vec2 position, engine::Vec2 size);
+engine::GameObject* MakeButton(const char* name, engine::Transform& parent, const char* sprite, engine::Vec2 anchor,
+                               engine::Vec2 position, engine::Vec2 size);
+engine::Text* MakeText(const char* name, engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 position,
+                       engine::Vec2 size, int fontSize, bool bold, engine::Color color, engine::TextAnchor alignment);
+// The loading manager, the effect player and the popup manager.
+void AddSharedManagers();
+
+// Registers the templates every scene may use: loading overlay, debug lines, floating text,
+// save-error popup.
+void RegisterSharedTemplates();
+
+}  // namespace revstand

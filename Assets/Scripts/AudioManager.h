@@ -1,0 +1,39 @@
+// Plays the game's short named effects ("money", "explosion", "turbo", the exhaust pops). The first
+// one made lives for the whole run; a copy that a later scene brings removes its own object.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Assets/Scripts/Sound.h"
+#include "platform/audio.h"
+#include "platform/engine.h"
+
+namespace revstand {
+
+class AudioManager : public engine::Component<AudioManager> {
+public:
+    static engine::Ref<AudioManager> instance;  // the kept one; null until it registers
+
+    std::vector<Sound> sounds;
+    engine::MixerGroupPtr mixerGroup;
+
+    void Awake() override;
+    void Links(engine::LinkVisitor& visit) override;
+
+    // Starts every entry of that name (a playing one restarts), then gives it `pitch`.
+    void Play(std::string_view name, float pitch);
+    void Stop(std::string_view name);
+
+    // How often each name has been played, for the state the headless program reports.
+    const std::map<std::string, int, std::less<>>& playCounts() const { return playCounts_; }
+
+private:
+    void SetUpSources();
+
+    std::map<std::string, int, std::less<>> playCounts_;
+};
+
+}  // namespace revstand

@@ -1,0 +1,96 @@
+#include "Assets/Scripts/CameraController.h"
+
+#include "Assets/Scripts/Bike.h"
+#include "Assets/Scripts/Functions.h"
+
+namespace revstand {
+
+using namespace engine;
+
+namespace {
+constexpr Vec3 kFlyInStart{0, 1.7f, -10};
+constexpr float kFlyInSpeed = 5;
+constexpr float kApproachSpeed = 0.3f;
+constexpr float kDriftBackSpeed = 0.1f;
+}  // namespace
+
+void CameraController::Links(LinkVisitor& v) {
+    v(bikeClass);
+    v(camTransform);
+    v(black);
+}
+
+void CameraController::Start() {
+    if (!camTransform) camTransform = &gameObject();
+    bikeClass = FindObjectOfType<Bike>();
+    const Vec3 home = camTransform->transform().localPosition;
+    xPosStart = home.x;
+    yPosStart = home.y;
+    zPosStart = home.z;
+    SetAspectRatio();
+    positionStart = {xPosStart, yPosStart, zPosStart};
+    transform().SetPosition(kFlyInStart);
+}
+
+void CameraController::SetAspectRatio() {
+    // A tall screen shows more above and below: start further back.
+    if (Functions::GetScreenAspectRatio() != "18:9") return;
+    zPosStart -= 1;
+    zMin = -6;
+    zMax = -4;
+}
+
+void CameraController::Update() {
+    z = camTransform ? camTransform->transform().position().z : transform().position().z;
+    UpdatePosition();
+    UpdateBlack();
+}
+
+void CameraController::MoveTowards(Vec3 target, float speed) {
+    transform().SetPosition(Vec3::MoveTowards(transform().position(), target, speed * Time::deltaTime()));
+}
+
+void CameraController::UpdatePosition() {
+    if (!bikeClass) return;
+    if (intro) introMove();
+    else accelerationMove();
+}
+
+void CameraController::introMove() {
+    MoveTowards(bikeClass->transform().position(), kFlyInSpeed);
+    if (z >= zMin) intro = false;
+}
+
+void CameraController::accelerationMove() {
+    if (bikeClass->accelerating) {
+        camFar = false;
+        zoomInMove();
+    } else {
+        camClose = false;
+        zoomOutMove();
+    }
+}
+
+void CameraController::zoomInMove() {
+    if (z >= zMax) {
+        camClose = true;
+        return;
+    }
+    if (!camClose && bikeClass->camTarget) MoveTowards(bikeClass->camTarget->transform().position(), kApproachSpeed);
+}
+
+void CameraController::zoomOutMove() {
+    if (z <= zMin && camTransform->transform().position().x >= xPosStart) camFar = true;
+    if (!camFar) MoveTowards(positionStart, kDriftBackSpeed);
+}
+
+void CameraController::UpdateBlack() {
+    if (black && bikeClass) black->color = Color::Black(AlphaFromFraction(bikeClass->temperature / 170));
+}
+
+void CameraController::VibrateCamera() {
+    if (camTransform && bikeClass)
+        camTransform->transform().localPosition += Random::InsideUnitSphere() * (bikeClass->rpmPercent / 10000);
+}
+
+}  // namespace revstand

@@ -1,0 +1,31 @@
+#include "Assets/Scripts/LoadingManager.h"
+
+namespace revstand {
+
+using namespace engine;
+
+void LoadingManager::Awake() {
+    if (instance) return;
+    instance = this;
+    DontDestroyOnLoad(&gameObject());
+}
+
+void LoadingManager::CreateLoadingScreen(float timeToDestroy) {
+    if (loadingObjInstance || !loadingScreen) return;
+    GameObject* canvas = FindObject("Canvas");
+    if (!canvas) return;
+    GameObject* overlay = Instantiate(*loadingScreen, transform().position(), transform().rotation(), &canvas->transform());
+    overlay->transform().localPosition = {0, 0, 0};
+    loadingObjInstance = overlay;
+    Invoke(&LoadingManager::DestroyLoadingScreen, timeToDestroy);
+}
+
+void LoadingManager::DestroyLoadingScreen() { Destroy(loadingObjInstance.get()); }
+
+void LoadingManager::Update() {
+    if (GameObject* spinner = FindObject("imgLoading")) {
+        spinner->transform().Rotate(0, 0, kSpinDegreesPerSecond * Time::deltaTime());
+    }
+}
+
+}  // namespace revstand

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/engine.h"
+
+namespace revstand {
+
+// Shows the loading overlay over the current scene while the next one loads, and spins its image.
+// The first one made in a run is kept across scene loads; later ones live with their scene.
+class LoadingManager : public engine::Component<LoadingManager> {
+public:
+    static inline engine::Ref<LoadingManager> instance;
+
+    engine::Ref<engine::GameObject> loadingScreen;  // template of the overlay
+    engine::Ref<engine::GameObject> loadingObjInstance;
+
+    void Awake() override;
+    void Update() override;
+    void Links(engine::LinkVisitor& v) override {
+        v(loadingScreen);
+        v(loadingObjInstance);
+    }
+
+    // Shows the overlay for `timeToDestroy` seconds; an overlay still shown is left as it is.
+    void CreateLoadingScreen(float timeToDestroy);
+
+private:
+    static constexpr float kSpinDegreesPerSecond = -300;
+    void DestroyLoadingScreen();
+};
+
+}  // namespace revstand

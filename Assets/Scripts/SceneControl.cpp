@@ -1,0 +1,147 @@
+#include "Assets/Scripts/SceneControl.h"
+
+#include "Assets/Scripts/BikeManager.h"
+#include "Assets/Scripts/BikeSound.h"
+#include "Assets/Scripts/DataManager.h"
+#include "Assets/Scripts/Game.h"
+#include "Assets/Scripts/LoadingManager.h"
+#include "Assets/Scripts/PopupManager.h"
+#include "Assets/Scripts/Settings.h"
+
+namespace revstand {
+
+using namespace engine;
+
+namespace {
+constexpr float kLoadingSeconds = 1;
+constexpr Vec3 kDebugLineAt{0, 620, 0};
+constexpr Vec3 kFpsLineAt{250, 620, 0};
+}  // namespace
+
+void SceneControl::Links(LinkVisitor& v) {
+    v(btBack);
+    v(bikeManager);
+    v(btGiftReward);
+    v(settingsClass);
+    v(txtDebug);
+    v(txtFps);
+}
+
+// At creation, before any component of the scene has its first frame.
+void SceneControl::Awake() {
+    Settings::CreateSelfInstance();
+    SetSceneName();
+    CreateBikeManagerInstance();
+}
+
+void SceneControl::SetSceneName() {
+    scene = ActiveSceneName();
+    if (DataManager::scene != scene) DataManager::scene = scene;
+}
+
+void SceneControl::CreateBikeManagerInstance() {
+    const bool needsBikes = DataManager::scene == "Bikes" || DataManager::scene == "Throttle";
+    if (!needsBikes || FindObjectOfType<BikeManager>() || !bikeManager) return;
+    Instantiate(*bikeManager)->name = "BikeManager";
+}
+
+void SceneControl::Start() {
+    settingsClass = FindObjectOfType<Settings>();
+    debug = settingsClass && settingsClass->debug;
+    SetDebug();
+    CheckWasHacked();
+    Game::totalBonus = 0;
+    DataManager::LoadGame();
+    WireSceneButtons();
+}
+
+void SceneControl::SetDebug() {
+    if (!debug || (FindObject("txtDebug") && FindObject("txtFps"))) return;
+    txtDebug = CreateDebugLine("txtDebug", kDebugLineAt);
+    txtFps = CreateDebugLine("txtFps", kFpsLineAt);
+}
+
+Text* SceneControl::CreateDebugLine(const char* name, Vec3 at) {
+    GameObject* canvas = FindObject("Canvas");
+    const GameObject* line = LoadTemplate(name);
+    if (!canvas || !line) return nullptr;
+    GameObject* made = Instantiate(*line, transform().position(), transform().rotation(), &canvas->transform());
+    made->transform().localPosition = at;
+    made->name = name;
+    return made->GetComponent<Text>();
+}
+
+void SceneControl::CheckWasHacked() {
+    if (!DataManager::wasHacked) return;
+    if (auto* popups = FindObjectOfType<PopupManager>()) popups->CreatePopupHacked();
+}
+
+void SceneControl::WireSceneButtons() {
+    if (scene == "intro") {
+        for (const char* name : {"btLangPt", "btLangEn"}) {
+            if (GameObject* button = FindObject(name)) {
+                if (auto* b = button->GetComponent<Button>()) b->onClick.AddListener([] { GoToScene("Bikes"); });
+            }
+        }
+        if (GameObject* version = FindObject("txtVersion")) {
+            if (auto* text = version->GetComponent<Text>()) text->text = "v " + App::version();
+        }
+    } else if (scene == "Bikes") {
+        if (btBack) btBack->onClick.AddListener([] { GoToScene("intro"); });
+        SetBtGift();
+    } else if (scene == "Throttle") {
+        if (btBack) btBack->onClick.AddListener([this] { FinishThrottle(); });
+        if (btGiftReward) btGiftReward->SetActive(false);
+    }
+}
+
+void SceneControl::SetBtGift() {
+    // The gift code is offered in Portuguese only.
+    GameObject* gift = FindObject("btGift");
+    if (gift && settingsClass && settingsClass->lang == 0) gift->SetActive(false);
+}
+
+void SceneControl::Update() {
+    OnInput();
+    ShowFps();
+}
+
+void SceneControl::OnInput() {
+    if (Input::GetKeyDown(Key::R)) Restart();
+}
+
+void SceneControl::ShowFps() {
+    if (!debug || !txtFps || !FindObject("txtFps")) return;
+    if (Time::unscaledTime() <= _timer) return;
+    // The momentary rate, once a second, not an average.
+    const int fps = static_cast<int>(1.0f / Time::unscaledDeltaTime());
+    txtFps->text = "FPS: " + std::to_string(fps);
+    _timer = static_cast<float>(Time::unscaledTime()) + _hudRefreshRate;
+}
+
+void SceneControl::Restart() { GoToScene("Throttle"); }
+
+void SceneControl::FinishThrottle() {
+    DataManager::SaveGame(false);
+    GoToScene("Bikes");
+}
+
+void SceneControl::GoToScene(const std::string& target) {
+    if (!HasScene(target)) {
+        LogError("there is no scene '" + target + "' yet");
+        return;
+    }
+    if (ActiveSceneName() == "race") {
+        if (GameObject* bike = FindObject("bike")) {
+            if (auto* sound = bike->GetComponent<BikeSound>(); sound && sound->audioSource) sound->audioSource->Stop();
+        }
+    }
+    LoadSceneAsync(target);
+    if (DataManager::scene != target) CreateLoadingScreen();
+}
+
+void SceneControl::CreateLoadingScreen() {
+    if (auto* loading = FindObjectOfType<LoadingManager>()) loading->CreateLoadingScreen(kLoadingSeconds);
+}
+
+}  // namespace revstand

@@ -1,0 +1,50 @@
+// The cost of one frame's mix on the loopback device: 735 frames of 16 looping sources at
+// different pitches, each sending to the echo, as the headless program renders it.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+#include <vector>
+
+#include "platform/openal/OpenAlMixer.h"
+#include "platform/openal/WavWriter.h"
+
+namespace {
+
+using namespace engine;
+using namespace engine::openal;
+
+std::filesystem::path WriteTone() {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "revstand-bench-audio";
+    std::filesystem::create_directories(dir / "sounds");
+    std::vector<float> samples(3 * 44100);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = 0.2f * static_cast<float>(std::sin(2 * std::numbers::pi * 110.0 * static_cast<double>(i) / 44100));
+    WavWriter((dir / "sounds" / "tone.wav").string(), 1, 44100, WavWriter::Format::Pcm16)
+        .Write(samples.data(), static_cast<int>(samples.size()));
+    return dir;
+}
+
+void MixOneFrame(benchmark::State& state) {
+    const int sources = static_cast<int>(state.range(0));
+    const bool withEcho = state.range(1) != 0;
+    const std::filesystem::path dir = WriteTone();
+    OpenAlMixer mixer(OpenAlDevice::OpenLoopback(), dir.string());
+    const ClipPtr clip = mixer.LoadClip("tone");
+    const int echo = withEcho ? mixer.CreateEcho({0.11f, 0.45f, 0.4f}) : -1;
+    for (int i = 0; i < sources; ++i) {
+        const int voice = mixer.CreateVoice();
+        mixer.SetClip(voice, clip);
+        mixer.SetLoop(voice, true);
+        mixer.SetPitch(voice, 0.8f + 0.05f * static_cast<float>(i));
+        mixer.SetEcho(voice, echo);
+        mixer.Play(voice, 0.1 * i);
+    }
+    for (auto _ : state) mixer.Update(1.0 / 60.0);
+    state.SetLabel(std::to_string(sources) + " sources" + (withEcho ? " + echo" : ""));
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(MixOneFrame)->Args({16, 1})->Args({16, 0})->Args({4, 1})->Unit(benchmark::kMicrosecond);
+
+}  // namespace

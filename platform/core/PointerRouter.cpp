@@ -1,0 +1,157 @@
+#include "platform/core/PointerRouter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/UiTree.h"
+
+namespace engine {
+
+namespace {
+
+template <class Handler>
+std::vector<Handler*> HandlersOn(GameObject& object) {
+    std::vector<Handler*> handlers;
+    for (const auto& component : object.components()) {
+        if (!component->IsAlive() || !component->enabled) continue;
+        if (auto* handler = dynamic_cast<Handler*>(component.get())) handlers.push_back(handler);
+    }
+    return handlers;
+}
+
+// The nearest object at or above `object` with a handler of that kind.
+template <class... Handlers>
+GameObject* FindHandler(GameObject* object) {
+    for (; object; object = object->parent()) {
+        if ((!HandlersOn<Handlers>(*object).empty() || ...)) return object;
+    }
+    return nullptr;
+}
+
+// Calls every handler of that kind on the object; false when there was none.
+template <class Handler>
+bool Send(GameObject* object, void (Handler::*event)(const PointerEventData&), const PointerEventData& data) {
+    if (!object || !object->IsAlive() || !object->activeInHierarchy()) return false;
+    const std::vector<Handler*> handlers = HandlersOn<Handler>(*object);
+    for (Handler* handler : handlers) (handler->*event)(data);
+    return !handlers.empty();
+}
+
+std::vector<Ref<GameObject>> Chain(GameObject* object) {
+    std::vector<Ref<GameObject>> chain;
+    for (; object; object = object->parent()) chain.emplace_back(object);
+    return chain;
+}
+
+bool InChain(const std::vector<Ref<GameObject>>& chain, const GameObject* object) {
+    return std::any_of(chain.begin(), chain.end(), [&](const Ref<GameObject>& link) { return link.get() == object; });
+}
+
+bool Inside(const Rect& r, Vec2 p) { return p.x >= r.x && p.x < r.x + r.width && p.y >= r.y && p.y < r.y + r.height; }
+
+float Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+}  // namespace
+
+void PointerRouter::QueueDown(Vec2 position) { queued_.push_back({Kind::Down, position, {}}); }
+void PointerRouter::QueueMove(Vec2 position) { queued_.push_back({Kind::Move, position, {}}); }
+void PointerRouter::QueueUp(Vec2 position) { queued_.push_back({Kind::Up, position, {}}); }
+void PointerRouter::QueueText(std::string text) { queued_.push_back({Kind::Text, {}, std::move(text)}); }
+
+void PointerRouter::Route() {
+    UiTree::LayOut();
+    const std::vector<Event> events = std::exchange(queued_, {});
+    for (const Event& e : events) {
+        switch (e.kind) {
+            case Kind::Down: Down(e.position); break;
+            case Kind::Move: Move(e.position); break;
+            case Kind::Up: Up(e.position); break;
+            case Kind::Text: Type(e.text); break;
+        }
+    }
+}
+
+GameObject* PointerRouter::HitTest(Vec2 position) {
+    GameObject* topmost = nullptr;
+    UiTree::Visit([&](GameObject& object, const Rect* clip) {
+        if (clip && !Inside(*clip, position)) return;
+        const auto* graphic = object.GetComponent<Graphic>();
+        if (!graphic || !graphic->enabled || !graphic->raycastTarget) return;
+        const auto* rectTransform = object.GetComponent<RectTransform>();
+        if (rectTransform && rectTransform->Contains(position)) topmost = &object;
+    });
+    return topmost;
+}
+
+PointerEventData PointerRouter::Data(Vec2 position) {
+    PointerEventData data{position, pressPosition_, position - lastPosition_};
+    lastPosition_ = position;
+    return data;
+}
+
+void PointerRouter::Down(Vec2 position) {
+    if (down_) Up(lastPosition_);  // a second press without a release: finish the first
+    down_ = true;
+    dragging_ = false;
+    eligibleForClick_ = true;
+    pressPosition_ = lastPosition_ = position;
+    const PointerEventData data = Data(position);
+    GameObject* hit = HitTest(position);
+    hovered_ = Chain(hit);
+
+    if (InputField* field = InputField::focused(); field && !InChain(hovered_, &field->gameObject()))
+        field->DeactivateInputField();
+
+    GameObject* downTarget = FindHandler<IPointerDownHandler>(hit);
+    Send(downTarget, &IPointerDownHandler::OnPointerDown, data);
+    pressTarget_ = downTarget ? downTarget : FindHandler<IPointerClickHandler>(hit);
+    dragTarget_ = FindHandler<IDragHandler, IEndDragHandler>(hit);
+}
+
+void PointerRouter::ExitLeftWidgets(GameObject* hit, const PointerEventData& data) {
+    std::vector<Ref<GameObject>> now = Chain(hit);
+    for (const Ref<GameObject>& old : hovered_) {
+        if (old && !InChain(now, old.get())) Send(old.get(), &IPointerExitHandler::OnPointerExit, data);
+    }
+    hovered_ = std::move(now);
+}
+
+void PointerRouter::Move(Vec2 position) {
+    if (!down_) return;  // only a pressed pointer is a finger on the screen
+    const PointerEventData data = Data(position);
+    ExitLeftWidgets(HitTest(position), data);
+
+    if (dragTarget_ && !dragging_ && Distance(position, pressPosition_) >= kDragThreshold) {
+        dragging_ = true;
+        // A drag taken by a widget above the pressed one ends the press: a swipe over a card is
+        // not a click on its button.
+        if (pressTarget_ != dragTarget_) {
+            Send(pressTarget_.get(), &IPointerUpHandler::OnPointerUp, data);
+            pressTarget_ = nullptr;
+            eligibleForClick_ = false;
+        }
+    }
+    if (dragging_) Send(dragTarget_.get(), &IDragHandler::OnDrag, data);
+}
+
+void PointerRouter::Up(Vec2 position) {
+    if (!down_) return;
+    if (position != lastPosition_) Move(position);
+    const PointerEventData data = Data(position);
+    GameObject* pressed = pressTarget_.get();
+    Send(pressed, &IPointerUpHandler::OnPointerUp, data);
+    if (pressed && eligibleForClick_ && pressed == FindHandler<IPointerClickHandler>(HitTest(position)))
+        Send(pressed, &IPointerClickHandler::OnPointerClick, data);
+    if (dragging_) Send(dragTarget_.get(), &IEndDragHandler::OnEndDrag, data);
+
+    down_ = dragging_ = eligibleForClick_ = false;
+    pressTarget_ = nullptr;
+    dragTarget_ = nullptr;
+    hovered_.clear();
+}
+
+void PointerRouter::Type(const std::string& text) {
+    if (InputField* field = InputField::focused()) field->AppendText(text);
+}
+
+}  // namespace engine

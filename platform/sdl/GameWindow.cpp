@@ -1,0 +1,164 @@
+#include "platform/sdl/GameWindow.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace engine::sdl {
+
+namespace {
+
+Key KeyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_w: return Key::W;
+        case SDLK_r: return Key::R;
+        case SDLK_a: return Key::A;
+        case SDLK_s: return Key::S;
+        case SDLK_d: return Key::D;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Return;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_F11: return Key::F11;
+        default: return Key::Count;
+    }
+}
+
+bool HasDisplay() {
+    if (std::getenv("SDL_VIDEODRIVER")) return true;  // whoever set it knows which display they mean
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
+
+// Drivers that open no visible window: a game there would run unseen.
+bool IsInvisibleDriver(const char* driver) {
+    return driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
+}
+
+}  // namespace
+
+GameWindow::GameWindow(int width, int height, const char* title) {
+    if (!HasDisplay()) throw NoDisplayError("no display was found (DISPLAY is not set)");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw NoDisplayError(std::string("no display could be opened: ") + SDL_GetError());
+    if (const char* driver = SDL_GetCurrentVideoDriver(); IsInvisibleDriver(driver)) {
+        const std::string name = driver;
+        SDL_Quit();
+        throw NoDisplayError("the video driver '" + name + "' shows no window");
+    }
+    window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_RESIZABLE);
+    if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+    SDL_RendererInfo info;
+    vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    painter_ = std::make_unique<Painter>(renderer_);
+}
+
+GameWindow::~GameWindow() {
+    painter_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+int GameWindow::width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int GameWindow::height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+void GameWindow::ToggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+Vec2 GameWindow::ScreenPoint(float windowX, float windowY) const {
+    int windowWidth = 1, windowHeight = 1;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    // The renderer may have more pixels than the window has points (a high-density screen).
+    const float scaleX = static_cast<float>(width()) / static_cast<float>(windowWidth);
+    const float scaleY = static_cast<float>(height()) / static_cast<float>(windowHeight);
+    return {windowX * scaleX, static_cast<float>(height()) - windowY * scaleY};
+}
+
+void GameWindow::HandlePointer(const SDL_Event& e, PointerRouter& router) {
+    int windowWidth = 1, windowHeight = 1;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    const auto touchPoint = [&](const SDL_TouchFingerEvent& f) {
+        return ScreenPoint(f.x * static_cast<float>(windowWidth), f.y * static_cast<float>(windowHeight));
+    };
+    switch (e.type) {
+        // A touch screen also sends mouse events of its own; the finger events stand for those.
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                router.QueueDown(ScreenPoint(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK))
+                router.QueueMove(ScreenPoint(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                router.QueueUp(ScreenPoint(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            break;
+        // One finger is the pointer; the others are ignored until it lifts.
+        case SDL_FINGERDOWN:
+            if (e.tfinger.touchId != SDL_MOUSE_TOUCHID && !finger_) {
+                finger_ = e.tfinger.fingerId;
+                router.QueueDown(touchPoint(e.tfinger));
+            }
+            break;
+        case SDL_FINGERMOTION:
+            if (finger_ == e.tfinger.fingerId && e.tfinger.touchId != SDL_MOUSE_TOUCHID) router.QueueMove(touchPoint(e.tfinger));
+            break;
+        case SDL_FINGERUP:
+            if (finger_ == e.tfinger.fingerId && e.tfinger.touchId != SDL_MOUSE_TOUCHID) {
+                router.QueueUp(touchPoint(e.tfinger));
+                finger_.reset();
+            }
+            break;
+        default: break;
+    }
+}
+
+bool GameWindow::HandleEvents(Engine& engine, PointerRouter& router) {
+    bool open = true;
+    for (SDL_Event e; SDL_PollEvent(&e);) {
+        switch (e.type) {
+            case SDL_QUIT: open = false; break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) engine.SetScreenSize(width(), height());
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                const Key key = KeyOf(e.key.keysym.sym);
+                if (key == Key::Count || e.key.repeat) break;
+                const bool down = e.type == SDL_KEYDOWN;
+                if (key == Key::F11 && down) ToggleFullscreen();
+                engine.input().QueueKey(key, down);
+                break;
+            }
+            case SDL_TEXTINPUT: router.QueueText(e.text.text); break;
+            default: HandlePointer(e, router); break;
+        }
+    }
+    return open;
+}
+
+void GameWindow::Show(const DrawList& list) {
+    painter_->Paint(list);
+    SDL_RenderPresent(renderer_);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,36 @@
+// A screen in memory, painted by SDL's software renderer: the headless program's screenshots.
+// It needs no window and no video driver, and the same draw list gives the same pixels.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/core/DrawList.h"
+#include "platform/sdl/Painter.h"
+
+namespace engine::sdl {
+
+class OffscreenFrame {
+public:
+    OffscreenFrame(int width, int height);  // throws std::runtime_error
+    ~OffscreenFrame();
+    OffscreenFrame(const OffscreenFrame&) = delete;
+    OffscreenFrame& operator=(const OffscreenFrame&) = delete;
+
+    void Paint(const DrawList& list);
+    // Throws std::runtime_error naming the file when it cannot be written.
+    void SavePng(const std::string& path) const;
+    // RGBA of a pixel, origin top-left as on the saved picture.
+    SDL_Color PixelAt(int x, int y) const;
+    int width() const { return surface_->w; }
+    int height() const { return surface_->h; }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<Painter> painter_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,143 @@
+// What the stand shows and keeps: the bonus and the money, the gauge, the pop and echo buttons.
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "StandFixture.h"
+#include "platform/audio.h"
+
+namespace standtest {
+namespace {
+
+std::string TextOf(GameObject* object) { return object ? object->GetComponent<Text>()->text : "(missing)"; }
+
+TEST_F(StandTest, RevvingEarnsTenASecondTwentyAtTheCutOffAndNothingAtIdle) {
+    Start();
+    driver->Wait(2);
+    EXPECT_EQ(Game::totalBonus, 0) << "idling earns nothing";
+
+    driver->KeyDown(Key::W);
+    while (bike().rpmPercent < 20) driver->Frames(1);
+    float before = Game::totalBonus;
+    driver->Wait(0.5);
+    ASSERT_LT(bike().rpmPercent, 90) << "still on the rise";
+    EXPECT_NEAR(Game::totalBonus - before, 5, 1);
+
+    while (bike().rpmPercent < 100) driver->Frames(1);
+    before = Game::totalBonus;
+    driver->Wait(1);
+    EXPECT_NEAR(Game::totalBonus - before, 20, 2);
+    EXPECT_EQ(TextOf(Object("Canvas/txtBonus")), "+$" + FloatToText(Game::totalBonus));
+    EXPECT_NE(Object("Canvas/txtAnimated"), nullptr) << "each tick floats a copy of the bonus";
+
+    Game::totalBonus = 5000;
+    driver->Frames(1);
+    EXPECT_EQ(TextOf(Object("Canvas/txtBonus")), "+$999") << "never more than 999 a visit";
+}
+
+TEST_F(StandTest, TheBackButtonBanksTheBonusAndSavesWhileTheRestartKeyBanksNothing) {
+    Start();
+    driver->KeyDown(Key::W);
+    driver->Wait(4);
+    driver->KeyUp(Key::W);
+    driver->Wait(1);
+    const float bonus = Game::totalBonus;
+    ASSERT_GT(bonus, 30);
+    EXPECT_EQ(TextOf(Object("Canvas/txtMoney")), "$2000") << "the bonus is not money until banked";
+
+    driver->KeyDown(Key::R);
+    driver->Frames(3);
+    EXPECT_EQ(DataManager::m, 2000);
+    EXPECT_EQ(Game::totalBonus, 0) << "a restart starts a new visit";
+    EXPECT_FALSE(std::filesystem::exists(dir.File("gamesave.save")));
+
+    driver->KeyUp(Key::R);
+    driver->KeyDown(Key::W);
+    driver->Wait(3);
+    driver->KeyUp(Key::W);
+    driver->Wait(1);
+    const float second = Game::totalBonus;
+    driver->Tap("btBack");
+    EXPECT_EQ(DataManager::m, 2000 + second);
+    const std::string dump = dir.File("dump.json");
+    const std::string command = std::string(REVSTAND_BINARY) + " --dump-save " + dir.File("gamesave.save") + " > " + dump;
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_NE(testsupport::ReadFile(dump).find("\"m\": " + FloatToText(2000 + second)), std::string::npos)
+        << testsupport::ReadFile(dump);
+}
+
+TEST_F(StandTest, TheGaugeRevealsTwentyFiveUnitsAStripeAndFlickersAtTheTop) {
+    Start();
+    driver->Wait(1);
+    EXPECT_EQ(MaskWidth(), 20);
+    bike().rpmPercent = 50;
+    driver->Frames(1);
+    EXPECT_EQ(MaskWidth(), 300);
+
+    RevToTheTop();
+    std::set<float> widths;
+    for (int i = 0; i < 60; ++i) {
+        driver->Frames(1);
+        widths.insert(MaskWidth());
+    }
+    EXPECT_TRUE(std::includes(std::set<float>{550, 575, 600}.begin(), std::set<float>{550, 575, 600}.end(),
+                              widths.begin(), widths.end()));
+    EXPECT_GE(widths.size(), 2u);
+}
+
+TEST_F(StandTest, ThePopButtonShowsExactlyWhileTheEngineTurns) {
+    Start();
+    driver->Wait(1);
+    EXPECT_EQ(Object("Canvas/btPipoco"), nullptr);
+    driver->KeyDown(Key::W);
+    float lastRpm = bike().rpmPercent;
+    for (int i = 0; i < 60 * 8; ++i) {
+        if (i == 60 * 4) driver->KeyUp(Key::W);
+        driver->Frames(1);
+        // The stand reads the speed before the engine moves it in the same frame.
+        EXPECT_EQ(Object("Canvas/btPipoco") != nullptr, lastRpm > 0) << "frame " << i;
+        lastRpm = bike().rpmPercent;
+    }
+
+    RevToTheTop();
+    driver->Tap("btPipoco");
+    EXPECT_EQ(Played("pipoco"), 1) << "the player's pop";
+    EXPECT_NE(Object("bike/fire"), nullptr);
+    driver->Wait(0.1);
+    EXPECT_EQ(Object("bike/fire"), nullptr) << "the flame goes 0.1 s after its pop";
+}
+
+TEST_F(StandTest, TheEchoButtonSwapsBackdropLightAndEchoAndTwoTogglesRestoreThem) {
+    Start();
+    driver->Wait(0.5);
+    const auto wet = [this] { return bike().gameObject().GetComponent<AudioEchoFilter>()->wetMix(); };
+    const auto light = [] { return RenderSettings::ambientLight().r; };
+    const auto alpha = [this] { return Object("Canvas/btEcho")->GetComponent<Image>()->color.a; };
+    Ref<GameObject> first(Object("scenario"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(wet(), 0);
+    EXPECT_FLOAT_EQ(light(), 160.0f / 255);
+    EXPECT_FLOAT_EQ(alpha(), 100.0f / 255);
+
+    driver->Tap("btEcho");
+    EXPECT_TRUE(DataManager::echo);
+    EXPECT_EQ(DataManager::scenario, 2);
+    EXPECT_FLOAT_EQ(wet(), 0.4f);
+    EXPECT_FLOAT_EQ(light(), 120.0f / 255);
+    EXPECT_FLOAT_EQ(alpha(), 1);
+    EXPECT_FALSE(first) << "the old backdrop is gone";
+    Ref<GameObject> second(Object("scenario"));
+    ASSERT_TRUE(second);
+
+    driver->Tap("btEcho");
+    EXPECT_FALSE(DataManager::echo);
+    EXPECT_EQ(DataManager::scenario, 1);
+    EXPECT_EQ(wet(), 0);
+    EXPECT_FLOAT_EQ(light(), 160.0f / 255);
+    EXPECT_FLOAT_EQ(alpha(), 100.0f / 255);
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(Object("scenario")) << "a fresh backdrop after each toggle";
+}
+
+}  // namespace
+}  // namespace standtest

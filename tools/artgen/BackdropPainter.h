@@ -1,0 +1,25 @@
+// The two backdrops of the stand, pre-sized to the canvas width so they are drawn unscaled: a bright
+// workshop, and a dark tunnel-like garage that goes with the echo. Both show the stand in the same
+// place, under the bike.
+#pragma once
+
+#include <vector>
+
+#include "ArtGenerator.h"
+
+class BackdropPainter {
+public:
+    static constexpr int kWidth = 720;
+    static constexpr int kHeight = 1560;  // a 9:19.5 screen; a 9:16 one shows the middle 1280
+    // The middle of the stand's deck, where the tyres rest, in both backdrops.
+    static constexpr Point kStandTop{360, 900};
+    // Bike picture pixels to backdrop pixels, so that a bike fits the stand.
+    static constexpr double kBikeScale = 0.66;
+
+    static std::vector<Picture> Pictures();
+
+private:
+    static void Workshop(Painter& p);
+    static void Tunnel(Painter& p);
+    static void Stand(Painter& p, double light);
+};

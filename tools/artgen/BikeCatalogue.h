@@ -1,0 +1,11 @@
+// The 40 bikes of the garage in bike-number order, each with its picture key and design.
+#pragma once
+
+#include <vector>
+
+#include "BikeDesign.h"
+
+class BikeCatalogue {
+public:
+    static const std::vector<BikeDesign>& Bikes();
+};

@@ -1,0 +1,51 @@
+// Draws one bike in side view from its design and geometry, back to front: the far muffler, the
+// wheels, the running gear, the engine and exhaust, the bodywork, then the lights.
+#pragma once
+
+#include "BikeDesign.h"
+#include "BikeGeometry.h"
+#include "Painter.h"
+
+class BikePainter {
+public:
+    BikePainter(Painter& painter, const BikeDesign& design, const BikeGeometry& geometry);
+    void Paint();
+
+private:
+    bool Is(BikeKind kind) const { return d_.kind == kind; }
+    bool HasFullFairing() const { return Is(BikeKind::Sport); }
+    bool HasUpsideDownFork() const;
+
+    void MufflerCan(size_t index);
+    void Wheel(Point centre, double radius, double tyre, bool front);
+    void Spokes(Point centre, double rimRadius);
+    void BrakeDisc(Point centre, double radius, bool front);
+    void Swingarm();
+    void RearShock();
+    void Frame();
+    void Engine();
+    void Cylinders(Point base, double lean, int count, Colour metal);
+    void BoxerCylinder();
+    void Radiator();
+    void Headers();
+    void Fork();
+    void FrontFender();
+    void RearFender();
+    void TailAndSeat();
+    void Tank();
+    void StepThroughBody();
+    void SportFairing();
+    void HalfFairing();
+    void AdventureBodywork();
+    void Headlight();
+    void Handlebars();
+    void TailLight();
+    void Footpegs();
+
+    Painter& p_;
+    const BikeDesign& d_;
+    const BikeGeometry& g_;
+    Colour engineMetal_;
+    Colour frameColour_;
+    Colour exhaustColour_;
+};

@@ -1,0 +1,21 @@
+// The effect sprites of the stand: the exhaust flame, the glow of a hot outlet, a smoke puff for
+// the particle systems, and the explosion of a broken engine.
+#pragma once
+
+#include <vector>
+
+#include "ArtGenerator.h"
+
+class EffectPainter {
+public:
+    // The point of the flame picture that sits on an outlet; the flame points along +x.
+    static constexpr Point kFlameRoot{14, 64};
+
+    static std::vector<Picture> Pictures();
+
+private:
+    static void Flame(Painter& p);
+    static void Glow(Painter& p);
+    static void Smoke(Painter& p);
+    static void Explosion(Painter& p);
+};

@@ -1,0 +1,148 @@
+#include "EngineTable.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace enginesynth {
+
+namespace {
+
+struct Row {
+    const char* key;
+    Family family;
+    double idleRpm, limitRpm, upSeconds, downSeconds;
+    const char* character;
+};
+
+// Bike number = position in this list + 1. Speeds are plausible values for each assumed model.
+constexpr Row kRows[kBikeCount] = {
+    {"biz", Family::S1, 1400, 8500, 2.4, 2.8, "putty"},
+    {"xj6", Family::I4S, 1200, 11500, 3.2, 3.4, "silky"},
+    {"xt660", Family::S2, 1350, 7500, 2.4, 3.0, "thumpy"},
+    {"africa", Family::T270, 1250, 8500, 2.8, 3.2, "lumpy"},
+    {"hd883", Family::V45, 1000, 5800, 2.8, 3.4, "potato"},
+    {"cbx750", Family::I4C, 1100, 10500, 3.0, 3.4, "growly"},
+    {"gsx750", Family::I4C, 1200, 11500, 3.0, 3.4, "growly"},
+    {"bandit1250", Family::I4C, 1100, 9500, 3.0, 3.6, "brawny"},
+    {"crf230", Family::S2, 1400, 9000, 2.4, 2.8, "thumpy"},
+    {"ninja300", Family::T180, 1300, 13000, 2.8, 3.0, "buzzy"},
+    {"cbr1000rr", Family::I4S, 1300, 13000, 3.2, 3.4, "screamer"},
+    {"fazer", Family::S1, 1400, 9500, 2.4, 2.8, "buzzy"},
+    {"daytona675", Family::I3, 1200, 14000, 3.0, 3.2, "howler"},
+    {"start", Family::S1, 1400, 8500, 2.4, 2.8, "putty"},
+    {"hornet", Family::I4S, 1300, 13500, 3.2, 3.4, "screamer"},
+    {"xre300", Family::S2, 1400, 9000, 2.4, 2.8, "thumpy"},
+    {"r1200", Family::T360, 1150, 8500, 3.0, 3.4, "thrummy"},
+    {"fan125", Family::S1, 1400, 8500, 2.4, 2.8, "putty"},
+    {"pop110", Family::S1, 1500, 8500, 2.2, 2.6, "putty"},
+    {"cb1000", Family::I4S, 1200, 11500, 3.2, 3.4, "snarly"},
+    {"tiger800", Family::I3, 1200, 10000, 2.8, 3.2, "howler"},
+    {"cbr600rr", Family::I4S, 1300, 15000, 3.4, 3.6, "screamer"},
+    {"f800r", Family::T360, 1250, 9000, 2.8, 3.2, "thrummy"},
+    {"f800Gs", Family::T360, 1250, 8500, 2.8, 3.2, "thrummy"},
+    {"twister08", Family::S1, 1400, 10000, 2.4, 2.8, "buzzy"},
+    {"r1200-2", Family::T360, 1150, 9000, 3.0, 3.4, "thrummy"},
+    {"bros160", Family::S1, 1400, 8500, 2.4, 2.8, "putty"},
+    {"cb650", Family::I4S, 1200, 12000, 3.2, 3.4, "screamer"},
+    {"z1000", Family::I4S, 1100, 11000, 3.2, 3.4, "snarly"},
+    {"cb300", Family::S1, 1400, 9500, 2.4, 2.8, "buzzy"},
+    {"cbx", Family::I6, 1000, 10000, 3.2, 3.6, "wailing"},
+    {"tiger1200", Family::I3, 1100, 9500, 3.0, 3.4, "growly"},
+    {"titan160", Family::S1, 1400, 8500, 2.4, 2.8, "putty"},
+    {"f800Gs-2", Family::T360, 1250, 8500, 2.8, 3.2, "thrummy"},
+    {"mt03", Family::T180, 1300, 12500, 2.8, 3.0, "buzzy"},
+    {"hornet05", Family::I4S, 1200, 13000, 3.2, 3.4, "screamer"},
+    {"g310", Family::S2, 1500, 10500, 2.6, 3.0, "buzzy"},
+    {"mt07", Family::T270, 1250, 10000, 2.8, 3.2, "burbly"},
+    {"rd350", Family::TwoStroke, 1300, 9500, 2.4, 2.8, "raspy"},
+    {"hayabusa", Family::I4S, 1150, 11000, 3.2, 3.6, "whooshy"},
+};
+
+std::vector<EngineProfile> BuildTable() {
+    std::vector<EngineProfile> table;
+    for (int i = 0; i < kBikeCount; ++i) {
+        const Row& row = kRows[i];
+        EngineProfile engine;
+        engine.bike = i + 1;
+        engine.key = row.key;
+        engine.family = row.family;
+        engine.strokes = row.family == Family::TwoStroke ? 2 : 4;
+        engine.fireDeg = FiringOffsets(row.family);
+        engine.idleRpm = row.idleRpm;
+        engine.limitRpm = row.limitRpm;
+        engine.upSeconds = row.upSeconds;
+        engine.downSeconds = row.downSeconds;
+        engine.character = row.character;
+        engine.seed = 0x9E3779B9u * static_cast<std::uint32_t>(i + 1) ^ 0x5EEDu;
+        table.push_back(engine);
+    }
+    return table;
+}
+
+}  // namespace
+
+std::vector<double> FiringOffsets(Family family) {
+    switch (family) {
+        case Family::S1:
+        case Family::S2:
+            return {0};
+        case Family::T360:
+            return {0, 360};
+        case Family::T180:
+            return {0, 180};
+        case Family::T270:
+            return {0, 270};
+        case Family::V45:
+            return {0, 315};
+        case Family::I3:
+            return {0, 240, 480};
+        case Family::I4S:
+        case Family::I4C:
+            return {0, 180, 360, 540};
+        case Family::I6:
+            return {0, 120, 240, 360, 480, 600};
+        case Family::TwoStroke:
+            return {0, 180};
+    }
+    return {0};
+}
+
+const char* FamilyName(Family family) {
+    switch (family) {
+        case Family::S1:
+            return "S1";
+        case Family::S2:
+            return "S2";
+        case Family::T360:
+            return "T360";
+        case Family::T180:
+            return "T180";
+        case Family::T270:
+            return "T270";
+        case Family::V45:
+            return "V45";
+        case Family::I3:
+            return "I3";
+        case Family::I4S:
+            return "I4S";
+        case Family::I4C:
+            return "I4C";
+        case Family::I6:
+            return "I6";
+        case Family::TwoStroke:
+            return "2T";
+    }
+    return "?";
+}
+
+const std::vector<EngineProfile>& EngineTable() {
+    static const std::vector<EngineProfile> table = BuildTable();
+    return table;
+}
+
+const EngineProfile& EngineOfBike(int bike) {
+    if (bike < 1 || bike > kBikeCount) throw std::out_of_range("no bike number " + std::to_string(bike));
+    return EngineTable()[static_cast<std::size_t>(bike - 1)];
+}
+
+}  // namespace enginesynth

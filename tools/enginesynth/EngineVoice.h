@@ -1,0 +1,58 @@
+// Renders one clip of one engine from its plan: firings from the crank, their exhaust pulses and
+// pops through the exhaust, the tone filter, intake and mechanical noise, and the DC blocker.
+// A loop is rendered three times round and its last period kept, so it joins itself seamlessly.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Backfire.h"
+#include "Biquad.h"
+#include "ClipPlan.h"
+#include "Crank.h"
+#include "DcBlocker.h"
+#include "EngineProfile.h"
+#include "Exhaust.h"
+#include "FamilyPreset.h"
+#include "PulseTrain.h"
+
+namespace enginesynth {
+
+struct RenderedClip {
+    std::vector<float> samples;  // before the bike's level gain
+    double loopMismatch = 0;     // loops: largest difference between the last two periods / peak
+};
+
+class EngineVoice {
+  public:
+    EngineVoice(const EngineProfile& engine, const ClipPlan& plan);
+
+    RenderedClip Render();
+
+  private:
+    double RenderSample(std::int64_t n);
+    void Fire(const FiringEvent& event, std::int64_t n, int step);
+    void PopsOnOverrun(const FiringEvent& event, double t, int step);
+    double OnPipe(double rpm) const;
+    double IntakeGate() const;
+    std::uint64_t CycleKey(std::int64_t cycle) const;
+    PulseTrain& FlowOfCylinder(int cylinder);
+
+    const EngineProfile& engine_;
+    const FamilyPreset& preset_;
+    const ClipPlan& plan_;
+    std::vector<double> trim_;
+    Crank crank_;
+    Exhaust exhaust_;
+    std::vector<PulseTrain> flows_;  // one per pipe
+    std::vector<double> lastFlows_;
+    std::vector<double> ports_;
+    Backfire backfire_;
+    Biquad toneA_, toneB_, intakeBand_, mechanicalBand_, hissBand_;
+    DcBlocker dcBlocker_;
+    std::int64_t noisePeriod_;
+    bool sparkWasCut_ = false;
+    double overrunPopChance_;
+};
+
+}  // namespace enginesynth
