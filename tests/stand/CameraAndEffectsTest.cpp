@@ -57,7 +57,7 @@ TEST_F(StandTest, TheViewDarkensWithTheHeat) {
     Start();
     driver->Wait(0.5);
     bike().enabled = false;  // hold the temperature where the test puts it
-    for (const auto [temperature, alpha] : {std::pair{0.0f, 0.0f}, {50.0f, 75.0f}, {100.0f, 150.0f}}) {
+    for (const auto& [temperature, alpha] : {std::pair{0.0f, 0.0f}, {50.0f, 75.0f}, {100.0f, 150.0f}}) {
         bike().temperature = temperature;
         driver->Frames(1);
         const auto* black = FindObject("camera/black")->GetComponent<SpriteRenderer>();

@@ -59,7 +59,9 @@ TEST_F(EngineLoopTest, HoldingTheThrottleRisesWithTheClipToTheCutOffAndReleasing
         EXPECT_GE(s.time, before.time) << "the rising clip starts once and is never restarted";
         // The engine reads the position at the start of its frame, where the last frame left it.
         const float played = before.time / before.length * 100;
-        if (before.playing && played <= 90) EXPECT_NEAR(s.rpm, played < 10 ? 0 : played, 1e-3);
+        if (before.playing && played <= 90) {
+            EXPECT_NEAR(s.rpm, played < 10 ? 0 : played, 1e-3);
+        }
     }
     EXPECT_EQ(rising.back().rpm, 100);
     EXPECT_TRUE(rising.back().playing) << "the cut-off loops while the throttle is held";
