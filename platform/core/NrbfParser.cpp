@@ -44,6 +44,8 @@ Graph Parser::Parse(std::string_view bytes) {
     // object per 40 bytes and a value per 30).
     p.graph_.objects.reserve(bytes.size() / 32);
     p.graph_.values.reserve(bytes.size() / 24);
+    p.graph_.members.reserve(bytes.size() / 64);
+    p.graph_.classes.reserve(bytes.size() / 256);
     p.ReadHeader();
     for (;;) {
         if (p.pos_ >= p.in_.size()) p.Fail("the stream ends before its end marker", p.pos_);
@@ -79,17 +81,22 @@ Value Parser::ReadRecord(Place place, std::int64_t* nullRun) {
             value.bits = static_cast<std::uint32_t>(id);
             return value;
         };
+        const auto inlined = [&](std::size_t object) {
+            value.kind = Value::Kind::Inline;
+            value.bits = object;
+            return value;
+        };
         const bool inObject = place != Place::TopLevel;
         switch (kind) {
             case Record::BinaryLibrary: ReadLibrary(); continue;  // a library may precede any record
             case Record::ClassWithId:
             case Record::SystemClassWithMembersAndTypes:
-            case Record::ClassWithMembersAndTypes: return reference(ReadClass(kind, start));
-            case Record::BinaryObjectString: return reference(ReadString(start));
+            case Record::ClassWithMembersAndTypes: return inlined(ReadClass(kind, start));
+            case Record::BinaryObjectString: return inlined(ReadString(start));
             case Record::BinaryArray:
             case Record::ArraySinglePrimitive:
             case Record::ArraySingleObject:
-            case Record::ArraySingleString: return reference(ReadArray(kind, start));
+            case Record::ArraySingleString: return inlined(ReadArray(kind, start));
             case Record::MemberReference:
                 if (!inObject) break;
                 return reference(I32());
@@ -136,7 +143,7 @@ void Parser::ReadLibrary() {
     libraries_.push_back(id);
 }
 
-std::int32_t Parser::ReadClass(Record kind, std::size_t start) {
+std::size_t Parser::ReadClass(Record kind, std::size_t start) {
     Enter(start);
     const std::int32_t id = I32();
     const std::size_t metadata = ReadMetadata(kind, start);
@@ -162,16 +169,19 @@ std::int32_t Parser::ReadClass(Record kind, std::size_t start) {
         graph_.values[graph_.objects[self].firstValue + i] = value;
     }
     --depth_;
-    return id;
+    return self;
 }
 
 std::size_t Parser::ReadMetadata(Record kind, std::size_t start) {
     if (kind == Record::ClassWithId) {
         const std::int32_t metadataId = I32();
+        // Runs of records borrow the same class (a dictionary's pairs): look it up once per run.
+        if (lastBorrowed_ && lastBorrowed_->first == metadataId) return lastBorrowed_->second;
         const Object* known = graph_.Find(metadataId);
         if (!known || known->kind != Object::Kind::Class)
             Fail("the record borrows the class of object " + std::to_string(metadataId) + ", which comes nowhere before",
                  start);
+        lastBorrowed_.emplace(metadataId, known->metadata);
         return known->metadata;
     }
     ClassMetadata c;
@@ -228,17 +238,16 @@ std::size_t Parser::ReadMetadata(Record kind, std::size_t start) {
     return graph_.classes.size() - 1;
 }
 
-std::int32_t Parser::ReadString(std::size_t start) {
+std::size_t Parser::ReadString(std::size_t start) {
     Object object;
     object.kind = Object::Kind::String;
     object.id = I32();
     object.offset = start;
     object.text = Text();
-    AddObject(object);
-    return object.id;
+    return AddObject(object);
 }
 
-std::int32_t Parser::ReadArray(Record kind, std::size_t start) {
+std::size_t Parser::ReadArray(Record kind, std::size_t start) {
     Enter(start);
     Object object;
     object.kind = Object::Kind::Array;
@@ -285,7 +294,7 @@ std::int32_t Parser::ReadArray(Record kind, std::size_t start) {
     if (primitives) SkipPrimitives(primitiveType, object.length);
     else ReadElements(self, object.length);
     --depth_;
-    return object.id;
+    return self;
 }
 
 void Parser::ReadElements(std::size_t self, std::int64_t length) {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,10 +19,11 @@ namespace engine::nrbf {
 
 // A member value or array element.
 struct Value {
-    enum class Kind : std::uint8_t { Null, Primitive, Reference };
+    // Reference: a MemberReference to an id. Inline: an object record written in its place.
+    enum class Kind : std::uint8_t { Null, Primitive, Reference, Inline };
     Kind kind = Kind::Null;
     Primitive primitive = Primitive::Null;
-    std::uint64_t bits = 0;  // a primitive's bytes, little-endian; a reference's target id
+    std::uint64_t bits = 0;  // a primitive's bytes, little-endian; a reference's id; an inline object's position
     std::int64_t index = 0;  // an array element's position
     std::size_t offset = 0;  // where the value starts in the stream
 
@@ -91,10 +93,11 @@ private:
     void ReadHeader();
     Value ReadRecord(Place place, std::int64_t* nullRun);
     void ReadLibrary();
-    std::int32_t ReadClass(Record kind, std::size_t start);
+    // Each gives the position of the object it read in graph_.objects.
+    std::size_t ReadClass(Record kind, std::size_t start);
     std::size_t ReadMetadata(Record kind, std::size_t start);
-    std::int32_t ReadString(std::size_t start);
-    std::int32_t ReadArray(Record kind, std::size_t start);
+    std::size_t ReadString(std::size_t start);
+    std::size_t ReadArray(Record kind, std::size_t start);
     void ReadElements(std::size_t object, std::int64_t length);
     void SkipPrimitives(Primitive type, std::int64_t length);
     Value ReadPrimitive(Primitive type);
@@ -114,6 +117,7 @@ private:
     int depth_ = 0;
     Graph graph_;
     std::vector<std::int32_t> libraries_;
+    std::optional<std::pair<std::int32_t, std::size_t>> lastBorrowed_;  // metadata id -> class
 };
 
 }  // namespace engine::nrbf

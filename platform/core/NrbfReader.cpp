@@ -84,6 +84,7 @@ std::string Describe(const Value& value) {
         case Value::Kind::Null: return "null";
         case Value::Kind::Primitive: return PrimitiveName(value.primitive);
         case Value::Kind::Reference: return "a reference to object " + std::to_string(value.id());
+        case Value::Kind::Inline: return "an object";
     }
     return "?";
 }
@@ -220,6 +221,7 @@ NrbfReader::Fields NrbfReader::ClassAt(const Value& value, std::string_view what
 }
 
 const Object& NrbfReader::Target(const Value& reference, std::string_view what) const {
+    if (reference.kind == Value::Kind::Inline) return graph_.objects[reference.bits];
     if (reference.kind != Value::Kind::Reference)
         Fail(std::string(what) + " is " + Describe(reference) + ", not an object", reference.offset);
     const Object* object = graph_.Find(reference.id());
