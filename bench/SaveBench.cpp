@@ -36,7 +36,7 @@ const PeerFigures& Peer() {
         const std::string where = REVSTAND_NRBF_PEER;
         const auto bar = where.find('|');
         if (bar == std::string::npos) {
-            std::fprintf(stderr, "peer: mono is not installed; no peer figures\n");
+            std::fprintf(stderr, "peer: no mono or no peer sources; no peer figures\n");
             return f;
         }
         const std::string command =

@@ -1,10 +1,11 @@
 #!/bin/sh
-# Writes the peer's file for every spec into the corpus folder: seed.sh MONO PEERDIR SPECDIR OUTDIR
+# Writes the peer's file for every record description into the corpus folder:
+#   seed.sh MONO PEERDIR RECORDDIR OUTDIR
 set -eu
-mono=$1 peer=$2 specs=$3 out=$4
+mono=$1 peer=$2 records=$3 out=$4
 mkdir -p "$out"
-for spec in "$specs"/*.spec; do
-  name=$(basename "$spec" .spec)
-  "$mono" "$peer/NrbfPeer.exe" write "$spec" "$out/$name.save"
-  "$mono" "$peer/Other.Saves.Library.exe" write "$spec" "$out/$name-other-library.save"
+for record in "$records"/*.txt; do
+  name=$(basename "$record" .txt)
+  "$mono" "$peer/NrbfPeer.exe" write "$record" "$out/$name.save"
+  "$mono" "$peer/Other.Saves.Library.exe" write "$record" "$out/$name-other-library.save"
 done
