@@ -5,7 +5,6 @@
 #pragma once
 
 #include <algorithm>
-#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -42,9 +41,11 @@ public:
     bool ContainsKey(std::string_view key) const { return IndexOf(key) >= 0; }
     const V* Find(std::string_view key) const;
     // dic[key] = value: adds the key at the end, or changes its value in place.
-    void Set(std::string_view key, V value);
+    void Set(std::string key, V value);
     // Adds a new key; false, changing nothing, when the key is already there.
-    bool Add(std::string_view key, V value);
+    bool Add(std::string key, V value);
+    // Room for `count` entries without moving them again.
+    void Reserve(std::size_t count);
 
     // What .NET keeps beside the entries: the modification count and the bucket count (0 until
     // the first entry).
@@ -54,9 +55,10 @@ public:
     void RestoreCounts(std::int32_t version, std::int32_t hashSize);
 
 private:
-    std::ptrdiff_t IndexOf(std::string_view key) const;
-    void Append(std::string_view key, V value);
-    void Rehash();
+    // The entry's index, or -1; `slot` is where the key goes when it is missing.
+    std::ptrdiff_t IndexOf(std::string_view key, std::size_t* slot = nullptr) const;
+    void Append(std::string key, V value, std::size_t slot);
+    void Rehash(std::size_t minimumSlots);
 
     std::vector<Entry> entries_;
     std::vector<std::int32_t> slots_;  // open addressing: entry index + 1, 0 for a free slot
@@ -165,13 +167,16 @@ inline std::size_t HashKey(std::string_view key) { return std::hash<std::string_
 }  // namespace detail
 
 template <class V>
-std::ptrdiff_t OrderedDictionary<V>::IndexOf(std::string_view key) const {
+std::ptrdiff_t OrderedDictionary<V>::IndexOf(std::string_view key, std::size_t* slot) const {
     if (slots_.empty()) return -1;
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = detail::HashKey(key) & mask;; i = (i + 1) & mask) {
-        const std::int32_t slot = slots_[i];
-        if (slot == 0) return -1;
-        if (entries_[static_cast<std::size_t>(slot - 1)].first == key) return slot - 1;
+        const std::int32_t entry = slots_[i];
+        if (entry == 0) {
+            if (slot) *slot = i;
+            return -1;
+        }
+        if (entries_[static_cast<std::size_t>(entry - 1)].first == key) return entry - 1;
     }
 }
 
@@ -182,18 +187,26 @@ const V* OrderedDictionary<V>::Find(std::string_view key) const {
 }
 
 template <class V>
-void OrderedDictionary<V>::Set(std::string_view key, V value) {
-    const std::ptrdiff_t index = IndexOf(key);
-    if (index < 0) return Append(key, std::move(value));
+void OrderedDictionary<V>::Set(std::string key, V value) {
+    std::size_t slot = 0;
+    const std::ptrdiff_t index = IndexOf(key, &slot);
+    if (index < 0) return Append(std::move(key), std::move(value), slot);
     entries_[static_cast<std::size_t>(index)].second = std::move(value);
     ++version_;
 }
 
 template <class V>
-bool OrderedDictionary<V>::Add(std::string_view key, V value) {
-    if (IndexOf(key) >= 0) return false;
-    Append(key, std::move(value));
+bool OrderedDictionary<V>::Add(std::string key, V value) {
+    std::size_t slot = 0;
+    if (IndexOf(key, &slot) >= 0) return false;
+    Append(std::move(key), std::move(value), slot);
     return true;
+}
+
+template <class V>
+void OrderedDictionary<V>::Reserve(std::size_t count) {
+    entries_.reserve(count);
+    if (count * 2 > slots_.size()) Rehash(count * 2);
 }
 
 template <class V>
@@ -208,24 +221,22 @@ void OrderedDictionary<V>::RestoreCounts(std::int32_t version, std::int32_t hash
 }
 
 template <class V>
-void OrderedDictionary<V>::Append(std::string_view key, V value) {
+void OrderedDictionary<V>::Append(std::string key, V value, std::size_t slot) {
     // .NET makes 3 buckets for the first entry and, when full, the next prime >= twice the count.
     if (buckets_ == 0) buckets_ = DictionaryPrimeAtLeast(0);
     else if (static_cast<std::int64_t>(entries_.size()) == buckets_)
         buckets_ = DictionaryPrimeAtLeast(buckets_ > INT32_MAX / 2 ? INT32_MAX : 2 * buckets_);
     ++version_;
-    entries_.emplace_back(std::string(key), std::move(value));
-    if (entries_.size() * 2 > slots_.size()) return Rehash();
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t i = detail::HashKey(key) & mask;
-    while (slots_[i] != 0) i = (i + 1) & mask;
-    slots_[i] = static_cast<std::int32_t>(entries_.size());
+    entries_.emplace_back(std::move(key), std::move(value));
+    // The lookup slots stay at most half full, so that every probe ends.
+    if (entries_.size() * 2 > slots_.size()) return Rehash(entries_.size() * 4);
+    slots_[slot] = static_cast<std::int32_t>(entries_.size());
 }
 
 template <class V>
-void OrderedDictionary<V>::Rehash() {
+void OrderedDictionary<V>::Rehash(std::size_t minimumSlots) {
     std::size_t capacity = 16;
-    while (capacity < entries_.size() * 4) capacity *= 2;
+    while (capacity < minimumSlots) capacity *= 2;
     slots_.assign(capacity, 0);
     const std::size_t mask = capacity - 1;
     for (std::size_t e = 0; e < entries_.size(); ++e) {

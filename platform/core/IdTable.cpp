@@ -2,10 +2,6 @@
 
 namespace engine::nrbf {
 
-std::size_t IdTable::SlotOf(std::int32_t id, std::size_t mask) const {
-    return (static_cast<std::uint32_t>(id) * 0x9E3779B1u) & mask;
-}
-
 bool IdTable::Insert(std::int32_t id, std::size_t index) {
     if ((count_ + 1) * 2 > slots_.size()) Grow();
     const std::size_t mask = slots_.size() - 1;
@@ -13,22 +9,13 @@ bool IdTable::Insert(std::int32_t id, std::size_t index) {
     for (; slots_[i].second != 0; i = (i + 1) & mask) {
         if (slots_[i].first == id) return false;
     }
-    slots_[i] = {id, index + 1};
+    slots_[i] = {id, static_cast<std::uint32_t>(index + 1)};
     ++count_;
     return true;
 }
 
-std::ptrdiff_t IdTable::Find(std::int32_t id) const {
-    if (slots_.empty()) return -1;
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = SlotOf(id, mask); slots_[i].second != 0; i = (i + 1) & mask) {
-        if (slots_[i].first == id) return static_cast<std::ptrdiff_t>(slots_[i].second - 1);
-    }
-    return -1;
-}
-
 void IdTable::Grow() {
-    std::vector<std::pair<std::int32_t, std::size_t>> old(slots_.empty() ? 256 : slots_.size() * 2);
+    std::vector<std::pair<std::int32_t, std::uint32_t>> old(slots_.empty() ? 256 : slots_.size() * 2);
     old.swap(slots_);
     const std::size_t mask = slots_.size() - 1;
     for (const auto& slot : old) {

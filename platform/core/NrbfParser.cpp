@@ -1,5 +1,6 @@
 #include "platform/core/NrbfParser.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -37,13 +38,14 @@ std::size_t FixedSize(Primitive type) {
 
 }  // namespace
 
-const Object* Graph::Find(std::int32_t id) const {
-    const std::ptrdiff_t i = index.Find(id);
-    return i < 0 ? nullptr : &objects[static_cast<std::size_t>(i)];
-}
-
 Graph Parser::Parse(std::string_view bytes) {
     Parser p(bytes);
+    // Room for what a typical stream holds, in proportion to its size (a save averages an
+    // object per 40 bytes and a value per 30).
+    p.graph_.objects.reserve(bytes.size() / 32);
+    p.graph_.values.reserve(bytes.size() / 24);
+    p.graph_.members.reserve(bytes.size() / 64);
+    p.graph_.classes.reserve(bytes.size() / 256);
     p.ReadHeader();
     for (;;) {
         if (p.pos_ >= p.in_.size()) p.Fail("the stream ends before its end marker", p.pos_);
@@ -79,17 +81,22 @@ Value Parser::ReadRecord(Place place, std::int64_t* nullRun) {
             value.bits = static_cast<std::uint32_t>(id);
             return value;
         };
+        const auto inlined = [&](std::size_t object) {
+            value.kind = Value::Kind::Inline;
+            value.bits = object;
+            return value;
+        };
         const bool inObject = place != Place::TopLevel;
         switch (kind) {
             case Record::BinaryLibrary: ReadLibrary(); continue;  // a library may precede any record
             case Record::ClassWithId:
             case Record::SystemClassWithMembersAndTypes:
-            case Record::ClassWithMembersAndTypes: return reference(ReadClass(kind, start));
-            case Record::BinaryObjectString: return reference(ReadString(start));
+            case Record::ClassWithMembersAndTypes: return inlined(ReadClass(kind, start));
+            case Record::BinaryObjectString: return inlined(ReadString(start));
             case Record::BinaryArray:
             case Record::ArraySinglePrimitive:
             case Record::ArraySingleObject:
-            case Record::ArraySingleString: return reference(ReadArray(kind, start));
+            case Record::ArraySingleString: return inlined(ReadArray(kind, start));
             case Record::MemberReference:
                 if (!inObject) break;
                 return reference(I32());
@@ -136,7 +143,7 @@ void Parser::ReadLibrary() {
     libraries_.push_back(id);
 }
 
-std::int32_t Parser::ReadClass(Record kind, std::size_t start) {
+std::size_t Parser::ReadClass(Record kind, std::size_t start) {
     Enter(start);
     const std::int32_t id = I32();
     const std::size_t metadata = ReadMetadata(kind, start);
@@ -154,25 +161,28 @@ std::int32_t Parser::ReadClass(Record kind, std::size_t start) {
     if (members > in_.size() - pos_)
         Fail("the record's " + std::to_string(members) + " members run past the end of the stream", start);
     const std::size_t self = AddObject(object);
-    if (!metadataOf_.Insert(id, metadata)) Fail("object id " + std::to_string(id) + " is used twice", start);
     graph_.values.resize(graph_.values.size() + members);
     for (std::size_t i = 0; i < members; ++i) {
         const Member& m = graph_.members[firstMember + i];
+        // Read first: a value that is an object of its own adds to graph_.values.
         const Value value = m.type == BinaryType::Primitive ? ReadPrimitive(m.primitive) : ReadRecord(Place::Member, nullptr);
         graph_.values[graph_.objects[self].firstValue + i] = value;
     }
     --depth_;
-    return id;
+    return self;
 }
 
 std::size_t Parser::ReadMetadata(Record kind, std::size_t start) {
     if (kind == Record::ClassWithId) {
         const std::int32_t metadataId = I32();
-        const std::ptrdiff_t known = metadataOf_.Find(metadataId);
-        if (known < 0)
+        // Runs of records borrow the same class (a dictionary's pairs): look it up once per run.
+        if (lastBorrowed_ && lastBorrowed_->first == metadataId) return lastBorrowed_->second;
+        const Object* known = graph_.Find(metadataId);
+        if (!known || known->kind != Object::Kind::Class)
             Fail("the record borrows the class of object " + std::to_string(metadataId) + ", which comes nowhere before",
                  start);
-        return static_cast<std::size_t>(known);
+        lastBorrowed_.emplace(metadataId, known->metadata);
+        return known->metadata;
     }
     ClassMetadata c;
     c.name = Text();
@@ -185,7 +195,16 @@ std::size_t Parser::ReadMetadata(Record kind, std::size_t start) {
     c.memberCount = static_cast<std::size_t>(count);
     graph_.members.resize(c.firstMember + c.memberCount);
     const auto member = [&](std::size_t i) -> Member& { return graph_.members[c.firstMember + i]; };
-    for (std::size_t i = 0; i < c.memberCount; ++i) member(i).name = Text();
+    for (std::size_t i = 0; i < c.memberCount; ++i) {
+        const std::size_t at = pos_;
+        member(i).name = Text();
+        if (c.memberCount <= kMaxCheckedMembers) {
+            for (std::size_t j = 0; j < i; ++j) {
+                if (member(j).name == member(i).name)
+                    Fail("class '" + std::string(c.name) + "' names member '" + std::string(member(i).name) + "' twice", at);
+            }
+        }
+    }
     for (std::size_t i = 0; i < c.memberCount; ++i) {
         const std::size_t at = pos_;
         const std::uint8_t type = U8();
@@ -219,17 +238,16 @@ std::size_t Parser::ReadMetadata(Record kind, std::size_t start) {
     return graph_.classes.size() - 1;
 }
 
-std::int32_t Parser::ReadString(std::size_t start) {
+std::size_t Parser::ReadString(std::size_t start) {
     Object object;
     object.kind = Object::Kind::String;
     object.id = I32();
     object.offset = start;
     object.text = Text();
-    AddObject(object);
-    return object.id;
+    return AddObject(object);
 }
 
-std::int32_t Parser::ReadArray(Record kind, std::size_t start) {
+std::size_t Parser::ReadArray(Record kind, std::size_t start) {
     Enter(start);
     Object object;
     object.kind = Object::Kind::Array;
@@ -276,11 +294,12 @@ std::int32_t Parser::ReadArray(Record kind, std::size_t start) {
     if (primitives) SkipPrimitives(primitiveType, object.length);
     else ReadElements(self, object.length);
     --depth_;
-    return object.id;
+    return self;
 }
 
 void Parser::ReadElements(std::size_t self, std::int64_t length) {
     std::vector<Value> elements;
+    elements.reserve(static_cast<std::size_t>(std::min<std::int64_t>(length, static_cast<std::int64_t>(in_.size() - pos_))));
     for (std::int64_t index = 0; index < length;) {
         std::int64_t nulls = 0;
         Value value = ReadRecord(Place::Element, &nulls);

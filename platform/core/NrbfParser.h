@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,10 +19,11 @@ namespace engine::nrbf {
 
 // A member value or array element.
 struct Value {
-    enum class Kind : std::uint8_t { Null, Primitive, Reference };
+    // Reference: a MemberReference to an id. Inline: an object record written in its place.
+    enum class Kind : std::uint8_t { Null, Primitive, Reference, Inline };
     Kind kind = Kind::Null;
     Primitive primitive = Primitive::Null;
-    std::uint64_t bits = 0;  // a primitive's bytes, little-endian; a reference's target id
+    std::uint64_t bits = 0;  // a primitive's bytes, little-endian; a reference's id; an inline object's position
     std::int64_t index = 0;  // an array element's position
     std::size_t offset = 0;  // where the value starts in the stream
 
@@ -61,7 +63,10 @@ public:
     std::vector<Member> members;
     std::vector<Value> values;
 
-    const Object* Find(std::int32_t id) const;
+    const Object* Find(std::int32_t id) const {
+        const std::ptrdiff_t i = index.Find(id);
+        return i < 0 ? nullptr : &objects[static_cast<std::size_t>(i)];
+    }
     std::span<const Value> ValuesOf(const Object& object) const {
         return {values.data() + object.firstValue, object.valueCount};
     }
@@ -75,6 +80,9 @@ public:
 class Parser {
 public:
     static constexpr int kMaxDepth = 64;
+    // Classes up to this size are checked for a member named twice (the save's have 20 at most).
+    // In a larger one, which no save holds, the first of a repeated name counts.
+    static constexpr std::size_t kMaxCheckedMembers = 64;
     // Throws SaveFormatError.
     static Graph Parse(std::string_view bytes);
 
@@ -85,10 +93,11 @@ private:
     void ReadHeader();
     Value ReadRecord(Place place, std::int64_t* nullRun);
     void ReadLibrary();
-    std::int32_t ReadClass(Record kind, std::size_t start);
+    // Each gives the position of the object it read in graph_.objects.
+    std::size_t ReadClass(Record kind, std::size_t start);
     std::size_t ReadMetadata(Record kind, std::size_t start);
-    std::int32_t ReadString(std::size_t start);
-    std::int32_t ReadArray(Record kind, std::size_t start);
+    std::size_t ReadString(std::size_t start);
+    std::size_t ReadArray(Record kind, std::size_t start);
     void ReadElements(std::size_t object, std::int64_t length);
     void SkipPrimitives(Primitive type, std::int64_t length);
     Value ReadPrimitive(Primitive type);
@@ -108,7 +117,7 @@ private:
     int depth_ = 0;
     Graph graph_;
     std::vector<std::int32_t> libraries_;
-    IdTable metadataOf_;  // class-record id -> position in graph_.classes
+    std::optional<std::pair<std::int32_t, std::size_t>> lastBorrowed_;  // metadata id -> class
 };
 
 }  // namespace engine::nrbf

@@ -1,5 +1,6 @@
 #include "platform/core/NrbfReader.h"
 
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -83,6 +84,7 @@ std::string Describe(const Value& value) {
         case Value::Kind::Null: return "null";
         case Value::Kind::Primitive: return PrimitiveName(value.primitive);
         case Value::Kind::Reference: return "a reference to object " + std::to_string(value.id());
+        case Value::Kind::Inline: return "an object";
     }
     return "?";
 }
@@ -158,25 +160,30 @@ std::shared_ptr<OrderedDictionary<V>> NrbfReader::ReadDictionary(const Value& me
         const auto elements = graph_.ValuesOf(array);
         if (static_cast<std::int64_t>(elements.size()) != array.length)
             Fail(what + " has a null entry", array.offset);
-        for (const Value& element : elements) ReadPair(element, *dictionary);
+        dictionary->Reserve(elements.size());
+        std::size_t checkedClass = SIZE_MAX;  // the pairs share one class; its name is checked once
+        for (const Value& element : elements) ReadPair(element, *dictionary, checkedClass);
     }
     dictionary->RestoreCounts(version, hashSize);
     return dictionary;
 }
 
 template <class V>
-void NrbfReader::ReadPair(const Value& element, OrderedDictionary<V>& into) {
+void NrbfReader::ReadPair(const Value& element, OrderedDictionary<V>& into, std::size_t& checkedClass) {
     constexpr bool strings = std::is_same_v<V, NullableString>;
     const Fields pair = ClassAt(element, "a dictionary entry");
-    if (!IsGeneric(pair.className, kKeyValuePair, {kString, strings ? kString : kInt32}))
-        Fail("a dictionary entry is a " + Quoted(pair.className), pair.object.offset);
+    if (pair.object.metadata != checkedClass) {
+        if (!IsGeneric(pair.className, kKeyValuePair, {kString, strings ? kString : kInt32}))
+            Fail("a dictionary entry is a " + Quoted(pair.className), pair.object.offset);
+        checkedClass = pair.object.metadata;
+    }
     const Value& keyValue = pair.Get("key");
-    const NullableString key = StringAt(keyValue, "a dictionary key");
+    const std::optional<std::string_view> key = TextAt(keyValue, "a dictionary key");
     if (!key) Fail("a dictionary key is null", keyValue.offset);
     V value;
     if constexpr (strings) value = StringAt(pair.Get("value"), "a dictionary value");
     else value = pair.Int32("value");
-    if (!into.Add(*key, std::move(value))) Fail("the key " + Quoted(*key) + " occurs twice", keyValue.offset);
+    if (!into.Add(std::string(*key), std::move(value))) Fail("the key " + Quoted(*key) + " occurs twice", keyValue.offset);
 }
 
 std::shared_ptr<StringList> NrbfReader::ReadList(const Value& member) {
@@ -214,6 +221,7 @@ NrbfReader::Fields NrbfReader::ClassAt(const Value& value, std::string_view what
 }
 
 const Object& NrbfReader::Target(const Value& reference, std::string_view what) const {
+    if (reference.kind == Value::Kind::Inline) return graph_.objects[reference.bits];
     if (reference.kind != Value::Kind::Reference)
         Fail(std::string(what) + " is " + Describe(reference) + ", not an object", reference.offset);
     const Object* object = graph_.Find(reference.id());
@@ -223,23 +231,29 @@ const Object& NrbfReader::Target(const Value& reference, std::string_view what) 
     return *object;
 }
 
-NullableString NrbfReader::StringAt(const Value& value, std::string_view what) const {
+std::optional<std::string_view> NrbfReader::TextAt(const Value& value, std::string_view what) const {
     if (value.kind == Value::Kind::Null) return std::nullopt;
     const Object& object = Target(value, what);
     if (object.kind != Object::Kind::String) Fail(std::string(what) + " is not a string", value.offset);
-    return std::string(object.text);
+    return object.text;
 }
 
+NullableString NrbfReader::StringAt(const Value& value, std::string_view what) const {
+    const std::optional<std::string_view> text = TextAt(value, what);
+    return text ? NullableString(std::string(*text)) : std::nullopt;
+}
+
+// Members usually come in the order they are asked for, so the search starts after the last find.
 const Value* NrbfReader::Fields::Find(std::string_view name) const {
     const auto members = graph.MembersOf(graph.ClassOf(object));
     const auto values = graph.ValuesOf(object);
-    const Value* found = nullptr;
-    for (std::size_t i = 0; i < members.size(); ++i) {
+    for (std::size_t n = 0; n < members.size(); ++n) {
+        const std::size_t i = (next + n) % members.size();
         if (members[i].name != name) continue;
-        if (found) Fail(Quoted(className) + " has two members named " + Quoted(name), values[i].offset);
-        found = &values[i];
+        next = i + 1;
+        return &values[i];
     }
-    return found;
+    return nullptr;
 }
 
 const Value& NrbfReader::Fields::Get(std::string_view name) const {

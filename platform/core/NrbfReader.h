@@ -4,6 +4,7 @@
 // List<string>. Anything else is refused with a SaveFormatError naming what and where.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "platform/core/NrbfParser.h"
@@ -22,7 +23,7 @@ private:
     template <class V>
     std::shared_ptr<OrderedDictionary<V>> ReadDictionary(const nrbf::Value& member, std::string_view memberName);
     template <class V>
-    void ReadPair(const nrbf::Value& element, OrderedDictionary<V>& into);
+    void ReadPair(const nrbf::Value& element, OrderedDictionary<V>& into, std::size_t& checkedClass);
     std::shared_ptr<StringList> ReadList(const nrbf::Value& member);
 
     // One class object's members, looked up by name.
@@ -30,6 +31,7 @@ private:
         const nrbf::Graph& graph;
         const nrbf::Object& object;
         std::string_view className;
+        mutable std::size_t next = 0;
         const nrbf::Value* Find(std::string_view name) const;
         const nrbf::Value& Get(std::string_view name) const;
         std::int32_t Int32(std::string_view name) const;
@@ -37,6 +39,8 @@ private:
     };
     Fields ClassAt(const nrbf::Value& value, std::string_view what) const;
     const nrbf::Object& Target(const nrbf::Value& reference, std::string_view what) const;
+    // A string member or element, as a view into the stream, or nullopt for null.
+    std::optional<std::string_view> TextAt(const nrbf::Value& value, std::string_view what) const;
     NullableString StringAt(const nrbf::Value& value, std::string_view what) const;
 
     const nrbf::Graph& graph_;

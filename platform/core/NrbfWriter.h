@@ -57,8 +57,8 @@ private:
     void WriteStringValue(const NullableString& value);
     void WriteText(std::string_view text);
     void WriteNulls(std::int64_t count);
-    // Full metadata the first time a class name is written with this member count, else a
-    // reference to the first record's.
+    // A reference to the metadata of the first record of this class name when its member list
+    // matches (for our classes: the same member count), full metadata otherwise.
     void WriteClassHeader(nrbf::Record kind, std::int32_t id, std::string_view className, std::int32_t memberCount,
                           std::string_view metadata);
 

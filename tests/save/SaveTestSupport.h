@@ -60,11 +60,13 @@ public:
     }
     bool available() const { return !mono_.empty(); }
     static constexpr const char* kSkipReason =
-        "mono is not installed (setup/debian-packages.txt lists mono-mcs and mono-runtime): skipped";
+        "skipped: mono is not installed (setup/debian-packages.txt lists mono-mcs and mono-runtime), or the "
+        "reference peer's sources are not where REVSTAND_NRBF_PEER_SOURCE says";
 
-    // Writes the record of a spec file; `program` chooses the library name in the stream.
-    Run Write(const std::string& spec, const std::string& out, const std::string& program = "NrbfPeer") const {
-        return RunCommand(Command(program) + " write '" + spec + "' '" + out + "' 2>&1");
+    // Writes the record a text file describes (tests/save/records); `program` chooses the
+    // library name in the stream.
+    Run Write(const std::string& record, const std::string& out, const std::string& program = "NrbfPeer") const {
+        return RunCommand(Command(program) + " write '" + record + "' '" + out + "' 2>&1");
     }
     // The record as the peer prints it, floats as bits; `verbose` adds its # lines.
     Run Read(const std::string& file, bool verbose = false) const {
