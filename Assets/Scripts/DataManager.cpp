@@ -5,6 +5,7 @@
 #include "Assets/Scenes/GameSettings.h"
 #include "Assets/Scripts/BikesManager.h"
 #include "Assets/Scripts/Game.h"
+#include "Assets/Scripts/PopupManager.h"
 
 namespace revstand {
 
@@ -160,6 +161,7 @@ void DataManager::SetAside(const std::string& path, const std::string& reason) {
 // Until the popups exist the refusal is only logged; the save-error popup opens from here.
 void DataManager::ShowSaveErrorPopup() {
     engine::LogError("Save refused: the money failed the anti-tamper check.");
+    if (auto* popups = engine::FindObjectOfType<PopupManager>()) popups->CreatePopupHacked();
 }
 
 }  // namespace revstand

@@ -23,10 +23,7 @@ GameObject* PopupManager::MakePopup(const GameObject& popupTemplate) {
 }
 
 void PopupManager::CreatePopupHacked() {
-    if (!popupHacked) {
-        LogError("cannot save the game");
-        return;
-    }
+    if (!popupHacked) return;
     popupHackedInstance = MakePopup(*popupHacked);
 }
 

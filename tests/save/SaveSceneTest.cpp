@@ -73,6 +73,7 @@ TEST_F(SaveScene, MoneyEditedInTheFileIsNotSavedAgain) {
     EXPECT_TRUE(Logged("Save refused"));
     EXPECT_FALSE(Logged("Game Saved."));
     EXPECT_TRUE(DataManager::wasHacked);
+    EXPECT_NE(engine::FindObject("Canvas/popupHacked"), nullptr) << "the player is told the save failed";
     EXPECT_EQ(ReadFile(dir_.File("gamesave.save")), forged.Serialize());
 }
 

@@ -1,9 +1,8 @@
 // What the stand shows and keeps: the bonus and the money, the gauge, the pop and echo buttons.
-#include <sys/wait.h>
-
-#include <cstdlib>
+#include <bit>
 
 #include "StandFixture.h"
+#include "save/SaveTestSupport.h"
 #include "platform/audio.h"
 
 namespace standtest {
@@ -59,11 +58,14 @@ TEST_F(StandTest, TheBackButtonBanksTheBonusAndSavesWhileTheRestartKeyBanksNothi
     const float second = Game::totalBonus;
     driver->Tap("btBack");
     EXPECT_EQ(DataManager::m, 2000 + second);
-    const std::string dump = dir.File("dump.json");
-    const std::string command = std::string(REVSTAND_BINARY) + " --dump-save " + dir.File("gamesave.save") + " > " + dump;
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    EXPECT_NE(testsupport::ReadFile(dump).find("\"m\": " + FloatToText(2000 + second)), std::string::npos)
-        << testsupport::ReadFile(dump);
+    // What a .NET program reads from the file.
+    const savetest::Peer peer;
+    if (!peer.available()) GTEST_SKIP() << savetest::Peer::kSkipReason;
+    const savetest::Run read = peer.Read(dir.File("gamesave.save"));
+    ASSERT_EQ(read.exitCode, 0) << read.out;
+    char money[32];
+    std::snprintf(money, sizeof money, "m=bits:0x%08X\n", std::bit_cast<std::uint32_t>(2000 + second));
+    EXPECT_NE(read.out.find(money), std::string::npos) << read.out;
 }
 
 TEST_F(StandTest, ADataFolderThatDoesNotExistYetIsMadeSoTheFirstSaveLands) {
