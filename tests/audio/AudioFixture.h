@@ -12,6 +12,7 @@
 #include "platform/audio.h"
 #include "platform/core/Engine.h"
 #include "support/TempDir.h"
+#include "support/TestEngine.h"
 
 namespace audiotest {
 
@@ -29,10 +30,7 @@ inline float SecondsAt(double startFrames, double steps, double framesPerFrame =
 class AudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EngineOptions options;
-        options.fixedStep = 1.0 / 60.0;
-        options.echoLog = false;
-        engine_ = std::make_unique<Engine>(std::move(options));
+        engine_ = testsupport::MakeTestEngine();
         audio_ = revstand::app::GameAudio::ForHeadless(*engine_, dir_.path().string(), 1.0 / 60.0);
         audio_->mixer().SetOutputTap([this](const float* samples, int frames) {
             mixed_.insert(mixed_.end(), samples, samples + 2 * frames);

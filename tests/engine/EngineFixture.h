@@ -9,6 +9,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/engine.h"
+#include "support/TestEngine.h"
 
 namespace enginetest {
 
@@ -39,10 +40,7 @@ class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Journal().clear();
-        EngineOptions options;
-        options.fixedStep = 1.0 / 60.0;
-        options.echoLog = false;
-        engine_ = std::make_unique<Engine>(std::move(options));
+        engine_ = testsupport::MakeTestEngine();
     }
     void TearDown() override { engine_.reset(); }
 

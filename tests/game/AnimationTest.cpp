@@ -7,6 +7,7 @@
 #include "Assets/Scripts/TxtAnimate.h"
 #include "platform/core/Engine.h"
 #include "platform/ui.h"
+#include "support/TestEngine.h"
 
 namespace {
 
@@ -16,10 +17,7 @@ using namespace revstand;
 class AnimationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EngineOptions options;
-        options.fixedStep = 1.0 / 60.0;
-        options.echoLog = false;
-        engine_ = std::make_unique<Engine>(std::move(options));
+        engine_ = testsupport::MakeTestEngine();
         RegisterScene("s", [] { CreateWidget("Canvas", nullptr, {0, 0}, {720, 1280}); });
         engine_->Boot("s");
         engine_->RunFrame();
