@@ -138,20 +138,27 @@ void Engine::RunUpdates() {
 void Engine::RunDelayedCallsAndRoutines() { scheduler_.RunDue(time_, frameCount_); }
 
 void Engine::SweepDestroyed() {
-    if (!destroyedComponents_.empty() || !destroyedObjects_.empty()) {
-        std::vector<ComponentBase*> goneComponents;
+    // OnDestroy may destroy more: keep collecting until nothing new is doomed, and free memory
+    // only once every OnDestroy has run.
+    std::vector<ComponentBase*> goneComponents;
+    std::vector<GameObject*> goneObjects;
+    while (!destroyedComponents_.empty() || !destroyedObjects_.empty()) {
+        std::vector<ComponentBase*> batch;
         for (ComponentBase* c : destroyedComponents_) {
-            if (!c->owner_->destroyed_) goneComponents.push_back(c);  // else it goes with its object
+            if (!c->owner_->destroyed_) batch.push_back(c);  // else it goes with its object
         }
         destroyedComponents_.clear();
-        std::vector<GameObject*> goneObjects;
-        goneObjects.swap(destroyedObjects_);
-        for (GameObject* o : goneObjects) {
-            for (const auto& c : o->components_) goneComponents.push_back(c.get());
+        for (GameObject* o : destroyedObjects_) {
+            for (const auto& c : o->components_) batch.push_back(c.get());
         }
-        for (ComponentBase* c : goneComponents) {
+        goneObjects.insert(goneObjects.end(), destroyedObjects_.begin(), destroyedObjects_.end());
+        destroyedObjects_.clear();
+        for (ComponentBase* c : batch) {
             if (c->awoken_) c->OnDestroy();
         }
+        goneComponents.insert(goneComponents.end(), batch.begin(), batch.end());
+    }
+    if (!goneComponents.empty() || !goneObjects.empty()) {
         const auto isGone = [](ComponentBase* c) { return c->destroyed_ || c->owner_->destroyed_; };
         std::erase_if(components_, isGone);
         std::erase_if(startQueue_, isGone);
@@ -163,9 +170,7 @@ void Engine::SweepDestroyed() {
                 std::erase_if(c->owner_->components_, [c](const auto& owned) { return owned.get() == c; });
             }
         }
-        for (GameObject* o : goneObjects) {
-            std::erase_if(o->components_, [](const auto&) { return true; });
-        }
+        for (GameObject* o : goneObjects) o->components_.clear();
         std::erase_if(objects_, [](const auto& o) { return o->destroyed_; });
     }
     scheduler_.Sweep();

@@ -118,5 +118,22 @@ TEST_F(ObjectsTest, DestroyingAParentTakesItsChildrenWithIt) {
     EXPECT_EQ(JournalOf("OnDestroy"), std::vector<std::string>{"1:OnDestroy:child"});
 }
 
+class TakesAFriendAlong : public Component<TakesAFriendAlong> {
+public:
+    Ref<GameObject> friendObject;
+    void OnDestroy() override { Destroy(friendObject.get()); }
+};
+
+TEST_F(ObjectsTest, AnObjectDestroyedFromOnDestroyGoesInTheSameSweep) {
+    GameObject* friendObject = CreateObject("friend");
+    AddProbe(friendObject);
+    CreateObject("leader")->AddComponent<TakesAFriendAlong>()->friendObject = friendObject;
+    Destroy(FindObject("leader"));
+    Frames(1);
+    EXPECT_EQ(FindObject("friend"), nullptr);
+    EXPECT_EQ(JournalOf("OnDestroy"), std::vector<std::string>{"1:OnDestroy:friend"});
+    Frames(2);  // nothing is left half-removed for a later frame to trip on
+}
+
 }  // namespace
 }  // namespace enginetest
