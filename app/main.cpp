@@ -1,6 +1,9 @@
 // revstand: the game. With --headless, the same game on a fixed time step, driven by a script.
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,7 +28,18 @@ std::string AssetDir() { return engine::sdl::BasePath() + "/assets"; }
 
 std::string DataDir(const CommandLine& cl) {
     if (!cl.dataDir.empty()) return cl.dataDir;
-    return engine::sdl::PrefPath("Brivanta", "RevStand");
+    std::string folder = engine::sdl::PrefPath("Brivanta", "RevStand");
+    if (folder.empty())
+        throw std::runtime_error("there is no folder for the save file (neither HOME nor XDG_DATA_HOME is set); "
+                                 "name one with --data-dir");
+    return folder;
+}
+
+// The same seed gives the same game; the player gets a new one every run unless they ask.
+std::uint64_t Seed(const CommandLine& cl, bool headless) {
+    if (cl.seed) return *cl.seed;
+    if (headless) return 0;
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
 DriverOptions GameOptions(const CommandLine& cl) {
@@ -34,7 +48,7 @@ DriverOptions GameOptions(const CommandLine& cl) {
     options.dataDir = DataDir(cl);
     options.assetDir = AssetDir();
     options.settingsPath = cl.settings;
-    options.seed = cl.seed.value_or(0);
+    options.seed = Seed(cl, cl.headless);
     options.step = cl.step;
     if (cl.window) std::tie(options.screenWidth, options.screenHeight) = *cl.window;
     options.echoLog = !cl.quiet;
