@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -57,7 +58,7 @@ public:
 private:
     // The entry's index, or -1; `slot` is where the key goes when it is missing.
     std::ptrdiff_t IndexOf(std::string_view key, std::size_t* slot = nullptr) const;
-    void Append(std::string key, V value, std::size_t slot);
+    void Append(std::string&& key, V&& value, std::size_t slot);
     void Rehash(std::size_t minimumSlots);
 
     std::vector<Entry> entries_;
@@ -163,7 +164,30 @@ std::string MoveFileAside(const std::string& path);
 // Template bodies
 
 namespace detail {
-inline std::size_t HashKey(std::string_view key) { return std::hash<std::string_view>()(key); }
+// Keys are short names: eight bytes at a time, each word folded in by a multiply, then the
+// high bits mixed down, since the table uses the low ones.
+inline std::size_t HashKey(std::string_view key) {
+    std::uint64_t h = 0x9E3779B97F4A7C15u ^ key.size();
+    const auto fold = [&h](std::uint64_t word) {
+        h = (h ^ word) * 0xBF58476D1CE4E5B9u;
+        h ^= h >> 31;
+    };
+    std::size_t at = 0;
+    for (; at + 8 <= key.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, key.data() + at, 8);
+        fold(word);
+    }
+    if (at < key.size()) {
+        // The last eight bytes, overlapping the words before; a key shorter than that byte by byte.
+        std::uint64_t tail = 0;
+        if (key.size() >= 8) std::memcpy(&tail, key.data() + key.size() - 8, 8);
+        else
+            for (std::size_t i = 0; i < key.size(); ++i) tail |= std::uint64_t{static_cast<unsigned char>(key[i])} << (8 * i);
+        fold(tail);
+    }
+    return static_cast<std::size_t>(h ^ (h >> 32));
+}
 }  // namespace detail
 
 template <class V>
@@ -221,7 +245,7 @@ void OrderedDictionary<V>::RestoreCounts(std::int32_t version, std::int32_t hash
 }
 
 template <class V>
-void OrderedDictionary<V>::Append(std::string key, V value, std::size_t slot) {
+void OrderedDictionary<V>::Append(std::string&& key, V&& value, std::size_t slot) {
     // .NET makes 3 buckets for the first entry and, when full, the next prime >= twice the count.
     if (buckets_ == 0) buckets_ = DictionaryPrimeAtLeast(0);
     else if (static_cast<std::int64_t>(entries_.size()) == buckets_)

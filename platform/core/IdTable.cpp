@@ -2,18 +2,6 @@
 
 namespace engine::nrbf {
 
-bool IdTable::Insert(std::int32_t id, std::size_t index) {
-    if ((count_ + 1) * 2 > slots_.size()) Grow();
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t i = SlotOf(id, mask);
-    for (; slots_[i].second != 0; i = (i + 1) & mask) {
-        if (slots_[i].first == id) return false;
-    }
-    slots_[i] = {id, static_cast<std::uint32_t>(index + 1)};
-    ++count_;
-    return true;
-}
-
 void IdTable::Grow() {
     std::vector<std::pair<std::int32_t, std::uint32_t>> old(slots_.empty() ? 256 : slots_.size() * 2);
     old.swap(slots_);

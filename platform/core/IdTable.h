@@ -11,7 +11,17 @@ namespace engine::nrbf {
 class IdTable {
 public:
     // False, changing nothing, when the id is there already.
-    bool Insert(std::int32_t id, std::size_t index);
+    bool Insert(std::int32_t id, std::size_t index) {
+        if ((count_ + 1) * 2 > slots_.size()) Grow();
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t i = SlotOf(id, mask);
+        for (; slots_[i].second != 0; i = (i + 1) & mask) {
+            if (slots_[i].first == id) return false;
+        }
+        slots_[i] = {id, static_cast<std::uint32_t>(index + 1)};
+        ++count_;
+        return true;
+    }
     // The index stored for the id, or -1.
     std::ptrdiff_t Find(std::int32_t id) const {
         if (slots_.empty()) return -1;

@@ -367,7 +367,7 @@ Primitive Parser::ReadPrimitiveType(bool forValue) {
     return type;
 }
 
-std::size_t Parser::AddObject(Object object) {
+std::size_t Parser::AddObject(const Object& object) {
     if (!graph_.index.Insert(object.id, graph_.objects.size()))
         Fail("object id " + std::to_string(object.id) + " is used twice", object.offset);
     graph_.objects.push_back(object);
@@ -380,22 +380,7 @@ void Parser::Enter(std::size_t start) {
 
 void Parser::Fail(const std::string& what, std::size_t offset) const { throw SaveFormatError(what, offset); }
 
-void Parser::Need(std::size_t count) const {
-    if (in_.size() - pos_ < count) Fail("the stream ends in the middle of a record", pos_);
-}
-
-std::uint8_t Parser::U8() {
-    Need(1);
-    return static_cast<std::uint8_t>(in_[pos_++]);
-}
-
-std::int32_t Parser::I32() {
-    Need(4);
-    std::uint32_t u = 0;
-    for (int i = 0; i < 4; ++i) u |= std::uint32_t{static_cast<std::uint8_t>(in_[pos_ + i])} << (8 * i);
-    pos_ += 4;
-    return static_cast<std::int32_t>(u);
-}
+void Parser::FailTruncated() const { Fail("the stream ends in the middle of a record", pos_); }
 
 std::int32_t Parser::Count(const char* what) {
     const std::size_t at = pos_;

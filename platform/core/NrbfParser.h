@@ -102,13 +102,27 @@ private:
     void SkipPrimitives(Primitive type, std::int64_t length);
     Value ReadPrimitive(Primitive type);
     Primitive ReadPrimitiveType(bool forMember);
-    std::size_t AddObject(Object object);
+    std::size_t AddObject(const Object& object);
     void Enter(std::size_t start);
 
     [[noreturn]] void Fail(const std::string& what, std::size_t offset) const;
-    void Need(std::size_t count) const;
-    std::uint8_t U8();
-    std::int32_t I32();
+    // Out of line and cold, so that the checks below stay a compare and a branch.
+    [[noreturn, gnu::cold, gnu::noinline]] void FailTruncated() const;
+    void Need(std::size_t count) const {
+        if (in_.size() - pos_ < count) FailTruncated();
+    }
+    std::uint8_t U8() {
+        Need(1);
+        return Byte(pos_++);
+    }
+    std::int32_t I32() {
+        Need(4);
+        const std::uint32_t u = std::uint32_t{Byte(pos_)} | std::uint32_t{Byte(pos_ + 1)} << 8 |
+                                std::uint32_t{Byte(pos_ + 2)} << 16 | std::uint32_t{Byte(pos_ + 3)} << 24;
+        pos_ += 4;
+        return static_cast<std::int32_t>(u);
+    }
+    std::uint8_t Byte(std::size_t at) const { return static_cast<std::uint8_t>(in_[at]); }
     std::int32_t Count(const char* what);  // a non-negative int32
     std::string_view Text();
 

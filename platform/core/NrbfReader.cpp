@@ -161,29 +161,39 @@ std::shared_ptr<OrderedDictionary<V>> NrbfReader::ReadDictionary(const Value& me
         if (static_cast<std::int64_t>(elements.size()) != array.length)
             Fail(what + " has a null entry", array.offset);
         dictionary->Reserve(elements.size());
-        std::size_t checkedClass = SIZE_MAX;  // the pairs share one class; its name is checked once
-        for (const Value& element : elements) ReadPair(element, *dictionary, checkedClass);
+        PairLayout layout;
+        for (const Value& element : elements) ReadPair(element, *dictionary, layout);
     }
     dictionary->RestoreCounts(version, hashSize);
     return dictionary;
 }
 
 template <class V>
-void NrbfReader::ReadPair(const Value& element, OrderedDictionary<V>& into, std::size_t& checkedClass) {
-    constexpr bool strings = std::is_same_v<V, NullableString>;
+void NrbfReader::ReadPair(const Value& element, OrderedDictionary<V>& into, PairLayout& layout) {
     const Fields pair = ClassAt(element, "a dictionary entry");
-    if (pair.object.metadata != checkedClass) {
-        if (!IsGeneric(pair.className, kKeyValuePair, {kString, strings ? kString : kInt32}))
-            Fail("a dictionary entry is a " + Quoted(pair.className), pair.object.offset);
-        checkedClass = pair.object.metadata;
-    }
-    const Value& keyValue = pair.Get("key");
+    if (pair.object.metadata != layout.metadata) layout = PairLayoutOf<V>(pair);
+    const auto values = graph_.ValuesOf(pair.object);
+    const Value& keyValue = values[layout.key];
     const std::optional<std::string_view> key = TextAt(keyValue, "a dictionary key");
     if (!key) Fail("a dictionary key is null", keyValue.offset);
-    V value;
-    if constexpr (strings) value = StringAt(pair.Get("value"), "a dictionary value");
-    else value = pair.Int32("value");
-    if (!into.Add(std::string(*key), std::move(value))) Fail("the key " + Quoted(*key) + " occurs twice", keyValue.offset);
+    const Value& value = values[layout.value];
+    bool added;
+    if constexpr (std::is_same_v<V, NullableString>) added = into.Add(std::string(*key), StringAt(value, "a dictionary value"));
+    else added = into.Add(std::string(*key), Fields::Int32Of(value, pair.className, "value"));
+    if (!added) Fail("the key " + Quoted(*key) + " occurs twice", keyValue.offset);
+}
+
+template <class V>
+NrbfReader::PairLayout NrbfReader::PairLayoutOf(const Fields& pair) const {
+    constexpr bool strings = std::is_same_v<V, NullableString>;
+    if (!IsGeneric(pair.className, kKeyValuePair, {kString, strings ? kString : kInt32}))
+        Fail("a dictionary entry is a " + Quoted(pair.className), pair.object.offset);
+    const Value* first = graph_.ValuesOf(pair.object).data();
+    PairLayout layout;
+    layout.metadata = pair.object.metadata;
+    layout.key = static_cast<std::size_t>(&pair.Get("key") - first);
+    layout.value = static_cast<std::size_t>(&pair.Get("value") - first);
+    return layout;
 }
 
 std::shared_ptr<StringList> NrbfReader::ReadList(const Value& member) {
@@ -247,8 +257,8 @@ NullableString NrbfReader::StringAt(const Value& value, std::string_view what) c
 const Value* NrbfReader::Fields::Find(std::string_view name) const {
     const auto members = graph.MembersOf(graph.ClassOf(object));
     const auto values = graph.ValuesOf(object);
-    for (std::size_t n = 0; n < members.size(); ++n) {
-        const std::size_t i = (next + n) % members.size();
+    for (std::size_t n = 0, i = next; n < members.size(); ++n, ++i) {
+        if (i == members.size()) i = 0;
         if (members[i].name != name) continue;
         next = i + 1;
         return &values[i];
@@ -262,8 +272,9 @@ const Value& NrbfReader::Fields::Get(std::string_view name) const {
     return *value;
 }
 
-std::int32_t NrbfReader::Fields::Int32(std::string_view name) const {
-    const Value& value = Get(name);
+std::int32_t NrbfReader::Fields::Int32(std::string_view name) const { return Int32Of(Get(name), className, name); }
+
+std::int32_t NrbfReader::Fields::Int32Of(const Value& value, std::string_view className, std::string_view name) {
     if (value.kind != Value::Kind::Primitive || value.primitive != Primitive::Int32)
         Fail(Quoted(className) + " member " + Quoted(name) + " is " + Describe(value) + ", not Int32", value.offset);
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(value.bits));
