@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,10 @@ public:
     void Set(std::string key, V value);
     // Adds a new key; false, changing nothing, when the key is already there.
     bool Add(std::string key, V value);
+    // Add with the entry made in place from a key not yet a string (a view into a stream) and
+    // the arguments of V's constructor: nothing is built, or copied twice, for a key already there.
+    template <class... Args>
+    bool TryEmplace(std::string_view key, Args&&... args);
     // Room for `count` entries without moving them again.
     void Reserve(std::size_t count);
 
@@ -58,7 +63,8 @@ public:
 private:
     // The entry's index, or -1; `slot` is where the key goes when it is missing.
     std::ptrdiff_t IndexOf(std::string_view key, std::size_t* slot = nullptr) const;
-    void Append(std::string&& key, V&& value, std::size_t slot);
+    template <class... Args>
+    void Append(std::size_t slot, std::string_view key, Args&&... args);
     void Rehash(std::size_t minimumSlots);
 
     std::vector<Entry> entries_;
@@ -214,16 +220,22 @@ template <class V>
 void OrderedDictionary<V>::Set(std::string key, V value) {
     std::size_t slot = 0;
     const std::ptrdiff_t index = IndexOf(key, &slot);
-    if (index < 0) return Append(std::move(key), std::move(value), slot);
+    if (index < 0) return Append(slot, key, std::move(value));
     entries_[static_cast<std::size_t>(index)].second = std::move(value);
     ++version_;
 }
 
 template <class V>
 bool OrderedDictionary<V>::Add(std::string key, V value) {
+    return TryEmplace(key, std::move(value));
+}
+
+template <class V>
+template <class... Args>
+bool OrderedDictionary<V>::TryEmplace(std::string_view key, Args&&... args) {
     std::size_t slot = 0;
     if (IndexOf(key, &slot) >= 0) return false;
-    Append(std::move(key), std::move(value), slot);
+    Append(slot, key, std::forward<Args>(args)...);
     return true;
 }
 
@@ -245,13 +257,14 @@ void OrderedDictionary<V>::RestoreCounts(std::int32_t version, std::int32_t hash
 }
 
 template <class V>
-void OrderedDictionary<V>::Append(std::string&& key, V&& value, std::size_t slot) {
+template <class... Args>
+void OrderedDictionary<V>::Append(std::size_t slot, std::string_view key, Args&&... args) {
     // .NET makes 3 buckets for the first entry and, when full, the next prime >= twice the count.
     if (buckets_ == 0) buckets_ = DictionaryPrimeAtLeast(0);
     else if (static_cast<std::int64_t>(entries_.size()) == buckets_)
         buckets_ = DictionaryPrimeAtLeast(buckets_ > INT32_MAX / 2 ? INT32_MAX : 2 * buckets_);
     ++version_;
-    entries_.emplace_back(std::move(key), std::move(value));
+    entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple(std::forward<Args>(args)...));
     // The lookup slots stay at most half full, so that every probe ends.
     if (entries_.size() * 2 > slots_.size()) return Rehash(entries_.size() * 4);
     slots_[slot] = static_cast<std::int32_t>(entries_.size());

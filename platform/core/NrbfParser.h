@@ -91,7 +91,8 @@ private:
     explicit Parser(std::string_view bytes) : in_(bytes) {}
 
     void ReadHeader();
-    Value ReadRecord(Place place, std::int64_t* nullRun);
+    // Reads a record into into[slot]; a run of nulls gives its length in *nullRun.
+    void ReadRecord(Place place, std::vector<Value>& into, std::size_t slot, std::int64_t* nullRun);
     void ReadLibrary();
     // Each gives the position of the object it read in graph_.objects.
     std::size_t ReadClass(Record kind, std::size_t start);
@@ -100,9 +101,10 @@ private:
     std::size_t ReadArray(Record kind, std::size_t start);
     void ReadElements(std::size_t object, std::int64_t length);
     void SkipPrimitives(Primitive type, std::int64_t length);
-    Value ReadPrimitive(Primitive type);
+    void ReadPrimitive(Primitive type, Value& into);
     Primitive ReadPrimitiveType(bool forMember);
-    std::size_t AddObject(const Object& object);
+    // A new object at the end of graph_.objects, its id indexed; refuses an id used before.
+    std::size_t AddObject(Object::Kind kind, std::int32_t id, std::size_t offset);
     void Enter(std::size_t start);
 
     [[noreturn]] void Fail(const std::string& what, std::size_t offset) const;

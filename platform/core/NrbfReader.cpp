@@ -178,8 +178,12 @@ void NrbfReader::ReadPair(const Value& element, OrderedDictionary<V>& into, Pair
     if (!key) Fail("a dictionary key is null", keyValue.offset);
     const Value& value = values[layout.value];
     bool added;
-    if constexpr (std::is_same_v<V, NullableString>) added = into.Add(std::string(*key), StringAt(value, "a dictionary value"));
-    else added = into.Add(std::string(*key), Fields::Int32Of(value, pair.className, "value"));
+    if constexpr (std::is_same_v<V, NullableString>) {
+        const std::optional<std::string_view> text = TextAt(value, "a dictionary value");
+        added = text ? into.TryEmplace(*key, std::in_place, *text) : into.TryEmplace(*key, std::nullopt);
+    } else {
+        added = into.TryEmplace(*key, Fields::Int32Of(value, pair.className, "value"));
+    }
     if (!added) Fail("the key " + Quoted(*key) + " occurs twice", keyValue.offset);
 }
 
