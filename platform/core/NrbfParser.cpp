@@ -43,6 +43,9 @@ Graph Parser::Parse(std::string_view bytes) {
     // Room for what a typical stream holds, in proportion to its size (a save averages an
     // object per 40 bytes and a value per 30).
     p.graph_.objects.reserve(bytes.size() / 32);
+    // Every object takes five bytes or more; a table of an eighth as many ids as the stream has
+    // bytes costs at most half a byte per byte of it.
+    p.graph_.index = IdTable(bytes.size() / 8);
     p.graph_.values.reserve(bytes.size() / 24);
     p.graph_.members.reserve(bytes.size() / 64);
     p.graph_.classes.reserve(bytes.size() / 256);
@@ -104,7 +107,7 @@ void Parser::ReadRecord(Place place, std::vector<Value>& into, std::size_t slot,
             case Record::ObjectNullMultiple: {
                 if (place != Place::Element) break;
                 const std::int64_t count = kind == Record::ObjectNullMultiple256 ? U8() : I32();
-                if (count <= 0) Fail("a run of " + std::to_string(count) + " nulls", start);
+                if (count <= 0) FailWith([count] { return "a run of " + std::to_string(count) + " nulls"; }, start);
                 *nullRun = count;
                 return put(Value::Kind::Null, 0);
             }
@@ -115,20 +118,28 @@ void Parser::ReadRecord(Place place, std::vector<Value>& into, std::size_t slot,
                 into[slot].offset = start;
                 return;
             }
-            case Record::SystemClassWithMembers:
-            case Record::ClassWithMembers:
-                Fail("a class record without member types (" + Hex(static_cast<unsigned>(kind)) +
-                         "): such streams are not supported",
-                     start);
-            case Record::MessageEnd: Fail("the end marker comes inside an object", start);
-            case Record::SerializedStreamHeader: Fail("a second stream header", start);
+            default: break;
         }
-        if (static_cast<unsigned>(kind) > static_cast<unsigned>(Record::ArraySingleString))
-            Fail("unknown record type " + Hex(static_cast<unsigned>(kind)), start);
-        Fail("record type " + Hex(static_cast<unsigned>(kind)) +
-                 (inObject ? " where a member value belongs" : " outside any object"),
-             start);
+        FailMisplaced(kind, inObject, start);
     }
+}
+
+void Parser::FailMisplaced(Record kind, bool inObject, std::size_t start) const {
+    switch (kind) {
+        case Record::SystemClassWithMembers:
+        case Record::ClassWithMembers:
+            Fail("a class record without member types (" + Hex(static_cast<unsigned>(kind)) +
+                     "): such streams are not supported",
+                 start);
+        case Record::MessageEnd: Fail("the end marker comes inside an object", start);
+        case Record::SerializedStreamHeader: Fail("a second stream header", start);
+        default: break;
+    }
+    if (static_cast<unsigned>(kind) > static_cast<unsigned>(Record::ArraySingleString))
+        Fail("unknown record type " + Hex(static_cast<unsigned>(kind)), start);
+    Fail("record type " + Hex(static_cast<unsigned>(kind)) +
+             (inObject ? " where a member value belongs" : " outside any object"),
+         start);
 }
 
 void Parser::ReadLibrary() {
@@ -150,7 +161,8 @@ std::size_t Parser::ReadClass(Record kind, std::size_t start) {
     const std::size_t firstMember = c.firstMember;
     // A borrowed class may be long; its values must still be in the stream.
     if (members > in_.size() - pos_)
-        Fail("the record's " + std::to_string(members) + " members run past the end of the stream", start);
+        FailWith([members] { return "the record's " + std::to_string(members) + " members run past the end of the stream"; },
+                 start);
     const std::size_t self = AddObject(Object::Kind::Class, id, start);
     const std::size_t firstValue = graph_.values.size();
     Object& object = graph_.objects[self];
@@ -176,8 +188,12 @@ std::size_t Parser::ReadMetadata(Record kind, std::size_t start) {
         if (lastBorrowed_ && lastBorrowed_->first == metadataId) return lastBorrowed_->second;
         const Object* known = graph_.Find(metadataId);
         if (!known || known->kind != Object::Kind::Class)
-            Fail("the record borrows the class of object " + std::to_string(metadataId) + ", which comes nowhere before",
-                 start);
+            FailWith(
+                [metadataId] {
+                    return "the record borrows the class of object " + std::to_string(metadataId) +
+                           ", which comes nowhere before";
+                },
+                start);
         lastBorrowed_.emplace(metadataId, known->metadata);
         return known->metadata;
     }
@@ -367,7 +383,8 @@ Primitive Parser::ReadPrimitiveType(bool forValue) {
 
 std::size_t Parser::AddObject(Object::Kind kind, std::int32_t id, std::size_t offset) {
     const std::size_t self = graph_.objects.size();
-    if (!graph_.index.Insert(id, self)) Fail("object id " + std::to_string(id) + " is used twice", offset);
+    if (!graph_.index.Insert(id, self))
+        FailWith([id] { return "object id " + std::to_string(id) + " is used twice"; }, offset);
     Object& object = graph_.objects.emplace_back();
     object.kind = kind;
     object.id = id;
@@ -376,7 +393,8 @@ std::size_t Parser::AddObject(Object::Kind kind, std::int32_t id, std::size_t of
 }
 
 void Parser::Enter(std::size_t start) {
-    if (++depth_ > kMaxDepth) Fail("objects nested deeper than " + std::to_string(kMaxDepth) + " levels", start);
+    if (++depth_ > kMaxDepth)
+        FailWith([] { return "objects nested deeper than " + std::to_string(kMaxDepth) + " levels"; }, start);
 }
 
 void Parser::Fail(const std::string& what, std::size_t offset) const { throw SaveFormatError(what, offset); }
@@ -386,7 +404,7 @@ void Parser::FailTruncated() const { Fail("the stream ends in the middle of a re
 std::int32_t Parser::Count(const char* what) {
     const std::size_t at = pos_;
     const std::int32_t count = I32();
-    if (count < 0) Fail(std::string("a negative ") + what + " (" + std::to_string(count) + ")", at);
+    if (count < 0) FailWith([what, count] { return std::string("a negative ") + what + " (" + std::to_string(count) + ")"; }, at);
     return count;
 }
 
@@ -395,14 +413,14 @@ std::string_view Parser::Text() {
     const std::size_t at = pos_;
     std::uint64_t length = 0;
     for (int shift = 0;; shift += 7) {
-        if (shift > 28) Fail("a string length longer than five bytes", at);
+        if (shift > 28) FailWith([] { return std::string("a string length longer than five bytes"); }, at);
         const std::uint8_t b = U8();
         length |= std::uint64_t{b & 0x7Fu} << shift;
         if (!(b & 0x80)) break;
     }
-    if (length > INT32_MAX) Fail("a string length beyond 2^31", at);
+    if (length > INT32_MAX) FailWith([] { return std::string("a string length beyond 2^31"); }, at);
     if (length > in_.size() - pos_)
-        Fail("a string of " + std::to_string(length) + " bytes runs past the end of the stream", at);
+        FailWith([length] { return "a string of " + std::to_string(length) + " bytes runs past the end of the stream"; }, at);
     const std::string_view text = in_.substr(pos_, static_cast<std::size_t>(length));
     pos_ += static_cast<std::size_t>(length);
     return text;

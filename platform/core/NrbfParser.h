@@ -97,17 +97,23 @@ private:
     // Each gives the position of the object it read in graph_.objects.
     std::size_t ReadClass(Record kind, std::size_t start);
     std::size_t ReadMetadata(Record kind, std::size_t start);
-    std::size_t ReadString(std::size_t start);
+    [[gnu::always_inline]] std::size_t ReadString(std::size_t start);
     std::size_t ReadArray(Record kind, std::size_t start);
     void ReadElements(std::size_t object, std::int64_t length);
     void SkipPrimitives(Primitive type, std::int64_t length);
-    void ReadPrimitive(Primitive type, Value& into);
-    Primitive ReadPrimitiveType(bool forMember);
+    [[gnu::always_inline]] void ReadPrimitive(Primitive type, Value& into);
+    [[gnu::always_inline]] Primitive ReadPrimitiveType(bool forMember);
     // A new object at the end of graph_.objects, its id indexed; refuses an id used before.
-    std::size_t AddObject(Object::Kind kind, std::int32_t id, std::size_t offset);
-    void Enter(std::size_t start);
+    [[gnu::always_inline]] std::size_t AddObject(Object::Kind kind, std::int32_t id, std::size_t offset);
+    [[gnu::always_inline]] void Enter(std::size_t start);
 
     [[noreturn]] void Fail(const std::string& what, std::size_t offset) const;
+    // Fail with a message made only then: the checks on the hot paths stay free of string work.
+    template <class Message>
+    [[noreturn, gnu::cold, gnu::noinline]] void FailWith(Message message, std::size_t offset) const {
+        Fail(message(), offset);
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] void FailMisplaced(Record kind, bool inObject, std::size_t start) const;
     // Out of line and cold, so that the checks below stay a compare and a branch.
     [[noreturn, gnu::cold, gnu::noinline]] void FailTruncated() const;
     void Need(std::size_t count) const {
@@ -126,7 +132,7 @@ private:
     }
     std::uint8_t Byte(std::size_t at) const { return static_cast<std::uint8_t>(in_[at]); }
     std::int32_t Count(const char* what);  // a non-negative int32
-    std::string_view Text();
+    [[gnu::always_inline]] std::string_view Text();
 
     std::string_view in_;
     std::size_t pos_ = 0;
