@@ -97,15 +97,16 @@ private:
     // Each gives the position of the object it read in graph_.objects.
     std::size_t ReadClass(Record kind, std::size_t start);
     std::size_t ReadMetadata(Record kind, std::size_t start);
-    [[gnu::always_inline]] std::size_t ReadString(std::size_t start);
     std::size_t ReadArray(Record kind, std::size_t start);
     void ReadElements(std::size_t object, std::int64_t length);
     void SkipPrimitives(Primitive type, std::int64_t length);
-    [[gnu::always_inline]] void ReadPrimitive(Primitive type, Value& into);
-    [[gnu::always_inline]] Primitive ReadPrimitiveType(bool forMember);
+    // Inline: each of these runs once a record or more.
+    inline std::size_t ReadString(std::size_t start);
+    inline void ReadPrimitive(Primitive type, Value& into);
+    inline Primitive ReadPrimitiveType(bool forMember);
     // A new object at the end of graph_.objects, its id indexed; refuses an id used before.
-    [[gnu::always_inline]] std::size_t AddObject(Object::Kind kind, std::int32_t id, std::size_t offset);
-    [[gnu::always_inline]] void Enter(std::size_t start);
+    inline std::size_t AddObject(Object::Kind kind, std::int32_t id, std::size_t offset);
+    inline void Enter(std::size_t start);
 
     [[noreturn]] void Fail(const std::string& what, std::size_t offset) const;
     // Fail with a message made only then: the checks on the hot paths stay free of string work.
@@ -132,7 +133,7 @@ private:
     }
     std::uint8_t Byte(std::size_t at) const { return static_cast<std::uint8_t>(in_[at]); }
     std::int32_t Count(const char* what);  // a non-negative int32
-    [[gnu::always_inline]] std::string_view Text();
+    inline std::string_view Text();
 
     std::string_view in_;
     std::size_t pos_ = 0;

@@ -225,31 +225,42 @@ std::shared_ptr<StringList> NrbfReader::ReadList(const Value& member) {
     return list;
 }
 
+// The checks below run for every entry; their messages are made out of line, when one fails.
 NrbfReader::Fields NrbfReader::ClassAt(const Value& value, std::string_view what) const {
     const Object& object = Target(value, what);
-    if (object.kind != Object::Kind::Class)
-        Fail(std::string(what) + " refers to a " + (object.kind == Object::Kind::String ? "string" : "array") +
-                 ", not an object",
-             value.offset);
+    if (object.kind != Object::Kind::Class) FailNotClass(object, value, what);
     return Fields{graph_, object, graph_.ClassOf(object).name};
+}
+
+void NrbfReader::FailNotClass(const Object& object, const Value& value, std::string_view what) {
+    Fail(std::string(what) + " refers to a " + (object.kind == Object::Kind::String ? "string" : "array") +
+             ", not an object",
+         value.offset);
 }
 
 const Object& NrbfReader::Target(const Value& reference, std::string_view what) const {
     if (reference.kind == Value::Kind::Inline) return graph_.objects[reference.bits];
+    const Object* object = reference.kind == Value::Kind::Reference ? graph_.Find(reference.id()) : nullptr;
+    if (!object) FailNoTarget(reference, what);
+    return *object;
+}
+
+void NrbfReader::FailNoTarget(const Value& reference, std::string_view what) {
     if (reference.kind != Value::Kind::Reference)
         Fail(std::string(what) + " is " + Describe(reference) + ", not an object", reference.offset);
-    const Object* object = graph_.Find(reference.id());
-    if (!object)
-        Fail(std::string(what) + " refers to object " + std::to_string(reference.id()) + ", which is not in the stream",
-             reference.offset);
-    return *object;
+    Fail(std::string(what) + " refers to object " + std::to_string(reference.id()) + ", which is not in the stream",
+         reference.offset);
 }
 
 std::optional<std::string_view> NrbfReader::TextAt(const Value& value, std::string_view what) const {
     if (value.kind == Value::Kind::Null) return std::nullopt;
     const Object& object = Target(value, what);
-    if (object.kind != Object::Kind::String) Fail(std::string(what) + " is not a string", value.offset);
+    if (object.kind != Object::Kind::String) FailNotString(value, what);
     return object.text;
+}
+
+void NrbfReader::FailNotString(const Value& value, std::string_view what) {
+    Fail(std::string(what) + " is not a string", value.offset);
 }
 
 NullableString NrbfReader::StringAt(const Value& value, std::string_view what) const {

@@ -50,6 +50,10 @@ private:
     PairLayout PairLayoutOf(const Fields& pair) const;
     Fields ClassAt(const nrbf::Value& value, std::string_view what) const;
     const nrbf::Object& Target(const nrbf::Value& reference, std::string_view what) const;
+    [[noreturn, gnu::cold, gnu::noinline]] static void FailNotClass(const nrbf::Object& object, const nrbf::Value& value,
+                                                                    std::string_view what);
+    [[noreturn, gnu::cold, gnu::noinline]] static void FailNoTarget(const nrbf::Value& reference, std::string_view what);
+    [[noreturn, gnu::cold, gnu::noinline]] static void FailNotString(const nrbf::Value& value, std::string_view what);
     // A string member or element, as a view into the stream, or nullopt for null.
     std::optional<std::string_view> TextAt(const nrbf::Value& value, std::string_view what) const;
     NullableString StringAt(const nrbf::Value& value, std::string_view what) const;
