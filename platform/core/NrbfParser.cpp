@@ -213,7 +213,7 @@ std::size_t Parser::ReadMetadata(Record kind, std::size_t start) {
         member(i).name = Text();
         if (c.memberCount <= kMaxCheckedMembers) {
             for (std::size_t j = 0; j < i; ++j) {
-                if (member(j).name == member(i).name)
+                if (SameName(member(j).name, member(i).name))
                     Fail("class '" + std::string(c.name) + "' names member '" + std::string(member(i).name) + "' twice", at);
             }
         }

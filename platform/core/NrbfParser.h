@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
@@ -16,6 +17,23 @@
 #include "platform/core/NrbfRecords.h"
 
 namespace engine::nrbf {
+
+// Member names are short: compared eight bytes at a time in place (the last word overlapping
+// the one before), cheaper than a call to memcmp.
+inline bool SameName(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    if (n < 8) {
+        for (std::size_t i = 0; i < n; ++i) {
+            if (a[i] != b[i]) return false;
+        }
+        return true;
+    }
+    for (std::size_t i = 0; i + 8 < n; i += 8) {
+        if (std::memcmp(a.data() + i, b.data() + i, 8) != 0) return false;
+    }
+    return std::memcmp(a.data() + n - 8, b.data() + n - 8, 8) == 0;
+}
 
 // A member value or array element.
 struct Value {

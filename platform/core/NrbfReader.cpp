@@ -274,7 +274,7 @@ const Value* NrbfReader::Fields::Find(std::string_view name) const {
     const auto values = graph.ValuesOf(object);
     for (std::size_t n = 0, i = next; n < members.size(); ++n, ++i) {
         if (i == members.size()) i = 0;
-        if (members[i].name != name) continue;
+        if (!nrbf::SameName(members[i].name, name)) continue;
         next = i + 1;
         return &values[i];
     }
