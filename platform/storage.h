@@ -63,8 +63,9 @@ public:
 private:
     // The entry's index, or -1; `slot` is where the key goes when it is missing.
     std::ptrdiff_t IndexOf(std::string_view key, std::size_t* slot = nullptr) const;
-    template <class... Args>
-    void Append(std::size_t slot, std::string_view key, Args&&... args);
+    // The key is a std::string to move in or a view to copy.
+    template <class Key, class... Args>
+    void Append(std::size_t slot, Key&& key, Args&&... args);
     void Rehash(std::size_t minimumSlots);
 
     std::vector<Entry> entries_;
@@ -187,9 +188,11 @@ inline std::size_t HashKey(std::string_view key) {
     if (at < key.size()) {
         // The last eight bytes, overlapping the words before; a key shorter than that byte by byte.
         std::uint64_t tail = 0;
-        if (key.size() >= 8) std::memcpy(&tail, key.data() + key.size() - 8, 8);
-        else
+        if (key.size() >= 8) {
+            std::memcpy(&tail, key.data() + key.size() - 8, 8);
+        } else {
             for (std::size_t i = 0; i < key.size(); ++i) tail |= std::uint64_t{static_cast<unsigned char>(key[i])} << (8 * i);
+        }
         fold(tail);
     }
     return static_cast<std::size_t>(h ^ (h >> 32));
@@ -220,14 +223,17 @@ template <class V>
 void OrderedDictionary<V>::Set(std::string key, V value) {
     std::size_t slot = 0;
     const std::ptrdiff_t index = IndexOf(key, &slot);
-    if (index < 0) return Append(slot, key, std::move(value));
+    if (index < 0) return Append(slot, std::move(key), std::move(value));
     entries_[static_cast<std::size_t>(index)].second = std::move(value);
     ++version_;
 }
 
 template <class V>
 bool OrderedDictionary<V>::Add(std::string key, V value) {
-    return TryEmplace(key, std::move(value));
+    std::size_t slot = 0;
+    if (IndexOf(key, &slot) >= 0) return false;
+    Append(slot, std::move(key), std::move(value));
+    return true;
 }
 
 template <class V>
@@ -257,14 +263,15 @@ void OrderedDictionary<V>::RestoreCounts(std::int32_t version, std::int32_t hash
 }
 
 template <class V>
-template <class... Args>
-void OrderedDictionary<V>::Append(std::size_t slot, std::string_view key, Args&&... args) {
+template <class Key, class... Args>
+void OrderedDictionary<V>::Append(std::size_t slot, Key&& key, Args&&... args) {
     // .NET makes 3 buckets for the first entry and, when full, the next prime >= twice the count.
     if (buckets_ == 0) buckets_ = DictionaryPrimeAtLeast(0);
     else if (static_cast<std::int64_t>(entries_.size()) == buckets_)
         buckets_ = DictionaryPrimeAtLeast(buckets_ > INT32_MAX / 2 ? INT32_MAX : 2 * buckets_);
     ++version_;
-    entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple(std::forward<Args>(args)...));
+    entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::forward<Key>(key)),
+                          std::forward_as_tuple(std::forward<Args>(args)...));
     // The lookup slots stay at most half full, so that every probe ends.
     if (entries_.size() * 2 > slots_.size()) return Rehash(entries_.size() * 4);
     slots_[slot] = static_cast<std::int32_t>(entries_.size());
