@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -44,6 +46,10 @@ public:
     void Set(std::string key, V value);
     // Adds a new key; false, changing nothing, when the key is already there.
     bool Add(std::string key, V value);
+    // Add with the entry made in place from a key not yet a string (a view into a stream) and
+    // the arguments of V's constructor: nothing is built, or copied twice, for a key already there.
+    template <class... Args>
+    bool TryEmplace(std::string_view key, Args&&... args);
     // Room for `count` entries without moving them again.
     void Reserve(std::size_t count);
 
@@ -57,7 +63,9 @@ public:
 private:
     // The entry's index, or -1; `slot` is where the key goes when it is missing.
     std::ptrdiff_t IndexOf(std::string_view key, std::size_t* slot = nullptr) const;
-    void Append(std::string key, V value, std::size_t slot);
+    // The key is a std::string to move in or a view to copy.
+    template <class Key, class... Args>
+    void Append(std::size_t slot, Key&& key, Args&&... args);
     void Rehash(std::size_t minimumSlots);
 
     std::vector<Entry> entries_;
@@ -163,7 +171,32 @@ std::string MoveFileAside(const std::string& path);
 // Template bodies
 
 namespace detail {
-inline std::size_t HashKey(std::string_view key) { return std::hash<std::string_view>()(key); }
+// Keys are short names: eight bytes at a time, each word folded in by a multiply, then the
+// high bits mixed down, since the table uses the low ones.
+inline std::size_t HashKey(std::string_view key) {
+    std::uint64_t h = 0x9E3779B97F4A7C15u ^ key.size();
+    const auto fold = [&h](std::uint64_t word) {
+        h = (h ^ word) * 0xBF58476D1CE4E5B9u;
+        h ^= h >> 31;
+    };
+    std::size_t at = 0;
+    for (; at + 8 <= key.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, key.data() + at, 8);
+        fold(word);
+    }
+    if (at < key.size()) {
+        // The last eight bytes, overlapping the words before; a key shorter than that byte by byte.
+        std::uint64_t tail = 0;
+        if (key.size() >= 8) {
+            std::memcpy(&tail, key.data() + key.size() - 8, 8);
+        } else {
+            for (std::size_t i = 0; i < key.size(); ++i) tail |= std::uint64_t{static_cast<unsigned char>(key[i])} << (8 * i);
+        }
+        fold(tail);
+    }
+    return static_cast<std::size_t>(h ^ (h >> 32));
+}
 }  // namespace detail
 
 template <class V>
@@ -190,7 +223,7 @@ template <class V>
 void OrderedDictionary<V>::Set(std::string key, V value) {
     std::size_t slot = 0;
     const std::ptrdiff_t index = IndexOf(key, &slot);
-    if (index < 0) return Append(std::move(key), std::move(value), slot);
+    if (index < 0) return Append(slot, std::move(key), std::move(value));
     entries_[static_cast<std::size_t>(index)].second = std::move(value);
     ++version_;
 }
@@ -199,7 +232,16 @@ template <class V>
 bool OrderedDictionary<V>::Add(std::string key, V value) {
     std::size_t slot = 0;
     if (IndexOf(key, &slot) >= 0) return false;
-    Append(std::move(key), std::move(value), slot);
+    Append(slot, std::move(key), std::move(value));
+    return true;
+}
+
+template <class V>
+template <class... Args>
+bool OrderedDictionary<V>::TryEmplace(std::string_view key, Args&&... args) {
+    std::size_t slot = 0;
+    if (IndexOf(key, &slot) >= 0) return false;
+    Append(slot, key, std::forward<Args>(args)...);
     return true;
 }
 
@@ -221,13 +263,15 @@ void OrderedDictionary<V>::RestoreCounts(std::int32_t version, std::int32_t hash
 }
 
 template <class V>
-void OrderedDictionary<V>::Append(std::string key, V value, std::size_t slot) {
+template <class Key, class... Args>
+void OrderedDictionary<V>::Append(std::size_t slot, Key&& key, Args&&... args) {
     // .NET makes 3 buckets for the first entry and, when full, the next prime >= twice the count.
     if (buckets_ == 0) buckets_ = DictionaryPrimeAtLeast(0);
     else if (static_cast<std::int64_t>(entries_.size()) == buckets_)
         buckets_ = DictionaryPrimeAtLeast(buckets_ > INT32_MAX / 2 ? INT32_MAX : 2 * buckets_);
     ++version_;
-    entries_.emplace_back(std::move(key), std::move(value));
+    entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::forward<Key>(key)),
+                          std::forward_as_tuple(std::forward<Args>(args)...));
     // The lookup slots stay at most half full, so that every probe ends.
     if (entries_.size() * 2 > slots_.size()) return Rehash(entries_.size() * 4);
     slots_[slot] = static_cast<std::int32_t>(entries_.size());

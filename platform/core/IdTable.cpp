@@ -1,17 +1,14 @@
 #include "platform/core/IdTable.h"
 
+#include <algorithm>
+
 namespace engine::nrbf {
 
-bool IdTable::Insert(std::int32_t id, std::size_t index) {
-    if ((count_ + 1) * 2 > slots_.size()) Grow();
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t i = SlotOf(id, mask);
-    for (; slots_[i].second != 0; i = (i + 1) & mask) {
-        if (slots_[i].first == id) return false;
-    }
-    slots_[i] = {id, static_cast<std::uint32_t>(index + 1)};
-    ++count_;
-    return true;
+void IdTable::GrowDirect(std::size_t place) {
+    // Doubling keeps a stream of rising ids at a few moves; the cap keeps it within directIds_.
+    std::size_t size = direct_.empty() ? 256 : direct_.size() * 2;
+    while (size <= place) size *= 2;
+    direct_.resize(std::min(size, directIds_), 0);
 }
 
 void IdTable::Grow() {

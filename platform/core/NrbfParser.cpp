@@ -43,15 +43,20 @@ Graph Parser::Parse(std::string_view bytes) {
     // Room for what a typical stream holds, in proportion to its size (a save averages an
     // object per 40 bytes and a value per 30).
     p.graph_.objects.reserve(bytes.size() / 32);
+    // Every object takes five bytes or more; a table of an eighth as many ids as the stream has
+    // bytes costs at most half a byte per byte of it.
+    p.graph_.index = IdTable(bytes.size() / 8);
     p.graph_.values.reserve(bytes.size() / 24);
     p.graph_.members.reserve(bytes.size() / 64);
     p.graph_.classes.reserve(bytes.size() / 256);
     p.ReadHeader();
+    // A top-level record is no one's value: it is read into a slot of its own and left there.
+    std::vector<Value> topLevel(1);
     for (;;) {
         if (p.pos_ >= p.in_.size()) p.Fail("the stream ends before its end marker", p.pos_);
         // Bytes after the end marker are not read, as .NET does not read them.
         if (static_cast<std::uint8_t>(p.in_[p.pos_]) == static_cast<std::uint8_t>(Record::MessageEnd)) break;
-        p.ReadRecord(Place::TopLevel, nullptr);
+        p.ReadRecord(Place::TopLevel, topLevel, 0, nullptr);
     }
     return std::move(p.graph_);
 }
@@ -70,67 +75,71 @@ void Parser::ReadHeader() {
              versionAt);
 }
 
-Value Parser::ReadRecord(Place place, std::int64_t* nullRun) {
+void Parser::ReadRecord(Place place, std::vector<Value>& into, std::size_t slot, std::int64_t* nullRun) {
     for (;;) {
         const std::size_t start = pos_;
         const auto kind = static_cast<Record>(U8());
-        Value value;
-        value.offset = start;
-        const auto reference = [&](std::int32_t id) {
-            value.kind = Value::Kind::Reference;
-            value.bits = static_cast<std::uint32_t>(id);
-            return value;
-        };
-        const auto inlined = [&](std::size_t object) {
-            value.kind = Value::Kind::Inline;
-            value.bits = object;
-            return value;
+        // The slot is written once the record is read: objects read inside it may move `into`.
+        const auto put = [&](Value::Kind what, std::uint64_t bits) {
+            Value& value = into[slot];
+            value.kind = what;
+            value.bits = bits;
+            value.offset = start;
         };
         const bool inObject = place != Place::TopLevel;
         switch (kind) {
             case Record::BinaryLibrary: ReadLibrary(); continue;  // a library may precede any record
             case Record::ClassWithId:
             case Record::SystemClassWithMembersAndTypes:
-            case Record::ClassWithMembersAndTypes: return inlined(ReadClass(kind, start));
-            case Record::BinaryObjectString: return inlined(ReadString(start));
+            case Record::ClassWithMembersAndTypes: return put(Value::Kind::Inline, ReadClass(kind, start));
+            case Record::BinaryObjectString: return put(Value::Kind::Inline, ReadString(start));
             case Record::BinaryArray:
             case Record::ArraySinglePrimitive:
             case Record::ArraySingleObject:
-            case Record::ArraySingleString: return inlined(ReadArray(kind, start));
+            case Record::ArraySingleString: return put(Value::Kind::Inline, ReadArray(kind, start));
             case Record::MemberReference:
                 if (!inObject) break;
-                return reference(I32());
+                return put(Value::Kind::Reference, static_cast<std::uint32_t>(I32()));
             case Record::ObjectNull:
                 if (!inObject) break;
-                return value;
+                return put(Value::Kind::Null, 0);
             case Record::ObjectNullMultiple256:
             case Record::ObjectNullMultiple: {
                 if (place != Place::Element) break;
                 const std::int64_t count = kind == Record::ObjectNullMultiple256 ? U8() : I32();
-                if (count <= 0) Fail("a run of " + std::to_string(count) + " nulls", start);
+                if (count <= 0) FailWith([count] { return "a run of " + std::to_string(count) + " nulls"; }, start);
                 *nullRun = count;
-                return value;
+                return put(Value::Kind::Null, 0);
             }
             case Record::MemberPrimitiveTyped: {
                 if (!inObject) break;
-                Value primitive = ReadPrimitive(ReadPrimitiveType(true));
-                primitive.offset = start;
-                return primitive;
+                const Primitive type = ReadPrimitiveType(true);
+                ReadPrimitive(type, into[slot]);
+                into[slot].offset = start;
+                return;
             }
-            case Record::SystemClassWithMembers:
-            case Record::ClassWithMembers:
-                Fail("a class record without member types (" + Hex(static_cast<unsigned>(kind)) +
-                         "): such streams are not supported",
-                     start);
-            case Record::MessageEnd: Fail("the end marker comes inside an object", start);
-            case Record::SerializedStreamHeader: Fail("a second stream header", start);
+            default: break;
         }
-        if (static_cast<unsigned>(kind) > static_cast<unsigned>(Record::ArraySingleString))
-            Fail("unknown record type " + Hex(static_cast<unsigned>(kind)), start);
-        Fail("record type " + Hex(static_cast<unsigned>(kind)) +
-                 (inObject ? " where a member value belongs" : " outside any object"),
-             start);
+        FailMisplaced(kind, inObject, start);
     }
+}
+
+void Parser::FailMisplaced(Record kind, bool inObject, std::size_t start) const {
+    switch (kind) {
+        case Record::SystemClassWithMembers:
+        case Record::ClassWithMembers:
+            Fail("a class record without member types (" + Hex(static_cast<unsigned>(kind)) +
+                     "): such streams are not supported",
+                 start);
+        case Record::MessageEnd: Fail("the end marker comes inside an object", start);
+        case Record::SerializedStreamHeader: Fail("a second stream header", start);
+        default: break;
+    }
+    if (static_cast<unsigned>(kind) > static_cast<unsigned>(Record::ArraySingleString))
+        Fail("unknown record type " + Hex(static_cast<unsigned>(kind)), start);
+    Fail("record type " + Hex(static_cast<unsigned>(kind)) +
+             (inObject ? " where a member value belongs" : " outside any object"),
+         start);
 }
 
 void Parser::ReadLibrary() {
@@ -150,23 +159,23 @@ std::size_t Parser::ReadClass(Record kind, std::size_t start) {
     const ClassMetadata& c = graph_.classes[metadata];
     const std::size_t members = c.memberCount;
     const std::size_t firstMember = c.firstMember;
-    Object object;
-    object.kind = Object::Kind::Class;
-    object.id = id;
-    object.offset = start;
-    object.metadata = metadata;
-    object.firstValue = graph_.values.size();
-    object.valueCount = members;
     // A borrowed class may be long; its values must still be in the stream.
     if (members > in_.size() - pos_)
-        Fail("the record's " + std::to_string(members) + " members run past the end of the stream", start);
-    const std::size_t self = AddObject(object);
-    graph_.values.resize(graph_.values.size() + members);
+        FailWith([members] { return "the record's " + std::to_string(members) + " members run past the end of the stream"; },
+                 start);
+    const std::size_t self = AddObject(Object::Kind::Class, id, start);
+    const std::size_t firstValue = graph_.values.size();
+    Object& object = graph_.objects[self];
+    object.metadata = metadata;
+    object.firstValue = firstValue;
+    object.valueCount = members;
+    graph_.values.resize(firstValue + members);
     for (std::size_t i = 0; i < members; ++i) {
         const Member& m = graph_.members[firstMember + i];
-        // Read first: a value that is an object of its own adds to graph_.values.
-        const Value value = m.type == BinaryType::Primitive ? ReadPrimitive(m.primitive) : ReadRecord(Place::Member, nullptr);
-        graph_.values[graph_.objects[self].firstValue + i] = value;
+        // Each value goes straight to its slot: a value built aside and copied in would wait
+        // for its own stores to land.
+        if (m.type == BinaryType::Primitive) ReadPrimitive(m.primitive, graph_.values[firstValue + i]);
+        else ReadRecord(Place::Member, graph_.values, firstValue + i, nullptr);
     }
     --depth_;
     return self;
@@ -179,8 +188,12 @@ std::size_t Parser::ReadMetadata(Record kind, std::size_t start) {
         if (lastBorrowed_ && lastBorrowed_->first == metadataId) return lastBorrowed_->second;
         const Object* known = graph_.Find(metadataId);
         if (!known || known->kind != Object::Kind::Class)
-            Fail("the record borrows the class of object " + std::to_string(metadataId) + ", which comes nowhere before",
-                 start);
+            FailWith(
+                [metadataId] {
+                    return "the record borrows the class of object " + std::to_string(metadataId) +
+                           ", which comes nowhere before";
+                },
+                start);
         lastBorrowed_.emplace(metadataId, known->metadata);
         return known->metadata;
     }
@@ -200,7 +213,7 @@ std::size_t Parser::ReadMetadata(Record kind, std::size_t start) {
         member(i).name = Text();
         if (c.memberCount <= kMaxCheckedMembers) {
             for (std::size_t j = 0; j < i; ++j) {
-                if (member(j).name == member(i).name)
+                if (SameName(member(j).name, member(i).name))
                     Fail("class '" + std::string(c.name) + "' names member '" + std::string(member(i).name) + "' twice", at);
             }
         }
@@ -239,20 +252,17 @@ std::size_t Parser::ReadMetadata(Record kind, std::size_t start) {
 }
 
 std::size_t Parser::ReadString(std::size_t start) {
-    Object object;
-    object.kind = Object::Kind::String;
-    object.id = I32();
-    object.offset = start;
-    object.text = Text();
-    return AddObject(object);
+    const std::int32_t id = I32();
+    const std::string_view text = Text();
+    const std::size_t self = AddObject(Object::Kind::String, id, start);
+    graph_.objects[self].text = text;
+    return self;
 }
 
 std::size_t Parser::ReadArray(Record kind, std::size_t start) {
     Enter(start);
-    Object object;
-    object.kind = Object::Kind::Array;
-    object.id = I32();
-    object.offset = start;
+    const std::int32_t id = I32();
+    std::int64_t length = 0;
     bool primitives = false;
     Primitive primitiveType = Primitive::Null;
     if (kind == Record::BinaryArray) {
@@ -263,7 +273,7 @@ std::size_t Parser::ReadArray(Record kind, std::size_t start) {
             Fail("an array of shape " + std::to_string(static_cast<int>(shape)) + " and rank " + std::to_string(rank) +
                      " (only one-dimensional arrays belong in a save)",
                  shapeAt);
-        object.length = Count("array length");
+        length = Count("array length");
         if (shape == ArrayShape::SingleOffset) I32();  // lower bound
         const std::size_t typeAt = pos_;
         const std::uint8_t type = U8();
@@ -283,16 +293,17 @@ std::size_t Parser::ReadArray(Record kind, std::size_t start) {
                     Fail("unknown array element type " + Hex(type), typeAt);
         }
     } else {
-        object.length = Count("array length");
+        length = Count("array length");
         if (kind == Record::ArraySinglePrimitive) {
             primitives = true;
             primitiveType = ReadPrimitiveType(true);
         }
     }
-    const std::size_t self = AddObject(object);
+    const std::size_t self = AddObject(Object::Kind::Array, id, start);
+    graph_.objects[self].length = length;
     // Primitive arrays never occur in a save's collections; they are read past, not kept.
-    if (primitives) SkipPrimitives(primitiveType, object.length);
-    else ReadElements(self, object.length);
+    if (primitives) SkipPrimitives(primitiveType, length);
+    else ReadElements(self, length);
     --depth_;
     return self;
 }
@@ -302,19 +313,22 @@ void Parser::ReadElements(std::size_t self, std::int64_t length) {
     elements.reserve(static_cast<std::size_t>(std::min<std::int64_t>(length, static_cast<std::int64_t>(in_.size() - pos_))));
     for (std::int64_t index = 0; index < length;) {
         std::int64_t nulls = 0;
-        Value value = ReadRecord(Place::Element, &nulls);
+        const std::size_t slot = elements.size();
+        elements.emplace_back();
+        ReadRecord(Place::Element, elements, slot, &nulls);
+        Value& value = elements[slot];
         if (nulls > 0) {
             if (nulls > length - index)
                 Fail("a run of " + std::to_string(nulls) + " nulls runs past the end of the array (" +
                          std::to_string(length - index) + " places left)",
                      value.offset);
+            elements.pop_back();
             index += nulls;
             continue;
         }
-        if (value.kind != Value::Kind::Null) {
-            value.index = index;
-            elements.push_back(value);
-        }
+        // Only the non-null elements are kept, each with its place.
+        if (value.kind == Value::Kind::Null) elements.pop_back();
+        else value.index = index;
         ++index;
     }
     Object& object = graph_.objects[self];
@@ -330,18 +344,18 @@ void Parser::SkipPrimitives(Primitive type, std::int64_t length) {
         pos_ += static_cast<std::size_t>(length) * size;
         return;
     }
-    for (std::int64_t i = 0; i < length; ++i) ReadPrimitive(type);
+    Value skipped;
+    for (std::int64_t i = 0; i < length; ++i) ReadPrimitive(type, skipped);
 }
 
-Value Parser::ReadPrimitive(Primitive type) {
-    Value value;
+void Parser::ReadPrimitive(Primitive type, Value& value) {
     value.kind = Value::Kind::Primitive;
     value.primitive = type;
     value.offset = pos_;
+    std::uint64_t bits = 0;
     if (const std::size_t size = FixedSize(type)) {
         Need(size);
-        for (std::size_t i = 0; i < size; ++i)
-            value.bits |= std::uint64_t{static_cast<std::uint8_t>(in_[pos_ + i])} << (8 * i);
+        for (std::size_t i = 0; i < size; ++i) bits |= std::uint64_t{Byte(pos_ + i)} << (8 * i);
         pos_ += size;
     } else if (type == Primitive::Decimal) {
         Text();  // a decimal travels as its text
@@ -354,7 +368,7 @@ Value Parser::ReadPrimitive(Primitive type) {
         Need(more);
         pos_ += more;
     }
-    return value;
+    value.bits = bits;
 }
 
 Primitive Parser::ReadPrimitiveType(bool forValue) {
@@ -367,40 +381,30 @@ Primitive Parser::ReadPrimitiveType(bool forValue) {
     return type;
 }
 
-std::size_t Parser::AddObject(Object object) {
-    if (!graph_.index.Insert(object.id, graph_.objects.size()))
-        Fail("object id " + std::to_string(object.id) + " is used twice", object.offset);
-    graph_.objects.push_back(object);
-    return graph_.objects.size() - 1;
+std::size_t Parser::AddObject(Object::Kind kind, std::int32_t id, std::size_t offset) {
+    const std::size_t self = graph_.objects.size();
+    if (!graph_.index.Insert(id, self))
+        FailWith([id] { return "object id " + std::to_string(id) + " is used twice"; }, offset);
+    Object& object = graph_.objects.emplace_back();
+    object.kind = kind;
+    object.id = id;
+    object.offset = offset;
+    return self;
 }
 
 void Parser::Enter(std::size_t start) {
-    if (++depth_ > kMaxDepth) Fail("objects nested deeper than " + std::to_string(kMaxDepth) + " levels", start);
+    if (++depth_ > kMaxDepth)
+        FailWith([] { return "objects nested deeper than " + std::to_string(kMaxDepth) + " levels"; }, start);
 }
 
 void Parser::Fail(const std::string& what, std::size_t offset) const { throw SaveFormatError(what, offset); }
 
-void Parser::Need(std::size_t count) const {
-    if (in_.size() - pos_ < count) Fail("the stream ends in the middle of a record", pos_);
-}
-
-std::uint8_t Parser::U8() {
-    Need(1);
-    return static_cast<std::uint8_t>(in_[pos_++]);
-}
-
-std::int32_t Parser::I32() {
-    Need(4);
-    std::uint32_t u = 0;
-    for (int i = 0; i < 4; ++i) u |= std::uint32_t{static_cast<std::uint8_t>(in_[pos_ + i])} << (8 * i);
-    pos_ += 4;
-    return static_cast<std::int32_t>(u);
-}
+void Parser::FailTruncated() const { Fail("the stream ends in the middle of a record", pos_); }
 
 std::int32_t Parser::Count(const char* what) {
     const std::size_t at = pos_;
     const std::int32_t count = I32();
-    if (count < 0) Fail(std::string("a negative ") + what + " (" + std::to_string(count) + ")", at);
+    if (count < 0) FailWith([what, count] { return std::string("a negative ") + what + " (" + std::to_string(count) + ")"; }, at);
     return count;
 }
 
@@ -409,14 +413,14 @@ std::string_view Parser::Text() {
     const std::size_t at = pos_;
     std::uint64_t length = 0;
     for (int shift = 0;; shift += 7) {
-        if (shift > 28) Fail("a string length longer than five bytes", at);
+        if (shift > 28) FailWith([] { return std::string("a string length longer than five bytes"); }, at);
         const std::uint8_t b = U8();
         length |= std::uint64_t{b & 0x7Fu} << shift;
         if (!(b & 0x80)) break;
     }
-    if (length > INT32_MAX) Fail("a string length beyond 2^31", at);
+    if (length > INT32_MAX) FailWith([] { return std::string("a string length beyond 2^31"); }, at);
     if (length > in_.size() - pos_)
-        Fail("a string of " + std::to_string(length) + " bytes runs past the end of the stream", at);
+        FailWith([length] { return "a string of " + std::to_string(length) + " bytes runs past the end of the stream"; }, at);
     const std::string_view text = in_.substr(pos_, static_cast<std::size_t>(length));
     pos_ += static_cast<std::size_t>(length);
     return text;

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
@@ -16,6 +17,23 @@
 #include "platform/core/NrbfRecords.h"
 
 namespace engine::nrbf {
+
+// Member names are short: compared eight bytes at a time in place (the last word overlapping
+// the one before), cheaper than a call to memcmp.
+inline bool SameName(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    if (n < 8) {
+        for (std::size_t i = 0; i < n; ++i) {
+            if (a[i] != b[i]) return false;
+        }
+        return true;
+    }
+    for (std::size_t i = 0; i + 8 < n; i += 8) {
+        if (std::memcmp(a.data() + i, b.data() + i, 8) != 0) return false;
+    }
+    return std::memcmp(a.data() + n - 8, b.data() + n - 8, 8) == 0;
+}
 
 // A member value or array element.
 struct Value {
@@ -91,26 +109,49 @@ private:
     explicit Parser(std::string_view bytes) : in_(bytes) {}
 
     void ReadHeader();
-    Value ReadRecord(Place place, std::int64_t* nullRun);
+    // Reads a record into into[slot]; a run of nulls gives its length in *nullRun.
+    void ReadRecord(Place place, std::vector<Value>& into, std::size_t slot, std::int64_t* nullRun);
     void ReadLibrary();
     // Each gives the position of the object it read in graph_.objects.
     std::size_t ReadClass(Record kind, std::size_t start);
     std::size_t ReadMetadata(Record kind, std::size_t start);
-    std::size_t ReadString(std::size_t start);
     std::size_t ReadArray(Record kind, std::size_t start);
     void ReadElements(std::size_t object, std::int64_t length);
     void SkipPrimitives(Primitive type, std::int64_t length);
-    Value ReadPrimitive(Primitive type);
-    Primitive ReadPrimitiveType(bool forMember);
-    std::size_t AddObject(Object object);
-    void Enter(std::size_t start);
+    // Inline: each of these runs once a record or more.
+    inline std::size_t ReadString(std::size_t start);
+    inline void ReadPrimitive(Primitive type, Value& into);
+    inline Primitive ReadPrimitiveType(bool forMember);
+    // A new object at the end of graph_.objects, its id indexed; refuses an id used before.
+    inline std::size_t AddObject(Object::Kind kind, std::int32_t id, std::size_t offset);
+    inline void Enter(std::size_t start);
 
     [[noreturn]] void Fail(const std::string& what, std::size_t offset) const;
-    void Need(std::size_t count) const;
-    std::uint8_t U8();
-    std::int32_t I32();
+    // Fail with a message made only then: the checks on the hot paths stay free of string work.
+    template <class Message>
+    [[noreturn, gnu::cold, gnu::noinline]] void FailWith(Message message, std::size_t offset) const {
+        Fail(message(), offset);
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] void FailMisplaced(Record kind, bool inObject, std::size_t start) const;
+    // Out of line and cold, so that the checks below stay a compare and a branch.
+    [[noreturn, gnu::cold, gnu::noinline]] void FailTruncated() const;
+    void Need(std::size_t count) const {
+        if (in_.size() - pos_ < count) FailTruncated();
+    }
+    std::uint8_t U8() {
+        Need(1);
+        return Byte(pos_++);
+    }
+    std::int32_t I32() {
+        Need(4);
+        const std::uint32_t u = std::uint32_t{Byte(pos_)} | std::uint32_t{Byte(pos_ + 1)} << 8 |
+                                std::uint32_t{Byte(pos_ + 2)} << 16 | std::uint32_t{Byte(pos_ + 3)} << 24;
+        pos_ += 4;
+        return static_cast<std::int32_t>(u);
+    }
+    std::uint8_t Byte(std::size_t at) const { return static_cast<std::uint8_t>(in_[at]); }
     std::int32_t Count(const char* what);  // a non-negative int32
-    std::string_view Text();
+    inline std::string_view Text();
 
     std::string_view in_;
     std::size_t pos_ = 0;

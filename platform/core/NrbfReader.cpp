@@ -161,29 +161,43 @@ std::shared_ptr<OrderedDictionary<V>> NrbfReader::ReadDictionary(const Value& me
         if (static_cast<std::int64_t>(elements.size()) != array.length)
             Fail(what + " has a null entry", array.offset);
         dictionary->Reserve(elements.size());
-        std::size_t checkedClass = SIZE_MAX;  // the pairs share one class; its name is checked once
-        for (const Value& element : elements) ReadPair(element, *dictionary, checkedClass);
+        PairLayout layout;
+        for (const Value& element : elements) ReadPair(element, *dictionary, layout);
     }
     dictionary->RestoreCounts(version, hashSize);
     return dictionary;
 }
 
 template <class V>
-void NrbfReader::ReadPair(const Value& element, OrderedDictionary<V>& into, std::size_t& checkedClass) {
-    constexpr bool strings = std::is_same_v<V, NullableString>;
+void NrbfReader::ReadPair(const Value& element, OrderedDictionary<V>& into, PairLayout& layout) {
     const Fields pair = ClassAt(element, "a dictionary entry");
-    if (pair.object.metadata != checkedClass) {
-        if (!IsGeneric(pair.className, kKeyValuePair, {kString, strings ? kString : kInt32}))
-            Fail("a dictionary entry is a " + Quoted(pair.className), pair.object.offset);
-        checkedClass = pair.object.metadata;
-    }
-    const Value& keyValue = pair.Get("key");
+    if (pair.object.metadata != layout.metadata) layout = PairLayoutOf<V>(pair);
+    const auto values = graph_.ValuesOf(pair.object);
+    const Value& keyValue = values[layout.key];
     const std::optional<std::string_view> key = TextAt(keyValue, "a dictionary key");
     if (!key) Fail("a dictionary key is null", keyValue.offset);
-    V value;
-    if constexpr (strings) value = StringAt(pair.Get("value"), "a dictionary value");
-    else value = pair.Int32("value");
-    if (!into.Add(std::string(*key), std::move(value))) Fail("the key " + Quoted(*key) + " occurs twice", keyValue.offset);
+    const Value& value = values[layout.value];
+    bool added;
+    if constexpr (std::is_same_v<V, NullableString>) {
+        const std::optional<std::string_view> text = TextAt(value, "a dictionary value");
+        added = text ? into.TryEmplace(*key, std::in_place, *text) : into.TryEmplace(*key, std::nullopt);
+    } else {
+        added = into.TryEmplace(*key, Fields::Int32Of(value, pair.className, "value"));
+    }
+    if (!added) Fail("the key " + Quoted(*key) + " occurs twice", keyValue.offset);
+}
+
+template <class V>
+NrbfReader::PairLayout NrbfReader::PairLayoutOf(const Fields& pair) const {
+    constexpr bool strings = std::is_same_v<V, NullableString>;
+    if (!IsGeneric(pair.className, kKeyValuePair, {kString, strings ? kString : kInt32}))
+        Fail("a dictionary entry is a " + Quoted(pair.className), pair.object.offset);
+    const Value* first = graph_.ValuesOf(pair.object).data();
+    PairLayout layout;
+    layout.metadata = pair.object.metadata;
+    layout.key = static_cast<std::size_t>(&pair.Get("key") - first);
+    layout.value = static_cast<std::size_t>(&pair.Get("value") - first);
+    return layout;
 }
 
 std::shared_ptr<StringList> NrbfReader::ReadList(const Value& member) {
@@ -211,31 +225,42 @@ std::shared_ptr<StringList> NrbfReader::ReadList(const Value& member) {
     return list;
 }
 
+// The checks below run for every entry; their messages are made out of line, when one fails.
 NrbfReader::Fields NrbfReader::ClassAt(const Value& value, std::string_view what) const {
     const Object& object = Target(value, what);
-    if (object.kind != Object::Kind::Class)
-        Fail(std::string(what) + " refers to a " + (object.kind == Object::Kind::String ? "string" : "array") +
-                 ", not an object",
-             value.offset);
+    if (object.kind != Object::Kind::Class) FailNotClass(object, value, what);
     return Fields{graph_, object, graph_.ClassOf(object).name};
+}
+
+void NrbfReader::FailNotClass(const Object& object, const Value& value, std::string_view what) {
+    Fail(std::string(what) + " refers to a " + (object.kind == Object::Kind::String ? "string" : "array") +
+             ", not an object",
+         value.offset);
 }
 
 const Object& NrbfReader::Target(const Value& reference, std::string_view what) const {
     if (reference.kind == Value::Kind::Inline) return graph_.objects[reference.bits];
+    const Object* object = reference.kind == Value::Kind::Reference ? graph_.Find(reference.id()) : nullptr;
+    if (!object) FailNoTarget(reference, what);
+    return *object;
+}
+
+void NrbfReader::FailNoTarget(const Value& reference, std::string_view what) {
     if (reference.kind != Value::Kind::Reference)
         Fail(std::string(what) + " is " + Describe(reference) + ", not an object", reference.offset);
-    const Object* object = graph_.Find(reference.id());
-    if (!object)
-        Fail(std::string(what) + " refers to object " + std::to_string(reference.id()) + ", which is not in the stream",
-             reference.offset);
-    return *object;
+    Fail(std::string(what) + " refers to object " + std::to_string(reference.id()) + ", which is not in the stream",
+         reference.offset);
 }
 
 std::optional<std::string_view> NrbfReader::TextAt(const Value& value, std::string_view what) const {
     if (value.kind == Value::Kind::Null) return std::nullopt;
     const Object& object = Target(value, what);
-    if (object.kind != Object::Kind::String) Fail(std::string(what) + " is not a string", value.offset);
+    if (object.kind != Object::Kind::String) FailNotString(value, what);
     return object.text;
+}
+
+void NrbfReader::FailNotString(const Value& value, std::string_view what) {
+    Fail(std::string(what) + " is not a string", value.offset);
 }
 
 NullableString NrbfReader::StringAt(const Value& value, std::string_view what) const {
@@ -247,9 +272,9 @@ NullableString NrbfReader::StringAt(const Value& value, std::string_view what) c
 const Value* NrbfReader::Fields::Find(std::string_view name) const {
     const auto members = graph.MembersOf(graph.ClassOf(object));
     const auto values = graph.ValuesOf(object);
-    for (std::size_t n = 0; n < members.size(); ++n) {
-        const std::size_t i = (next + n) % members.size();
-        if (members[i].name != name) continue;
+    for (std::size_t n = 0, i = next; n < members.size(); ++n, ++i) {
+        if (i == members.size()) i = 0;
+        if (!nrbf::SameName(members[i].name, name)) continue;
         next = i + 1;
         return &values[i];
     }
@@ -262,8 +287,9 @@ const Value& NrbfReader::Fields::Get(std::string_view name) const {
     return *value;
 }
 
-std::int32_t NrbfReader::Fields::Int32(std::string_view name) const {
-    const Value& value = Get(name);
+std::int32_t NrbfReader::Fields::Int32(std::string_view name) const { return Int32Of(Get(name), className, name); }
+
+std::int32_t NrbfReader::Fields::Int32Of(const Value& value, std::string_view className, std::string_view name) {
     if (value.kind != Value::Kind::Primitive || value.primitive != Primitive::Int32)
         Fail(Quoted(className) + " member " + Quoted(name) + " is " + Describe(value) + ", not Int32", value.offset);
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(value.bits));

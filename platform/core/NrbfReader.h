@@ -4,6 +4,7 @@
 // List<string>. Anything else is refused with a SaveFormatError naming what and where.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -22,8 +23,15 @@ private:
     SaveRecord ReadSaveData();
     template <class V>
     std::shared_ptr<OrderedDictionary<V>> ReadDictionary(const nrbf::Value& member, std::string_view memberName);
+    // Where the pairs of one KeyValuePair class keep their key and value: the pairs of a
+    // dictionary share a class, so its name is checked and its members found once.
+    struct PairLayout {
+        std::size_t metadata = SIZE_MAX;
+        std::size_t key = 0;
+        std::size_t value = 0;
+    };
     template <class V>
-    void ReadPair(const nrbf::Value& element, OrderedDictionary<V>& into, std::size_t& checkedClass);
+    void ReadPair(const nrbf::Value& element, OrderedDictionary<V>& into, PairLayout& layout);
     std::shared_ptr<StringList> ReadList(const nrbf::Value& member);
 
     // One class object's members, looked up by name.
@@ -35,10 +43,17 @@ private:
         const nrbf::Value* Find(std::string_view name) const;
         const nrbf::Value& Get(std::string_view name) const;
         std::int32_t Int32(std::string_view name) const;
+        static std::int32_t Int32Of(const nrbf::Value& value, std::string_view className, std::string_view name);
         float Single(std::string_view name) const;
     };
+    template <class V>
+    PairLayout PairLayoutOf(const Fields& pair) const;
     Fields ClassAt(const nrbf::Value& value, std::string_view what) const;
     const nrbf::Object& Target(const nrbf::Value& reference, std::string_view what) const;
+    [[noreturn, gnu::cold, gnu::noinline]] static void FailNotClass(const nrbf::Object& object, const nrbf::Value& value,
+                                                                    std::string_view what);
+    [[noreturn, gnu::cold, gnu::noinline]] static void FailNoTarget(const nrbf::Value& reference, std::string_view what);
+    [[noreturn, gnu::cold, gnu::noinline]] static void FailNotString(const nrbf::Value& value, std::string_view what);
     // A string member or element, as a view into the stream, or nullopt for null.
     std::optional<std::string_view> TextAt(const nrbf::Value& value, std::string_view what) const;
     NullableString StringAt(const nrbf::Value& value, std::string_view what) const;
