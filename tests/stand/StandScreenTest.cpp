@@ -97,6 +97,22 @@ TEST_F(StandTest, TheGaugeRevealsTwentyFiveUnitsAStripeAndFlickersAtTheTop) {
     EXPECT_GE(widths.size(), 2u);
 }
 
+TEST_F(StandTest, TheThrottleButtonHoldsWhilePressedAndSlidingOffReleasesIt) {
+    Start();
+    driver->Wait(1);
+    driver->Press("btAccelerate");
+    EXPECT_TRUE(bike().accelerating);
+    EXPECT_EQ(Object("Canvas/btAccelerate/hand"), nullptr) << "the pressing hand shows instead";
+    EXPECT_NE(Object("Canvas/btAccelerate/hand2"), nullptr);
+    driver->Wait(1);
+    EXPECT_GT(bike().rpmPercent, 0);
+    driver->Exit("btAccelerate");
+    EXPECT_FALSE(bike().accelerating) << "the finger slid off: released";
+    EXPECT_NE(Object("Canvas/btAccelerate/hand"), nullptr);
+    driver->Wait(0.5);
+    EXPECT_FALSE(bike().accelerating) << "and it stays released";
+}
+
 TEST_F(StandTest, ThePopButtonShowsExactlyWhileTheEngineTurns) {
     Start();
     driver->Wait(1);
