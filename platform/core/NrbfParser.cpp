@@ -36,6 +36,10 @@ std::size_t FixedSize(Primitive type) {
     }
 }
 
+std::size_t NameMark(std::string_view name) {
+    return name.empty() ? 0 : name.size() * 7 + static_cast<unsigned char>(name.back());
+}
+
 }  // namespace
 
 Graph Parser::Parse(std::string_view bytes) {
@@ -208,15 +212,22 @@ std::size_t Parser::ReadMetadata(Record kind, std::size_t start) {
     c.memberCount = static_cast<std::size_t>(count);
     graph_.members.resize(c.firstMember + c.memberCount);
     const auto member = [&](std::size_t i) -> Member& { return graph_.members[c.firstMember + i]; };
+    // A name is compared with the ones before only when its mark, a bit picked by its length and
+    // its last byte, is set already: most of a class's names differ in one or the other.
+    std::uint64_t marks = 0;
     for (std::size_t i = 0; i < c.memberCount; ++i) {
         const std::size_t at = pos_;
-        member(i).name = Text();
-        if (c.memberCount <= kMaxCheckedMembers) {
+        const std::string_view name = Text();
+        member(i).name = name;
+        if (c.memberCount > kMaxCheckedMembers) continue;
+        const std::uint64_t mark = std::uint64_t{1} << (NameMark(name) & 63);
+        if (marks & mark) {
             for (std::size_t j = 0; j < i; ++j) {
-                if (SameName(member(j).name, member(i).name))
-                    Fail("class '" + std::string(c.name) + "' names member '" + std::string(member(i).name) + "' twice", at);
+                if (SameName(member(j).name, name))
+                    Fail("class '" + std::string(c.name) + "' names member '" + std::string(name) + "' twice", at);
             }
         }
+        marks |= mark;
     }
     for (std::size_t i = 0; i < c.memberCount; ++i) {
         const std::size_t at = pos_;
@@ -349,25 +360,28 @@ void Parser::SkipPrimitives(Primitive type, std::int64_t length) {
 }
 
 void Parser::ReadPrimitive(Primitive type, Value& value) {
-    value.kind = Value::Kind::Primitive;
-    value.primitive = type;
-    value.offset = pos_;
+    // The position is held in a local: a store to the value's 64-bit fields could be a store to
+    // pos_ as far as the compiler knows, and would make it read pos_ again after each one.
+    const std::size_t at = pos_;
     std::uint64_t bits = 0;
     if (const std::size_t size = FixedSize(type)) {
         Need(size);
-        for (std::size_t i = 0; i < size; ++i) bits |= std::uint64_t{Byte(pos_ + i)} << (8 * i);
-        pos_ += size;
+        for (std::size_t i = 0; i < size; ++i) bits |= std::uint64_t{Byte(at + i)} << (8 * i);
+        pos_ = at + size;
     } else if (type == Primitive::Decimal) {
         Text();  // a decimal travels as its text
     } else {
         // Char: one UTF-8 character.
         const std::uint8_t lead = U8();
         std::size_t more = 0;
-        if (lead >= 0xF8 || (lead >= 0x80 && lead < 0xC0)) Fail("a Char that is not UTF-8", value.offset);
+        if (lead >= 0xF8 || (lead >= 0x80 && lead < 0xC0)) Fail("a Char that is not UTF-8", at);
         if (lead >= 0xC0) more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
         Need(more);
         pos_ += more;
     }
+    value.kind = Value::Kind::Primitive;
+    value.primitive = type;
+    value.offset = at;
     value.bits = bits;
 }
 
