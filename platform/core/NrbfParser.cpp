@@ -156,6 +156,16 @@ void Parser::ReadLibrary() {
     libraries_.push_back(id);
 }
 
+std::size_t Parser::ReadMetadata(Record kind, std::size_t start) {
+    if (kind == Record::ClassWithId) {
+        const std::int32_t metadataId = I32();
+        // Runs of records borrow the same class (a dictionary's pairs): look it up once per run.
+        if (lastBorrowed_ && lastBorrowed_->first == metadataId) return lastBorrowed_->second;
+        return FindBorrowed(metadataId, start);
+    }
+    return ReadOwnMetadata(kind, start);
+}
+
 std::size_t Parser::ReadClass(Record kind, std::size_t start) {
     Enter(start);
     const std::int32_t id = I32();
@@ -185,22 +195,20 @@ std::size_t Parser::ReadClass(Record kind, std::size_t start) {
     return self;
 }
 
-std::size_t Parser::ReadMetadata(Record kind, std::size_t start) {
-    if (kind == Record::ClassWithId) {
-        const std::int32_t metadataId = I32();
-        // Runs of records borrow the same class (a dictionary's pairs): look it up once per run.
-        if (lastBorrowed_ && lastBorrowed_->first == metadataId) return lastBorrowed_->second;
-        const Object* known = graph_.Find(metadataId);
-        if (!known || known->kind != Object::Kind::Class)
-            FailWith(
-                [metadataId] {
-                    return "the record borrows the class of object " + std::to_string(metadataId) +
-                           ", which comes nowhere before";
-                },
-                start);
-        lastBorrowed_.emplace(metadataId, known->metadata);
-        return known->metadata;
-    }
+std::size_t Parser::FindBorrowed(std::int32_t metadataId, std::size_t start) {
+    const Object* known = graph_.Find(metadataId);
+    if (!known || known->kind != Object::Kind::Class)
+        FailWith(
+            [metadataId] {
+                return "the record borrows the class of object " + std::to_string(metadataId) +
+                       ", which comes nowhere before";
+            },
+            start);
+    lastBorrowed_.emplace(metadataId, known->metadata);
+    return known->metadata;
+}
+
+std::size_t Parser::ReadOwnMetadata(Record kind, std::size_t start) {
     ClassMetadata c;
     c.name = Text();
     const std::int32_t count = Count("member count");

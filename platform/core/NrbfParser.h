@@ -114,7 +114,10 @@ private:
     void ReadLibrary();
     // Each gives the position of the object it read in graph_.objects.
     std::size_t ReadClass(Record kind, std::size_t start);
-    std::size_t ReadMetadata(Record kind, std::size_t start);
+    // Inline, as it runs once a record of a run of pairs; the rest is out of line.
+    inline std::size_t ReadMetadata(Record kind, std::size_t start);
+    std::size_t FindBorrowed(std::int32_t metadataId, std::size_t start);
+    std::size_t ReadOwnMetadata(Record kind, std::size_t start);
     std::size_t ReadArray(Record kind, std::size_t start);
     void ReadElements(std::size_t object, std::int64_t length);
     void SkipPrimitives(Primitive type, std::int64_t length);
