@@ -36,6 +36,10 @@ std::size_t FixedSize(Primitive type) {
     }
 }
 
+std::size_t NameMark(std::string_view name) {
+    return name.empty() ? 0 : name.size() * 7 + static_cast<unsigned char>(name.back());
+}
+
 }  // namespace
 
 Graph Parser::Parse(std::string_view bytes) {
@@ -51,23 +55,23 @@ Graph Parser::Parse(std::string_view bytes) {
     p.graph_.classes.reserve(bytes.size() / 256);
     p.ReadHeader();
     // A top-level record is no one's value: it is read into a slot of its own and left there.
-    std::vector<Value> topLevel(1);
+    p.pending_.emplace_back();
     for (;;) {
-        if (p.pos_ >= p.in_.size()) p.Fail("the stream ends before its end marker", p.pos_);
+        if (p.Left() == 0) p.Fail("the stream ends before its end marker", p.Pos());
         // Bytes after the end marker are not read, as .NET does not read them.
-        if (static_cast<std::uint8_t>(p.in_[p.pos_]) == static_cast<std::uint8_t>(Record::MessageEnd)) break;
-        p.ReadRecord(Place::TopLevel, topLevel, 0, nullptr);
+        if (static_cast<std::uint8_t>(*p.at_) == static_cast<std::uint8_t>(Record::MessageEnd)) break;
+        p.ReadRecord(Place::TopLevel, p.pending_, 0, nullptr);
     }
     return std::move(p.graph_);
 }
 
 void Parser::ReadHeader() {
-    if (in_.empty()) Fail("the file is empty", 0);
+    if (Left() == 0) Fail("the file is empty", 0);
     if (U8() != static_cast<std::uint8_t>(Record::SerializedStreamHeader))
         Fail("this is not an MS-NRBF stream (it does not start with a stream header)", 0);
     graph_.rootId = I32();
     I32();  // header id: unused by object graphs
-    const std::size_t versionAt = pos_;
+    const std::size_t versionAt = Pos();
     const std::int32_t major = I32();
     const std::int32_t minor = I32();
     if (major != 1 || minor != 0)
@@ -77,7 +81,7 @@ void Parser::ReadHeader() {
 
 void Parser::ReadRecord(Place place, std::vector<Value>& into, std::size_t slot, std::int64_t* nullRun) {
     for (;;) {
-        const std::size_t start = pos_;
+        const std::size_t start = Pos();
         const auto kind = static_cast<Record>(U8());
         // The slot is written once the record is read: objects read inside it may move `into`.
         const auto put = [&](Value::Kind what, std::uint64_t bits) {
@@ -143,13 +147,23 @@ void Parser::FailMisplaced(Record kind, bool inObject, std::size_t start) const 
 }
 
 void Parser::ReadLibrary() {
-    const std::size_t at = pos_;
+    const std::size_t at = Pos();
     const std::int32_t id = I32();
     Text();
     for (std::int32_t known : libraries_) {
         if (known == id) Fail("library " + std::to_string(id) + " is defined twice", at);
     }
     libraries_.push_back(id);
+}
+
+std::size_t Parser::ReadMetadata(Record kind, std::size_t start) {
+    if (kind == Record::ClassWithId) {
+        const std::int32_t metadataId = I32();
+        // Runs of records borrow the same class (a dictionary's pairs): look it up once per run.
+        if (lastBorrowed_ && lastBorrowed_->first == metadataId) return lastBorrowed_->second;
+        return FindBorrowed(metadataId, start);
+    }
+    return ReadOwnMetadata(kind, start);
 }
 
 std::size_t Parser::ReadClass(Record kind, std::size_t start) {
@@ -160,7 +174,7 @@ std::size_t Parser::ReadClass(Record kind, std::size_t start) {
     const std::size_t members = c.memberCount;
     const std::size_t firstMember = c.firstMember;
     // A borrowed class may be long; its values must still be in the stream.
-    if (members > in_.size() - pos_)
+    if (members > Left())
         FailWith([members] { return "the record's " + std::to_string(members) + " members run past the end of the stream"; },
                  start);
     const std::size_t self = AddObject(Object::Kind::Class, id, start);
@@ -181,45 +195,50 @@ std::size_t Parser::ReadClass(Record kind, std::size_t start) {
     return self;
 }
 
-std::size_t Parser::ReadMetadata(Record kind, std::size_t start) {
-    if (kind == Record::ClassWithId) {
-        const std::int32_t metadataId = I32();
-        // Runs of records borrow the same class (a dictionary's pairs): look it up once per run.
-        if (lastBorrowed_ && lastBorrowed_->first == metadataId) return lastBorrowed_->second;
-        const Object* known = graph_.Find(metadataId);
-        if (!known || known->kind != Object::Kind::Class)
-            FailWith(
-                [metadataId] {
-                    return "the record borrows the class of object " + std::to_string(metadataId) +
-                           ", which comes nowhere before";
-                },
-                start);
-        lastBorrowed_.emplace(metadataId, known->metadata);
-        return known->metadata;
-    }
+std::size_t Parser::FindBorrowed(std::int32_t metadataId, std::size_t start) {
+    const Object* known = graph_.Find(metadataId);
+    if (!known || known->kind != Object::Kind::Class)
+        FailWith(
+            [metadataId] {
+                return "the record borrows the class of object " + std::to_string(metadataId) +
+                       ", which comes nowhere before";
+            },
+            start);
+    lastBorrowed_.emplace(metadataId, known->metadata);
+    return known->metadata;
+}
+
+std::size_t Parser::ReadOwnMetadata(Record kind, std::size_t start) {
     ClassMetadata c;
     c.name = Text();
     const std::int32_t count = Count("member count");
     // Every member takes at least a byte for its name, its type and its value.
-    if (static_cast<std::size_t>(count) > (in_.size() - pos_) / 3)
+    if (static_cast<std::size_t>(count) > Left() / 3)
         Fail("class '" + std::string(c.name) + "' claims " + std::to_string(count) + " members, more than the stream holds",
              start);
     c.firstMember = graph_.members.size();
     c.memberCount = static_cast<std::size_t>(count);
     graph_.members.resize(c.firstMember + c.memberCount);
     const auto member = [&](std::size_t i) -> Member& { return graph_.members[c.firstMember + i]; };
+    // A name is compared with the ones before only when its mark, a bit picked by its length and
+    // its last byte, is set already: most of a class's names differ in one or the other.
+    std::uint64_t marks = 0;
     for (std::size_t i = 0; i < c.memberCount; ++i) {
-        const std::size_t at = pos_;
-        member(i).name = Text();
-        if (c.memberCount <= kMaxCheckedMembers) {
+        const std::size_t at = Pos();
+        const std::string_view name = Text();
+        member(i).name = name;
+        if (c.memberCount > kMaxCheckedMembers) continue;
+        const std::uint64_t mark = std::uint64_t{1} << (NameMark(name) & 63);
+        if (marks & mark) {
             for (std::size_t j = 0; j < i; ++j) {
-                if (SameName(member(j).name, member(i).name))
-                    Fail("class '" + std::string(c.name) + "' names member '" + std::string(member(i).name) + "' twice", at);
+                if (SameName(member(j).name, name))
+                    Fail("class '" + std::string(c.name) + "' names member '" + std::string(name) + "' twice", at);
             }
         }
+        marks |= mark;
     }
     for (std::size_t i = 0; i < c.memberCount; ++i) {
-        const std::size_t at = pos_;
+        const std::size_t at = Pos();
         const std::uint8_t type = U8();
         if (type > static_cast<std::uint8_t>(BinaryType::PrimitiveArray))
             Fail("unknown member type " + Hex(type) + " for '" + std::string(member(i).name) + "'", at);
@@ -239,7 +258,7 @@ std::size_t Parser::ReadMetadata(Record kind, std::size_t start) {
         }
     }
     if (kind == Record::ClassWithMembersAndTypes) {
-        const std::size_t at = pos_;
+        const std::size_t at = Pos();
         const std::int32_t library = I32();
         bool known = false;
         for (std::int32_t id : libraries_) known = known || id == library;
@@ -266,7 +285,7 @@ std::size_t Parser::ReadArray(Record kind, std::size_t start) {
     bool primitives = false;
     Primitive primitiveType = Primitive::Null;
     if (kind == Record::BinaryArray) {
-        const std::size_t shapeAt = pos_;
+        const std::size_t shapeAt = Pos();
         const auto shape = static_cast<ArrayShape>(U8());
         const std::int32_t rank = I32();
         if ((shape != ArrayShape::Single && shape != ArrayShape::SingleOffset) || rank != 1)
@@ -275,7 +294,7 @@ std::size_t Parser::ReadArray(Record kind, std::size_t start) {
                  shapeAt);
         length = Count("array length");
         if (shape == ArrayShape::SingleOffset) I32();  // lower bound
-        const std::size_t typeAt = pos_;
+        const std::size_t typeAt = Pos();
         const std::uint8_t type = U8();
         switch (static_cast<BinaryType>(type)) {
             case BinaryType::Primitive:
@@ -308,9 +327,12 @@ std::size_t Parser::ReadArray(Record kind, std::size_t start) {
     return self;
 }
 
+// The elements gather at the top of pending_ (an array nested in one of them gathers above
+// and is gone before the next), then move to graph_.values in one piece.
 void Parser::ReadElements(std::size_t self, std::int64_t length) {
-    std::vector<Value> elements;
-    elements.reserve(static_cast<std::size_t>(std::min<std::int64_t>(length, static_cast<std::int64_t>(in_.size() - pos_))));
+    std::vector<Value>& elements = pending_;
+    const std::size_t base = elements.size();
+    elements.reserve(base + static_cast<std::size_t>(std::min<std::int64_t>(length, static_cast<std::int64_t>(Left()))));
     for (std::int64_t index = 0; index < length;) {
         std::int64_t nulls = 0;
         const std::size_t slot = elements.size();
@@ -333,15 +355,16 @@ void Parser::ReadElements(std::size_t self, std::int64_t length) {
     }
     Object& object = graph_.objects[self];
     object.firstValue = graph_.values.size();
-    object.valueCount = elements.size();
-    graph_.values.insert(graph_.values.end(), elements.begin(), elements.end());
+    object.valueCount = elements.size() - base;
+    graph_.values.insert(graph_.values.end(), elements.begin() + static_cast<std::ptrdiff_t>(base), elements.end());
+    elements.resize(base);
 }
 
 void Parser::SkipPrimitives(Primitive type, std::int64_t length) {
     if (const std::size_t size = FixedSize(type)) {
-        if (static_cast<std::uint64_t>(length) > (in_.size() - pos_) / size)
-            Fail("an array of " + std::to_string(length) + " primitives runs past the end of the stream", pos_);
-        pos_ += static_cast<std::size_t>(length) * size;
+        if (static_cast<std::uint64_t>(length) > Left() / size)
+            Fail("an array of " + std::to_string(length) + " primitives runs past the end of the stream", Pos());
+        at_ += static_cast<std::size_t>(length) * size;
         return;
     }
     Value skipped;
@@ -349,30 +372,31 @@ void Parser::SkipPrimitives(Primitive type, std::int64_t length) {
 }
 
 void Parser::ReadPrimitive(Primitive type, Value& value) {
-    value.kind = Value::Kind::Primitive;
-    value.primitive = type;
-    value.offset = pos_;
+    const std::size_t at = Pos();
     std::uint64_t bits = 0;
     if (const std::size_t size = FixedSize(type)) {
         Need(size);
-        for (std::size_t i = 0; i < size; ++i) bits |= std::uint64_t{Byte(pos_ + i)} << (8 * i);
-        pos_ += size;
+        for (std::size_t i = 0; i < size; ++i) bits |= std::uint64_t{Byte(i)} << (8 * i);
+        at_ += size;
     } else if (type == Primitive::Decimal) {
         Text();  // a decimal travels as its text
     } else {
         // Char: one UTF-8 character.
         const std::uint8_t lead = U8();
         std::size_t more = 0;
-        if (lead >= 0xF8 || (lead >= 0x80 && lead < 0xC0)) Fail("a Char that is not UTF-8", value.offset);
+        if (lead >= 0xF8 || (lead >= 0x80 && lead < 0xC0)) Fail("a Char that is not UTF-8", at);
         if (lead >= 0xC0) more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
         Need(more);
-        pos_ += more;
+        at_ += more;
     }
+    value.kind = Value::Kind::Primitive;
+    value.primitive = type;
+    value.offset = at;
     value.bits = bits;
 }
 
 Primitive Parser::ReadPrimitiveType(bool forValue) {
-    const std::size_t at = pos_;
+    const std::size_t at = Pos();
     const std::uint8_t code = U8();
     const auto type = static_cast<Primitive>(code);
     const bool known = code >= 1 && code <= 18 && code != 4;
@@ -399,10 +423,10 @@ void Parser::Enter(std::size_t start) {
 
 void Parser::Fail(const std::string& what, std::size_t offset) const { throw SaveFormatError(what, offset); }
 
-void Parser::FailTruncated() const { Fail("the stream ends in the middle of a record", pos_); }
+void Parser::FailTruncated() const { Fail("the stream ends in the middle of a record", Pos()); }
 
 std::int32_t Parser::Count(const char* what) {
-    const std::size_t at = pos_;
+    const std::size_t at = Pos();
     const std::int32_t count = I32();
     if (count < 0) FailWith([what, count] { return std::string("a negative ") + what + " (" + std::to_string(count) + ")"; }, at);
     return count;
@@ -410,7 +434,7 @@ std::int32_t Parser::Count(const char* what) {
 
 // A length-prefixed string: its UTF-8 byte count in 7-bit groups, low first, then the bytes.
 std::string_view Parser::Text() {
-    const std::size_t at = pos_;
+    const std::size_t at = Pos();
     std::uint64_t length = 0;
     for (int shift = 0;; shift += 7) {
         if (shift > 28) FailWith([] { return std::string("a string length longer than five bytes"); }, at);
@@ -419,10 +443,10 @@ std::string_view Parser::Text() {
         if (!(b & 0x80)) break;
     }
     if (length > INT32_MAX) FailWith([] { return std::string("a string length beyond 2^31"); }, at);
-    if (length > in_.size() - pos_)
+    if (length > Left())
         FailWith([length] { return "a string of " + std::to_string(length) + " bytes runs past the end of the stream"; }, at);
-    const std::string_view text = in_.substr(pos_, static_cast<std::size_t>(length));
-    pos_ += static_cast<std::size_t>(length);
+    const std::string_view text(at_, static_cast<std::size_t>(length));
+    at_ += static_cast<std::size_t>(length);
     return text;
 }
 

@@ -106,7 +106,7 @@ public:
 
 private:
     enum class Place { TopLevel, Member, Element };
-    explicit Parser(std::string_view bytes) : in_(bytes) {}
+    explicit Parser(std::string_view bytes) : begin_(bytes.data()), at_(begin_), end_(begin_ + bytes.size()) {}
 
     void ReadHeader();
     // Reads a record into into[slot]; a run of nulls gives its length in *nullRun.
@@ -114,7 +114,10 @@ private:
     void ReadLibrary();
     // Each gives the position of the object it read in graph_.objects.
     std::size_t ReadClass(Record kind, std::size_t start);
-    std::size_t ReadMetadata(Record kind, std::size_t start);
+    // Inline, as it runs once a record of a run of pairs; the rest is out of line.
+    inline std::size_t ReadMetadata(Record kind, std::size_t start);
+    std::size_t FindBorrowed(std::int32_t metadataId, std::size_t start);
+    std::size_t ReadOwnMetadata(Record kind, std::size_t start);
     std::size_t ReadArray(Record kind, std::size_t start);
     void ReadElements(std::size_t object, std::int64_t length);
     void SkipPrimitives(Primitive type, std::int64_t length);
@@ -136,29 +139,36 @@ private:
     // Out of line and cold, so that the checks below stay a compare and a branch.
     [[noreturn, gnu::cold, gnu::noinline]] void FailTruncated() const;
     void Need(std::size_t count) const {
-        if (in_.size() - pos_ < count) FailTruncated();
+        if (Left() < count) FailTruncated();
     }
     std::uint8_t U8() {
         Need(1);
-        return Byte(pos_++);
+        return static_cast<std::uint8_t>(*at_++);
     }
     std::int32_t I32() {
         Need(4);
-        const std::uint32_t u = std::uint32_t{Byte(pos_)} | std::uint32_t{Byte(pos_ + 1)} << 8 |
-                                std::uint32_t{Byte(pos_ + 2)} << 16 | std::uint32_t{Byte(pos_ + 3)} << 24;
-        pos_ += 4;
+        const std::uint32_t u = std::uint32_t{Byte(0)} | std::uint32_t{Byte(1)} << 8 | std::uint32_t{Byte(2)} << 16 |
+                                std::uint32_t{Byte(3)} << 24;
+        at_ += 4;
         return static_cast<std::int32_t>(u);
     }
-    std::uint8_t Byte(std::size_t at) const { return static_cast<std::uint8_t>(in_[at]); }
+    std::uint8_t Byte(std::size_t ahead) const { return static_cast<std::uint8_t>(at_[ahead]); }
+    std::size_t Pos() const { return static_cast<std::size_t>(at_ - begin_); }
+    std::size_t Left() const { return static_cast<std::size_t>(end_ - at_); }
     std::int32_t Count(const char* what);  // a non-negative int32
     inline std::string_view Text();
 
-    std::string_view in_;
-    std::size_t pos_ = 0;
+    // The position as pointers: the values' 64-bit fields are stored to all the time, and a
+    // position of the same type could be one of them as far as the compiler knows, to be read
+    // again after every store.
+    const char* begin_;
+    const char* at_;
+    const char* end_;
     int depth_ = 0;
     Graph graph_;
     std::vector<std::int32_t> libraries_;
     std::optional<std::pair<std::int32_t, std::size_t>> lastBorrowed_;  // metadata id -> class
+    std::vector<Value> pending_;  // the top-level slot, then the elements of the arrays being read
 };
 
 }  // namespace engine::nrbf

@@ -113,28 +113,30 @@ SaveRecord NrbfReader::ReadSaveData() {
                  ", not a SaveData record",
              root->offset);
     const Fields f{graph_, *root, "SaveData"};
-    SaveRecord r;
-    r.curBike = f.Int32("curBike");
-    r.m = f.Single("m");
-    r.mCheck = f.Single("mCheck");
-    r.cristal = f.Int32("cristal");
-    r.lastDailyReward = f.Int32("lastDailyReward");
-    r.level = f.Int32("level");
-    r.dicBikes = ReadDictionary<NullableString>(f.Get("dicBikes"), "dicBikes");
-    r.dicLevels = ReadDictionary<NullableString>(f.Get("dicLevels"), "dicLevels");
-    r.dicAchiev = ReadDictionary<std::int32_t>(f.Get("dicAchiev"), "dicAchiev");
-    r.listCodes = ReadList(f.Get("listCodes"));
-    r.allFalls = f.Int32("allFalls");
-    r.allRaceFinishes = f.Int32("allRaceFinishes");
-    r.allBikesUnlocked = f.Int32("allBikesUnlocked");
-    r.allCloseOvertakes = f.Int32("allCloseOvertakes");
-    r.allMoneyEarned = f.Single("allMoneyEarned");
-    r.allMoneySpent = f.Single("allMoneySpent");
-    r.allDistance = f.Single("allDistance");
-    r.allTimeRacing = f.Single("allTimeRacing");
-    r.allWheelingPoints = f.Single("allWheelingPoints");
-    r.allTopSpeed = f.Single("allTopSpeed");
-    return r;
+    // Every member is named, so that none is made by default and thrown away (a new record's
+    // empty collections); a braced list is evaluated in order, which keeps the members' order.
+    return SaveRecord{
+        .curBike = f.Int32("curBike"),
+        .m = f.Single("m"),
+        .mCheck = f.Single("mCheck"),
+        .cristal = f.Int32("cristal"),
+        .lastDailyReward = f.Int32("lastDailyReward"),
+        .level = f.Int32("level"),
+        .dicBikes = ReadDictionary<NullableString>(f.Get("dicBikes"), "dicBikes"),
+        .dicLevels = ReadDictionary<NullableString>(f.Get("dicLevels"), "dicLevels"),
+        .dicAchiev = ReadDictionary<std::int32_t>(f.Get("dicAchiev"), "dicAchiev"),
+        .listCodes = ReadList(f.Get("listCodes")),
+        .allFalls = f.Int32("allFalls"),
+        .allRaceFinishes = f.Int32("allRaceFinishes"),
+        .allBikesUnlocked = f.Int32("allBikesUnlocked"),
+        .allCloseOvertakes = f.Int32("allCloseOvertakes"),
+        .allMoneyEarned = f.Single("allMoneyEarned"),
+        .allMoneySpent = f.Single("allMoneySpent"),
+        .allDistance = f.Single("allDistance"),
+        .allTimeRacing = f.Single("allTimeRacing"),
+        .allWheelingPoints = f.Single("allWheelingPoints"),
+        .allTopSpeed = f.Single("allTopSpeed"),
+    };
 }
 
 template <class V>
