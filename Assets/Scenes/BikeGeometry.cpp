@@ -30,7 +30,6 @@ BikeGeometry BikeGeometryOf(int bike) {
     }
     g.engine = FromPicture(a, a.engineCentre);
     g.cameraTarget = FromPicture(a, a.cameraTarget);
-    g.groundY = (static_cast<float>(a.height) / 2 - a.groundY) / kPixelsPerUnit;
     return g;
 }
 

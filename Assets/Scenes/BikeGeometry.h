@@ -19,7 +19,6 @@ struct BikeGeometry {
     Muffler mufflers[2];
     engine::Vec3 engine;
     engine::Vec3 cameraTarget;
-    float groundY = 0;  // where the tyres touch the stand
 };
 
 // Bike numbers 1 to 40.

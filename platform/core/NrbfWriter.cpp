@@ -34,6 +34,18 @@ const std::string kStringPairName =
 const std::string kIntPairName =
     GenericType("System.Collections.Generic.KeyValuePair`2", "System.String", "System.Int32");
 
+// A string as the stream writes it: its byte length, seven bits a byte with the high bit saying
+// "more follows", then its UTF-8 bytes.
+void AppendLengthPrefixed(std::string& out, std::string_view text) {
+    auto length = static_cast<std::uint32_t>(text.size());
+    do {
+        const auto low = static_cast<std::uint8_t>(length & 0x7F);
+        length >>= 7;
+        out.push_back(static_cast<char>(length ? (low | 0x80) : low));
+    } while (length);
+    out.append(text);
+}
+
 // Builds the constant parts of records once: class metadata, array headers.
 class Block {
 public:
@@ -49,13 +61,7 @@ public:
         return *this;
     }
     Block& Text(std::string_view text) {
-        auto length = static_cast<std::uint32_t>(text.size());
-        do {
-            const auto low = static_cast<std::uint8_t>(length & 0x7F);
-            length >>= 7;
-            Byte(length ? (low | 0x80) : low);
-        } while (length);
-        text_.append(text);
+        AppendLengthPrefixed(text_, text);
         return *this;
     }
     Block& Names(std::initializer_list<std::string_view> names) {
@@ -386,15 +392,7 @@ void NrbfWriter::Float(float value) {
     Int32(static_cast<std::int32_t>(bits));
 }
 
-void NrbfWriter::Text(std::string_view text) {
-    auto length = static_cast<std::uint32_t>(text.size());
-    do {
-        const auto low = static_cast<std::uint8_t>(length & 0x7F);
-        length >>= 7;
-        Byte(length ? (low | 0x80) : low);
-    } while (length);
-    Raw(text);
-}
+void NrbfWriter::Text(std::string_view text) { AppendLengthPrefixed(out_, text); }
 
 std::string SerializeSaveRecord(const SaveRecord& record, std::string_view libraryName) {
     return NrbfWriter::Write(record, libraryName);
