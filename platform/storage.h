@@ -14,7 +14,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -46,27 +45,22 @@ public:
     void Set(std::string key, V value);
     // Adds a new key; false, changing nothing, when the key is already there.
     bool Add(std::string key, V value);
-    // Add with the entry made in place from a key not yet a string (a view into a stream) and
-    // the arguments of V's constructor: nothing is built, or copied twice, for a key already there.
-    template <class... Args>
-    bool TryEmplace(std::string_view key, Args&&... args);
-    // Room for `count` entries without moving them again.
-    void Reserve(std::size_t count);
 
     // What .NET keeps beside the entries: the modification count and the bucket count (0 until
     // the first entry).
     std::int32_t version() const { return version_; }
     std::int32_t bucketCount() const { return buckets_; }
-    // Takes the numbers a stream carries for these entries; later entries grow from there.
-    void RestoreCounts(std::int32_t version, std::int32_t hashSize);
+    // The entries as a stream carries them, in stored order, and its numbers; later entries grow
+    // from there. A key that occurs twice restores nothing and gives the index of its second
+    // entry; otherwise -1.
+    std::ptrdiff_t Restore(std::vector<Entry> entries, std::int32_t version, std::int32_t hashSize);
 
 private:
     // The entry's index, or -1; `slot` is where the key goes when it is missing.
     std::ptrdiff_t IndexOf(std::string_view key, std::size_t* slot = nullptr) const;
-    // The key is a std::string to move in or a view to copy.
-    template <class Key, class... Args>
-    void Append(std::size_t slot, Key&& key, Args&&... args);
-    void Rehash(std::size_t minimumSlots);
+    void Append(std::size_t slot, std::string key, V value);
+    // Indexes every entry again; the index of the first whose key an earlier one has, or -1.
+    std::ptrdiff_t Rehash(std::size_t minimumSlots);
 
     std::vector<Entry> entries_;
     std::vector<std::int32_t> slots_;  // open addressing: entry index + 1, 0 for a free slot
@@ -237,22 +231,13 @@ bool OrderedDictionary<V>::Add(std::string key, V value) {
 }
 
 template <class V>
-template <class... Args>
-bool OrderedDictionary<V>::TryEmplace(std::string_view key, Args&&... args) {
-    std::size_t slot = 0;
-    if (IndexOf(key, &slot) >= 0) return false;
-    Append(slot, key, std::forward<Args>(args)...);
-    return true;
-}
-
-template <class V>
-void OrderedDictionary<V>::Reserve(std::size_t count) {
-    entries_.reserve(count);
-    if (count * 2 > slots_.size()) Rehash(count * 2);
-}
-
-template <class V>
-void OrderedDictionary<V>::RestoreCounts(std::int32_t version, std::int32_t hashSize) {
+std::ptrdiff_t OrderedDictionary<V>::Restore(std::vector<Entry> entries, std::int32_t version, std::int32_t hashSize) {
+    entries_ = std::move(entries);
+    slots_.clear();
+    if (const std::ptrdiff_t repeated = entries_.empty() ? -1 : Rehash(entries_.size() * 2); repeated >= 0) {
+        *this = {};
+        return repeated;
+    }
     // As .NET reads a dictionary: buckets for HashSize, grown as its entries went in.
     std::int64_t buckets = hashSize > 0 ? DictionaryPrimeAtLeast(hashSize) : 0;
     if (buckets == 0 && !entries_.empty()) buckets = DictionaryPrimeAtLeast(0);
@@ -260,34 +245,40 @@ void OrderedDictionary<V>::RestoreCounts(std::int32_t version, std::int32_t hash
         buckets = DictionaryPrimeAtLeast(static_cast<std::int32_t>(std::min<std::int64_t>(2 * buckets, INT32_MAX)));
     buckets_ = static_cast<std::int32_t>(buckets);
     version_ = version;
+    return -1;
 }
 
 template <class V>
-template <class Key, class... Args>
-void OrderedDictionary<V>::Append(std::size_t slot, Key&& key, Args&&... args) {
+void OrderedDictionary<V>::Append(std::size_t slot, std::string key, V value) {
     // .NET makes 3 buckets for the first entry and, when full, the next prime >= twice the count.
     if (buckets_ == 0) buckets_ = DictionaryPrimeAtLeast(0);
     else if (static_cast<std::int64_t>(entries_.size()) == buckets_)
         buckets_ = DictionaryPrimeAtLeast(buckets_ > INT32_MAX / 2 ? INT32_MAX : 2 * buckets_);
     ++version_;
-    entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::forward<Key>(key)),
-                          std::forward_as_tuple(std::forward<Args>(args)...));
+    entries_.emplace_back(std::move(key), std::move(value));
     // The lookup slots stay at most half full, so that every probe ends.
-    if (entries_.size() * 2 > slots_.size()) return Rehash(entries_.size() * 4);
+    if (entries_.size() * 2 > slots_.size()) {
+        Rehash(entries_.size() * 4);
+        return;
+    }
     slots_[slot] = static_cast<std::int32_t>(entries_.size());
 }
 
 template <class V>
-void OrderedDictionary<V>::Rehash(std::size_t minimumSlots) {
+std::ptrdiff_t OrderedDictionary<V>::Rehash(std::size_t minimumSlots) {
     std::size_t capacity = 16;
     while (capacity < minimumSlots) capacity *= 2;
     slots_.assign(capacity, 0);
     const std::size_t mask = capacity - 1;
     for (std::size_t e = 0; e < entries_.size(); ++e) {
-        std::size_t i = detail::HashKey(entries_[e].first) & mask;
-        while (slots_[i] != 0) i = (i + 1) & mask;
+        const std::string& key = entries_[e].first;
+        std::size_t i = detail::HashKey(key) & mask;
+        for (; slots_[i] != 0; i = (i + 1) & mask) {
+            if (entries_[static_cast<std::size_t>(slots_[i] - 1)].first == key) return static_cast<std::ptrdiff_t>(e);
+        }
         slots_[i] = static_cast<std::int32_t>(e + 1);
     }
+    return -1;
 }
 
 }  // namespace engine

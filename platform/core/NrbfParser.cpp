@@ -128,6 +128,29 @@ void Parser::ReadRecord(Place place, std::vector<Value>& into, std::size_t slot,
     }
 }
 
+bool Parser::ReadCommonValue(Value& into) {
+    if (Left() == 0) return false;
+    const std::size_t start = Pos();
+    const auto kind = static_cast<Record>(*at_);
+    if (kind == Record::BinaryObjectString) {
+        ++at_;
+        // Only the object table grows here, never the vector that holds `into`.
+        into.bits = ReadString(start);
+        into.kind = Value::Kind::Inline;
+    } else if (kind == Record::MemberReference) {
+        ++at_;
+        into.bits = static_cast<std::uint32_t>(I32());
+        into.kind = Value::Kind::Reference;
+    } else if (kind == Record::ObjectNull) {
+        ++at_;
+        into.kind = Value::Kind::Null;
+    } else {
+        return false;
+    }
+    into.offset = start;
+    return true;
+}
+
 void Parser::FailMisplaced(Record kind, bool inObject, std::size_t start) const {
     switch (kind) {
         case Record::SystemClassWithMembers:
@@ -189,7 +212,7 @@ std::size_t Parser::ReadClass(Record kind, std::size_t start) {
         // Each value goes straight to its slot: a value built aside and copied in would wait
         // for its own stores to land.
         if (m.type == BinaryType::Primitive) ReadPrimitive(m.primitive, graph_.values[firstValue + i]);
-        else ReadRecord(Place::Member, graph_.values, firstValue + i, nullptr);
+        else if (!ReadCommonValue(graph_.values[firstValue + i])) ReadRecord(Place::Member, graph_.values, firstValue + i, nullptr);
     }
     --depth_;
     return self;
@@ -337,7 +360,7 @@ void Parser::ReadElements(std::size_t self, std::int64_t length) {
         std::int64_t nulls = 0;
         const std::size_t slot = elements.size();
         elements.emplace_back();
-        ReadRecord(Place::Element, elements, slot, &nulls);
+        if (!ReadCommonValue(elements[slot])) ReadRecord(Place::Element, elements, slot, &nulls);
         Value& value = elements[slot];
         if (nulls > 0) {
             if (nulls > length - index)
@@ -376,7 +399,12 @@ void Parser::ReadPrimitive(Primitive type, Value& value) {
     std::uint64_t bits = 0;
     if (const std::size_t size = FixedSize(type)) {
         Need(size);
-        for (std::size_t i = 0; i < size; ++i) bits |= std::uint64_t{Byte(i)} << (8 * i);
+        switch (size) {
+            case 1: bits = Byte(0); break;
+            case 2: bits = LittleEndian<2>(); break;
+            case 4: bits = LittleEndian<4>(); break;
+            default: bits = LittleEndian<8>(); break;
+        }
         at_ += size;
     } else if (type == Primitive::Decimal) {
         Text();  // a decimal travels as its text
@@ -435,19 +463,29 @@ std::int32_t Parser::Count(const char* what) {
 // A length-prefixed string: its UTF-8 byte count in 7-bit groups, low first, then the bytes.
 std::string_view Parser::Text() {
     const std::size_t at = Pos();
+    Need(1);
+    // Names and values are short: one byte of length.
+    std::size_t length = Byte(0);
+    if (length < 0x80) ++at_;
+    else length = LongTextLength();
+    if (length > Left())
+        FailWith([length] { return "a string of " + std::to_string(length) + " bytes runs past the end of the stream"; }, at);
+    const std::string_view text(at_, length);
+    at_ += length;
+    return text;
+}
+
+std::size_t Parser::LongTextLength() {
+    const std::size_t at = Pos();
     std::uint64_t length = 0;
     for (int shift = 0;; shift += 7) {
-        if (shift > 28) FailWith([] { return std::string("a string length longer than five bytes"); }, at);
+        if (shift > 28) Fail("a string length longer than five bytes", at);
         const std::uint8_t b = U8();
         length |= std::uint64_t{b & 0x7Fu} << shift;
         if (!(b & 0x80)) break;
     }
-    if (length > INT32_MAX) FailWith([] { return std::string("a string length beyond 2^31"); }, at);
-    if (length > Left())
-        FailWith([length] { return "a string of " + std::to_string(length) + " bytes runs past the end of the stream"; }, at);
-    const std::string_view text(at_, static_cast<std::size_t>(length));
-    at_ += static_cast<std::size_t>(length);
-    return text;
+    if (length > INT32_MAX) Fail("a string length beyond 2^31", at);
+    return static_cast<std::size_t>(length);
 }
 
 }  // namespace engine::nrbf

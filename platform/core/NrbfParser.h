@@ -4,6 +4,7 @@
 // deeper than kMaxDepth, and allocates only in proportion to the bytes it has read.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/IdTable.h"
@@ -111,6 +113,9 @@ private:
     void ReadHeader();
     // Reads a record into into[slot]; a run of nulls gives its length in *nullRun.
     void ReadRecord(Place place, std::vector<Value>& into, std::size_t slot, std::int64_t* nullRun);
+    // The records most values are, a string, a reference or a null, read in place; false, having
+    // read nothing, for any other record, which ReadRecord then takes.
+    inline bool ReadCommonValue(Value& into);
     void ReadLibrary();
     // Each gives the position of the object it read in graph_.objects.
     std::size_t ReadClass(Record kind, std::size_t start);
@@ -147,16 +152,30 @@ private:
     }
     std::int32_t I32() {
         Need(4);
-        const std::uint32_t u = std::uint32_t{Byte(0)} | std::uint32_t{Byte(1)} << 8 | std::uint32_t{Byte(2)} << 16 |
-                                std::uint32_t{Byte(3)} << 24;
+        const auto u = static_cast<std::uint32_t>(LittleEndian<4>());
         at_ += 4;
         return static_cast<std::int32_t>(u);
+    }
+    // The next N bytes as a little-endian number (checked for by the caller): one load where the
+    // machine is little-endian too.
+    template <std::size_t N>
+    std::uint64_t LittleEndian() const {
+        using Word = std::conditional_t<N == 2, std::uint16_t, std::conditional_t<N == 4, std::uint32_t, std::uint64_t>>;
+        if constexpr (std::endian::native == std::endian::little) {
+            Word word;
+            std::memcpy(&word, at_, sizeof word);
+            return word;
+        }
+        std::uint64_t u = 0;
+        for (std::size_t i = 0; i < N; ++i) u |= std::uint64_t{Byte(i)} << (8 * i);
+        return u;
     }
     std::uint8_t Byte(std::size_t ahead) const { return static_cast<std::uint8_t>(at_[ahead]); }
     std::size_t Pos() const { return static_cast<std::size_t>(at_ - begin_); }
     std::size_t Left() const { return static_cast<std::size_t>(end_ - at_); }
     std::int32_t Count(const char* what);  // a non-negative int32
     inline std::string_view Text();
+    std::size_t LongTextLength();  // a length of more than one byte
 
     // The position as pointers: the values' 64-bit fields are stored to all the time, and a
     // position of the same type could be one of them as far as the compiler knows, to be read

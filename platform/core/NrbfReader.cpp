@@ -4,7 +4,9 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <tuple>
 #include <type_traits>
+#include <vector>
 
 namespace engine {
 
@@ -30,7 +32,7 @@ std::string_view Trim(std::string_view s) {
 
 // "Base[[A, assembly],[B, assembly]]" (or "Base[A,B]") with the given argument types; the
 // assemblies may be spelled any way (mscorlib in full or short, another core library).
-bool IsGeneric(std::string_view name, std::string_view base, std::initializer_list<std::string_view> arguments) {
+bool IsGenericSpelledAnyWay(std::string_view name, std::string_view base, std::initializer_list<std::string_view> arguments) {
     if (name.substr(0, base.size()) != base) return false;
     name.remove_prefix(base.size());
     if (name.size() < 2 || name.front() != '[' || name.back() != ']') return false;
@@ -89,6 +91,12 @@ std::string Describe(const Value& value) {
     return "?";
 }
 
+// The name a .NET writer gives the type first, then any other spelling of it.
+bool IsGeneric(std::string_view name, std::string_view usual, std::string_view base,
+               std::initializer_list<std::string_view> arguments) {
+    return name == usual || IsGenericSpelledAnyWay(name, base, arguments);
+}
+
 constexpr std::string_view kDictionary = "System.Collections.Generic.Dictionary`2";
 constexpr std::string_view kKeyValuePair = "System.Collections.Generic.KeyValuePair`2";
 constexpr std::string_view kList = "System.Collections.Generic.List`1";
@@ -98,6 +106,21 @@ constexpr std::string_view kInt32 = "System.Int32";
 [[noreturn]] void Fail(const std::string& what, std::size_t offset) { throw SaveFormatError(what, offset); }
 
 }  // namespace
+
+// Every entry passes through these two; their failures are made out of line.
+inline const Object& NrbfReader::Target(const Value& reference, std::string_view what) const {
+    if (reference.kind == Value::Kind::Inline) return graph_.objects[reference.bits];
+    const Object* object = reference.kind == Value::Kind::Reference ? graph_.Find(reference.id()) : nullptr;
+    if (!object) FailNoTarget(reference, what);
+    return *object;
+}
+
+inline std::optional<std::string_view> NrbfReader::TextAt(const Value& value, std::string_view what) const {
+    if (value.kind == Value::Kind::Null) return std::nullopt;
+    const Object& object = Target(value, what);
+    if (object.kind != Object::Kind::String) FailNotString(value, what);
+    return object.text;
+}
 
 SaveRecord NrbfReader::Read(std::string_view bytes) {
     const nrbf::Graph graph = nrbf::Parser::Parse(bytes);
@@ -112,7 +135,7 @@ SaveRecord NrbfReader::ReadSaveData() {
                  (root->kind == Object::Kind::Class ? "a " + Quoted(graph_.ClassOf(*root).name) : std::string("no class")) +
                  ", not a SaveData record",
              root->offset);
-    const Fields f{graph_, *root, "SaveData"};
+    const Fields f(graph_, *root);
     // Every member is named, so that none is made by default and thrown away (a new record's
     // empty collections); a braced list is evaluated in order, which keeps the members' order.
     return SaveRecord{
@@ -145,7 +168,8 @@ std::shared_ptr<OrderedDictionary<V>> NrbfReader::ReadDictionary(const Value& me
     constexpr bool strings = std::is_same_v<V, NullableString>;
     const std::string what = Quoted(memberName);
     const Fields d = ClassAt(member, what);
-    if (!IsGeneric(d.className, kDictionary, {kString, strings ? kString : kInt32}))
+    if (!IsGeneric(d.className, strings ? nrbf::kStringDictionaryName : nrbf::kIntDictionaryName, kDictionary,
+                   {kString, strings ? kString : kInt32}))
         Fail(what + " is a " + Quoted(d.className) + ", not a Dictionary<string," + (strings ? "string>" : "int>"),
              d.object.offset);
     const std::int32_t version = d.Int32("Version");
@@ -156,43 +180,55 @@ std::shared_ptr<OrderedDictionary<V>> NrbfReader::ReadDictionary(const Value& me
     const Value* pairs = d.Find("KeyValuePairs");
     if (pairs && pairs->kind == Value::Kind::Null && hashSize != 0)
         Fail(what + " has buckets but its entries are null", pairs->offset);
+    std::vector<typename OrderedDictionary<V>::Entry> entries;
+    std::span<const Value> elements;
     if (pairs && pairs->kind != Value::Kind::Null) {
-        const Object& array = Target(*pairs, what + " KeyValuePairs");
-        if (array.kind != Object::Kind::Array) Fail(what + " KeyValuePairs is not an array", array.offset);
-        const auto elements = graph_.ValuesOf(array);
+        const Object& array = ArrayAt(*pairs, what, "KeyValuePairs");
+        elements = graph_.ValuesOf(array);
         if (static_cast<std::int64_t>(elements.size()) != array.length)
             Fail(what + " has a null entry", array.offset);
-        dictionary->Reserve(elements.size());
+        entries.reserve(elements.size());
         PairLayout layout;
-        for (const Value& element : elements) ReadPair(element, *dictionary, layout);
+        for (const Value& element : elements) ReadPair(element, entries, layout);
     }
-    dictionary->RestoreCounts(version, hashSize);
+    if (const std::ptrdiff_t repeated = dictionary->Restore(std::move(entries), version, hashSize); repeated >= 0)
+        FailRepeatedKey(elements[static_cast<std::size_t>(repeated)]);
     return dictionary;
 }
 
 template <class V>
-void NrbfReader::ReadPair(const Value& element, OrderedDictionary<V>& into, PairLayout& layout) {
-    const Fields pair = ClassAt(element, "a dictionary entry");
-    if (pair.object.metadata != layout.metadata) layout = PairLayoutOf<V>(pair);
-    const auto values = graph_.ValuesOf(pair.object);
+void NrbfReader::ReadPair(const Value& element, std::vector<std::pair<std::string, V>>& into, PairLayout& layout) const {
+    const Object& pair = Target(element, "a dictionary entry");
+    if (pair.kind != Object::Kind::Class || pair.metadata != layout.metadata)
+        layout = PairLayoutOf<V>(ClassAt(element, "a dictionary entry"));
+    const Value* values = graph_.values.data() + pair.firstValue;
     const Value& keyValue = values[layout.key];
     const std::optional<std::string_view> key = TextAt(keyValue, "a dictionary key");
     if (!key) Fail("a dictionary key is null", keyValue.offset);
     const Value& value = values[layout.value];
-    bool added;
     if constexpr (std::is_same_v<V, NullableString>) {
         const std::optional<std::string_view> text = TextAt(value, "a dictionary value");
-        added = text ? into.TryEmplace(*key, std::in_place, *text) : into.TryEmplace(*key, std::nullopt);
+        if (text) into.emplace_back(std::piecewise_construct, std::forward_as_tuple(*key), std::forward_as_tuple(std::in_place, *text));
+        else into.emplace_back(std::piecewise_construct, std::forward_as_tuple(*key), std::forward_as_tuple());
     } else {
-        added = into.TryEmplace(*key, Fields::Int32Of(value, pair.className, "value"));
+        into.emplace_back(std::piecewise_construct, std::forward_as_tuple(*key),
+                          std::forward_as_tuple(Fields::Int32Of(value, graph_.ClassOf(pair).name, "value")));
     }
-    if (!added) Fail("the key " + Quoted(*key) + " occurs twice", keyValue.offset);
+}
+
+// Only a pair read before can repeat a key: its class and key are known good.
+void NrbfReader::FailRepeatedKey(const Value& element) const {
+    const Object& pair = Target(element, "a dictionary entry");
+    const Fields fields(graph_, pair);
+    const Value& key = fields.Get("key");
+    Fail("the key " + Quoted(*TextAt(key, "a dictionary key")) + " occurs twice", key.offset);
 }
 
 template <class V>
 NrbfReader::PairLayout NrbfReader::PairLayoutOf(const Fields& pair) const {
     constexpr bool strings = std::is_same_v<V, NullableString>;
-    if (!IsGeneric(pair.className, kKeyValuePair, {kString, strings ? kString : kInt32}))
+    if (!IsGeneric(pair.className, strings ? nrbf::kStringPairName : nrbf::kIntPairName, kKeyValuePair,
+                   {kString, strings ? kString : kInt32}))
         Fail("a dictionary entry is a " + Quoted(pair.className), pair.object.offset);
     const Value* first = graph_.ValuesOf(pair.object).data();
     PairLayout layout;
@@ -205,14 +241,13 @@ NrbfReader::PairLayout NrbfReader::PairLayoutOf(const Fields& pair) const {
 std::shared_ptr<StringList> NrbfReader::ReadList(const Value& member) {
     if (member.kind == Value::Kind::Null) return nullptr;
     const Fields l = ClassAt(member, "'listCodes'");
-    if (!IsGeneric(l.className, kList, {kString}))
+    if (!IsGeneric(l.className, nrbf::kStringListName, kList, {kString}))
         Fail("'listCodes' is a " + Quoted(l.className) + ", not a List<string>", l.object.offset);
     const Value& itemsValue = l.Get("_items");
     const std::int32_t size = l.Int32("_size");
     const std::int32_t version = l.Int32("_version");
     if (itemsValue.kind == Value::Kind::Null) Fail("'listCodes' has no item array", itemsValue.offset);
-    const Object& items = Target(itemsValue, "'listCodes' _items");
-    if (items.kind != Object::Kind::Array) Fail("'listCodes' _items is not an array", items.offset);
+    const Object& items = ArrayAt(itemsValue, "'listCodes'", "_items");
     // Nulls cost almost nothing in the stream; the list may not claim more items than bytes.
     if (size < 0 || size > items.length || static_cast<std::size_t>(size) > streamSize_)
         Fail("'listCodes' claims " + std::to_string(size) + " items in an array of " + std::to_string(items.length),
@@ -231,7 +266,21 @@ std::shared_ptr<StringList> NrbfReader::ReadList(const Value& member) {
 NrbfReader::Fields NrbfReader::ClassAt(const Value& value, std::string_view what) const {
     const Object& object = Target(value, what);
     if (object.kind != Object::Kind::Class) FailNotClass(object, value, what);
-    return Fields{graph_, object, graph_.ClassOf(object).name};
+    return Fields(graph_, object);
+}
+
+const Object& NrbfReader::ArrayAt(const Value& value, std::string_view owner, std::string_view member) const {
+    const Object* object = value.kind == Value::Kind::Inline      ? &graph_.objects[value.bits]
+                           : value.kind == Value::Kind::Reference ? graph_.Find(value.id())
+                                                                  : nullptr;
+    if (!object || object->kind != Object::Kind::Array) FailNotArray(object, value, owner, member);
+    return *object;
+}
+
+void NrbfReader::FailNotArray(const Object* object, const Value& value, std::string_view owner, std::string_view member) {
+    const std::string what = std::string(owner) + " " + std::string(member);
+    if (!object) FailNoTarget(value, what);
+    Fail(what + " is not an array", object->offset);
 }
 
 void NrbfReader::FailNotClass(const Object& object, const Value& value, std::string_view what) {
@@ -240,25 +289,11 @@ void NrbfReader::FailNotClass(const Object& object, const Value& value, std::str
          value.offset);
 }
 
-const Object& NrbfReader::Target(const Value& reference, std::string_view what) const {
-    if (reference.kind == Value::Kind::Inline) return graph_.objects[reference.bits];
-    const Object* object = reference.kind == Value::Kind::Reference ? graph_.Find(reference.id()) : nullptr;
-    if (!object) FailNoTarget(reference, what);
-    return *object;
-}
-
 void NrbfReader::FailNoTarget(const Value& reference, std::string_view what) {
     if (reference.kind != Value::Kind::Reference)
         Fail(std::string(what) + " is " + Describe(reference) + ", not an object", reference.offset);
     Fail(std::string(what) + " refers to object " + std::to_string(reference.id()) + ", which is not in the stream",
          reference.offset);
-}
-
-std::optional<std::string_view> NrbfReader::TextAt(const Value& value, std::string_view what) const {
-    if (value.kind == Value::Kind::Null) return std::nullopt;
-    const Object& object = Target(value, what);
-    if (object.kind != Object::Kind::String) FailNotString(value, what);
-    return object.text;
 }
 
 void NrbfReader::FailNotString(const Value& value, std::string_view what) {
@@ -270,10 +305,14 @@ NullableString NrbfReader::StringAt(const Value& value, std::string_view what) c
     return text ? NullableString(std::string(*text)) : std::nullopt;
 }
 
+NrbfReader::Fields::Fields(const nrbf::Graph& graph, const nrbf::Object& of)
+    : object(of),
+      className(graph.ClassOf(of).name),
+      members(graph.MembersOf(graph.ClassOf(of))),
+      values(graph.ValuesOf(of)) {}
+
 // Members usually come in the order they are asked for, so the search starts after the last find.
 const Value* NrbfReader::Fields::Find(std::string_view name) const {
-    const auto members = graph.MembersOf(graph.ClassOf(object));
-    const auto values = graph.ValuesOf(object);
     for (std::size_t n = 0, i = next; n < members.size(); ++n, ++i) {
         if (i == members.size()) i = 0;
         if (!nrbf::SameName(members[i].name, name)) continue;

@@ -31,14 +31,17 @@ private:
         std::size_t value = 0;
     };
     template <class V>
-    void ReadPair(const nrbf::Value& element, OrderedDictionary<V>& into, PairLayout& layout);
+    void ReadPair(const nrbf::Value& element, std::vector<std::pair<std::string, V>>& into, PairLayout& layout) const;
+    [[noreturn, gnu::cold, gnu::noinline]] void FailRepeatedKey(const nrbf::Value& element) const;
     std::shared_ptr<StringList> ReadList(const nrbf::Value& member);
 
     // One class object's members, looked up by name.
     struct Fields {
-        const nrbf::Graph& graph;
+        Fields(const nrbf::Graph& graph, const nrbf::Object& object);
         const nrbf::Object& object;
         std::string_view className;
+        std::span<const nrbf::Member> members;
+        std::span<const nrbf::Value> values;
         mutable std::size_t next = 0;
         const nrbf::Value* Find(std::string_view name) const;
         const nrbf::Value& Get(std::string_view name) const;
@@ -50,6 +53,10 @@ private:
     PairLayout PairLayoutOf(const Fields& pair) const;
     Fields ClassAt(const nrbf::Value& value, std::string_view what) const;
     const nrbf::Object& Target(const nrbf::Value& reference, std::string_view what) const;
+    // The array a collection's member refers to; owner and member name it in a failure.
+    const nrbf::Object& ArrayAt(const nrbf::Value& value, std::string_view owner, std::string_view member) const;
+    [[noreturn, gnu::cold, gnu::noinline]] static void FailNotArray(const nrbf::Object* object, const nrbf::Value& value,
+                                                                    std::string_view owner, std::string_view member);
     [[noreturn, gnu::cold, gnu::noinline]] static void FailNotClass(const nrbf::Object& object, const nrbf::Value& value,
                                                                     std::string_view what);
     [[noreturn, gnu::cold, gnu::noinline]] static void FailNoTarget(const nrbf::Value& reference, std::string_view what);

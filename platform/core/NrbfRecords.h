@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace engine::nrbf {
 
@@ -67,5 +68,26 @@ enum class ArrayShape : std::uint8_t {
     JaggedOffset = 4,
     RectangularOffset = 5,
 };
+
+// The collections' type names as a .NET writer spells them, each type argument naming .NET
+// Framework's mscorlib in full. Readers take other spellings of the arguments too.
+#define REVSTAND_MSCORLIB_TYPE(type) "[" type ", mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]"
+inline constexpr std::string_view kStringDictionaryName =
+    "System.Collections.Generic.Dictionary`2[" REVSTAND_MSCORLIB_TYPE("System.String") "," REVSTAND_MSCORLIB_TYPE(
+        "System.String") "]";
+inline constexpr std::string_view kIntDictionaryName =
+    "System.Collections.Generic.Dictionary`2[" REVSTAND_MSCORLIB_TYPE("System.String") "," REVSTAND_MSCORLIB_TYPE(
+        "System.Int32") "]";
+inline constexpr std::string_view kStringListName =
+    "System.Collections.Generic.List`1[" REVSTAND_MSCORLIB_TYPE("System.String") "]";
+inline constexpr std::string_view kComparerName =
+    "System.Collections.Generic.GenericEqualityComparer`1[" REVSTAND_MSCORLIB_TYPE("System.String") "]";
+inline constexpr std::string_view kStringPairName =
+    "System.Collections.Generic.KeyValuePair`2[" REVSTAND_MSCORLIB_TYPE("System.String") "," REVSTAND_MSCORLIB_TYPE(
+        "System.String") "]";
+inline constexpr std::string_view kIntPairName =
+    "System.Collections.Generic.KeyValuePair`2[" REVSTAND_MSCORLIB_TYPE("System.String") "," REVSTAND_MSCORLIB_TYPE(
+        "System.Int32") "]";
+#undef REVSTAND_MSCORLIB_TYPE
 
 }  // namespace engine::nrbf

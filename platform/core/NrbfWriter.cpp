@@ -13,26 +13,12 @@ using nrbf::BinaryType;
 using nrbf::Primitive;
 using nrbf::Record;
 
-// The stream names the collections' types as .NET Framework's mscorlib declares them.
-const std::string kMscorlib = "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
-std::string TypeArgument(std::string_view type) { return "[" + std::string(type) + ", " + kMscorlib + "]"; }
-std::string GenericType(std::string_view name, std::string_view a, std::string_view b = {}) {
-    std::string text = std::string(name) + "[" + TypeArgument(a);
-    if (!b.empty()) text += "," + TypeArgument(b);
-    return text + "]";
-}
-
-const std::string kStringDictionaryName =
-    GenericType("System.Collections.Generic.Dictionary`2", "System.String", "System.String");
-const std::string kIntDictionaryName =
-    GenericType("System.Collections.Generic.Dictionary`2", "System.String", "System.Int32");
-const std::string kStringListName = GenericType("System.Collections.Generic.List`1", "System.String");
-const std::string kComparerName =
-    GenericType("System.Collections.Generic.GenericEqualityComparer`1", "System.String");
-const std::string kStringPairName =
-    GenericType("System.Collections.Generic.KeyValuePair`2", "System.String", "System.String");
-const std::string kIntPairName =
-    GenericType("System.Collections.Generic.KeyValuePair`2", "System.String", "System.Int32");
+using nrbf::kComparerName;
+using nrbf::kIntDictionaryName;
+using nrbf::kIntPairName;
+using nrbf::kStringDictionaryName;
+using nrbf::kStringListName;
+using nrbf::kStringPairName;
 
 // A string as the stream writes it: its byte length, seven bits a byte with the high bit saying
 // "more follows", then its UTF-8 bytes.
@@ -93,7 +79,7 @@ const std::string kSaveDataMetadata = [] {
 }();
 
 // A dictionary writes what its GetObjectData gives: KeyValuePairs only once it has buckets.
-std::string DictionaryMetadata(const std::string& name, const std::string& pairName, bool withPairs) {
+std::string DictionaryMetadata(std::string_view name, std::string_view pairName, bool withPairs) {
     Block b;
     b.Text(name);
     if (withPairs) b.Names({"Version", "Comparer", "HashSize", "KeyValuePairs"});
@@ -101,7 +87,7 @@ std::string DictionaryMetadata(const std::string& name, const std::string& pairN
     b.Type(BinaryType::Primitive).Type(BinaryType::SystemClass).Type(BinaryType::Primitive);
     if (withPairs) b.Type(BinaryType::SystemClass);
     b.Type(Primitive::Int32).Text(kComparerName).Type(Primitive::Int32);
-    if (withPairs) b.Text(pairName + "[]");
+    if (withPairs) b.Text(std::string(pairName) + "[]");
     return b;
 }
 
@@ -136,7 +122,7 @@ const std::string kIntPairMetadata = Block()
 
 // A pair array: one-dimensional, of the pair struct.
 const std::string kPairArrayShape = Block().Byte(static_cast<std::uint8_t>(nrbf::ArrayShape::Single)).Int32(1);
-std::string PairArrayElementType(const std::string& pairName) {
+std::string PairArrayElementType(std::string_view pairName) {
     return Block().Type(BinaryType::SystemClass).Text(pairName);
 }
 const std::string kStringPairElementType = PairArrayElementType(kStringPairName);
@@ -214,7 +200,7 @@ template <class V>
 void NrbfWriter::WriteDictionary(const OrderedDictionary<V>& dictionary, std::int32_t id, Kind pairsKind) {
     const bool withPairs = dictionary.bucketCount() > 0;
     const bool strings = pairsKind == Kind::StringPairs;
-    const std::string& className = strings ? kStringDictionaryName : kIntDictionaryName;
+    const std::string_view className = strings ? kStringDictionaryName : kIntDictionaryName;
     const std::string& metadata = (strings ? kStringDictionaryMetadata : kIntDictionaryMetadata)[withPairs];
     WriteClassHeader(Record::SystemClassWithMembersAndTypes, id, className, withPairs ? 4 : 3, metadata);
     Int32(dictionary.version());

@@ -27,14 +27,28 @@ TEST(SaveCollections, ADictionaryGrowsAndCountsLikeDotNets) {
 }
 
 TEST(SaveCollections, ARestoredDictionaryTakesItsBucketsAsMonoReadsThem) {
+    std::vector<engine::StringDictionary::Entry> entries;
+    for (int i = 0; i < 40; ++i) entries.emplace_back(std::to_string(i) + "k", "0");
     engine::StringDictionary d;
-    for (int i = 0; i < 40; ++i) d.Add(std::to_string(i) + "k", "0");
-    d.RestoreCounts(5, 40);
+    EXPECT_EQ(d.Restore(entries, 5, 40), -1);
     EXPECT_EQ(d.bucketCount(), 47);
-    d.RestoreCounts(5, 1);  // too few for the entries: grown as they went in
+    EXPECT_EQ(d.Restore(entries, 5, 1), -1);  // too few for the entries: grown as they went in
     EXPECT_EQ(d.bucketCount(), 89);
     EXPECT_EQ(d.version(), 5);
+    EXPECT_EQ(*d.Find("39k"), "0");
+    d.Set("40k", "1");  // grows on from the restored numbers
+    EXPECT_EQ(d.at(40).first, "40k");
+    EXPECT_EQ(d.version(), 6);
     EXPECT_EQ(engine::DictionaryPrimeAtLeast(7199370), 7199371);  // beyond the table
+}
+
+TEST(SaveCollections, ARestoreWithARepeatedKeyNamesItAndRestoresNothing) {
+    engine::StringDictionary d;
+    d.Set("kept", "1");
+    EXPECT_EQ(d.Restore({{"a", "0"}, {"b", "0"}, {"c", std::nullopt}, {"b", "1"}}, 4, 7), 3);
+    EXPECT_TRUE(d.empty());
+    EXPECT_FALSE(d.ContainsKey("a"));
+    EXPECT_EQ(d.version(), 0);
 }
 
 TEST(SaveCollections, AListGrowsItsCapacityLikeDotNets) {
