@@ -1,18 +1,9 @@
 #include "platform/core/IdTable.h"
 
-#include <algorithm>
-
 namespace engine::nrbf {
 
-void IdTable::GrowDirect(std::size_t place) {
-    // Doubling keeps a stream of rising ids at a few moves; the cap keeps it within directIds_.
-    std::size_t size = direct_.empty() ? 256 : direct_.size() * 2;
-    while (size <= place) size *= 2;
-    direct_.resize(std::min(size, directIds_), 0);
-}
-
 void IdTable::Grow() {
-    std::vector<std::pair<std::int32_t, std::uint32_t>> old(slots_.empty() ? 256 : slots_.size() * 2);
+    decltype(slots_) old(slots_.empty() ? 256 : slots_.size() * 2, slots_.get_allocator());
     old.swap(slots_);
     const std::size_t mask = slots_.size() - 1;
     for (const auto& slot : old) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory_resource>
 #include <utility>
 #include <vector>
 
@@ -12,15 +13,13 @@ namespace engine::nrbf {
 
 class IdTable {
 public:
-    IdTable() = default;
-    // Ids of less than directIds / 2 either way take the array, which grows only as far as the
-    // farthest such id.
-    explicit IdTable(std::size_t directIds) : directIds_(directIds) {}
+    // Ids of less than directIds / 2 either way take the array.
+    explicit IdTable(std::size_t directIds = 0, std::pmr::memory_resource* memory = std::pmr::get_default_resource())
+        : direct_(directIds, 0, memory), slots_(memory) {}
 
     // False, changing nothing, when the id is there already.
     bool Insert(std::int32_t id, std::size_t index) {
-        if (const std::size_t at = DirectPlace(id); at < directIds_) {
-            if (at >= direct_.size()) GrowDirect(at);
+        if (const std::size_t at = DirectPlace(id); at < direct_.size()) {
             if (direct_[at] != 0) return false;
             direct_[at] = static_cast<std::uint32_t>(index + 1);
             return true;
@@ -37,9 +36,7 @@ public:
     }
     // The index stored for the id, or -1.
     std::ptrdiff_t Find(std::int32_t id) const {
-        if (const std::size_t at = DirectPlace(id); at < directIds_) {
-            return at < direct_.size() ? static_cast<std::ptrdiff_t>(direct_[at]) - 1 : -1;
-        }
+        if (const std::size_t at = DirectPlace(id); at < direct_.size()) return static_cast<std::ptrdiff_t>(direct_[at]) - 1;
         if (slots_.empty()) return -1;
         const std::size_t mask = slots_.size() - 1;
         for (std::size_t i = SlotOf(id, mask); slots_[i].second != 0; i = (i + 1) & mask) {
@@ -56,12 +53,10 @@ private:
     static std::size_t SlotOf(std::int32_t id, std::size_t mask) {
         return (static_cast<std::uint32_t>(id) * 0x9E3779B1u) & mask;
     }
-    void GrowDirect(std::size_t place);
     void Grow();
 
-    std::size_t directIds_ = 0;
-    std::vector<std::uint32_t> direct_;                          // index + 1; 0 for no object
-    std::vector<std::pair<std::int32_t, std::uint32_t>> slots_;  // index + 1; 0 for a free slot
+    std::pmr::vector<std::uint32_t> direct_;                          // index + 1; 0 for no object
+    std::pmr::vector<std::pair<std::int32_t, std::uint32_t>> slots_;  // index + 1; 0 for a free slot
     std::size_t count_ = 0;                                      // entries in slots_
 };
 

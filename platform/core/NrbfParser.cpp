@@ -42,17 +42,41 @@ std::size_t NameMark(std::string_view name) {
 
 }  // namespace
 
+// Room for what a typical stream holds, in proportion to its size (a save averages an object
+// per 40 bytes and a value per 30). Every object takes five bytes or more; a table of an eighth
+// as many ids as the stream has bytes costs at most half a byte per byte of it.
+constexpr std::size_t kBytesPerObject = 32;
+constexpr std::size_t kBytesPerValue = 24;
+constexpr std::size_t kBytesPerMember = 64;
+constexpr std::size_t kBytesPerClass = 256;
+constexpr std::size_t kBytesPerId = 8;
+
+Graph::Graph(std::size_t streamSize)
+    : memory_(std::make_unique<std::pmr::monotonic_buffer_resource>(
+          streamSize / kBytesPerObject * sizeof(Object) + streamSize / kBytesPerValue * sizeof(Value) +
+          streamSize / kBytesPerMember * sizeof(Member) + streamSize / kBytesPerClass * sizeof(ClassMetadata) +
+          streamSize / kBytesPerId * sizeof(std::uint32_t) + streamSize / 2 + 1024)),
+      objects(memory_.get()),
+      classes(memory_.get()),
+      members(memory_.get()),
+      values(memory_.get()),
+      index(streamSize / kBytesPerId, memory_.get()) {
+    objects.reserve(streamSize / kBytesPerObject);
+    values.reserve(streamSize / kBytesPerValue);
+    members.reserve(streamSize / kBytesPerMember);
+    classes.reserve(streamSize / kBytesPerClass);
+}
+
+Parser::Parser(std::string_view bytes)
+    : begin_(bytes.data()),
+      at_(begin_),
+      end_(begin_ + bytes.size()),
+      graph_(bytes.size()),
+      libraries_(graph_.memory()),
+      pending_(graph_.memory()) {}
+
 Graph Parser::Parse(std::string_view bytes) {
     Parser p(bytes);
-    // Room for what a typical stream holds, in proportion to its size (a save averages an
-    // object per 40 bytes and a value per 30).
-    p.graph_.objects.reserve(bytes.size() / 32);
-    // Every object takes five bytes or more; a table of an eighth as many ids as the stream has
-    // bytes costs at most half a byte per byte of it.
-    p.graph_.index = IdTable(bytes.size() / 8);
-    p.graph_.values.reserve(bytes.size() / 24);
-    p.graph_.members.reserve(bytes.size() / 64);
-    p.graph_.classes.reserve(bytes.size() / 256);
     p.ReadHeader();
     // A top-level record is no one's value: it is read into a slot of its own and left there.
     p.pending_.emplace_back();
@@ -79,7 +103,7 @@ void Parser::ReadHeader() {
              versionAt);
 }
 
-void Parser::ReadRecord(Place place, std::vector<Value>& into, std::size_t slot, std::int64_t* nullRun) {
+void Parser::ReadRecord(Place place, std::pmr::vector<Value>& into, std::size_t slot, std::int64_t* nullRun) {
     for (;;) {
         const std::size_t start = Pos();
         const auto kind = static_cast<Record>(U8());
@@ -128,26 +152,37 @@ void Parser::ReadRecord(Place place, std::vector<Value>& into, std::size_t slot,
     }
 }
 
-bool Parser::ReadCommonValue(Value& into) {
+bool Parser::ReadCommonValue(std::pmr::vector<Value>& into, std::size_t slot) {
     if (Left() == 0) return false;
     const std::size_t start = Pos();
     const auto kind = static_cast<Record>(*at_);
-    if (kind == Record::BinaryObjectString) {
-        ++at_;
-        // Only the object table grows here, never the vector that holds `into`.
-        into.bits = ReadString(start);
-        into.kind = Value::Kind::Inline;
-    } else if (kind == Record::MemberReference) {
-        ++at_;
-        into.bits = static_cast<std::uint32_t>(I32());
-        into.kind = Value::Kind::Reference;
-    } else if (kind == Record::ObjectNull) {
-        ++at_;
-        into.kind = Value::Kind::Null;
-    } else {
-        return false;
+    Value::Kind what = Value::Kind::Null;
+    std::uint64_t bits = 0;
+    switch (kind) {
+        case Record::BinaryObjectString:
+            ++at_;
+            what = Value::Kind::Inline;
+            bits = ReadString(start);
+            break;
+        case Record::MemberReference:
+            ++at_;
+            what = Value::Kind::Reference;
+            bits = static_cast<std::uint32_t>(I32());
+            break;
+        case Record::ObjectNull: ++at_; break;
+        // The pairs of a dictionary after the first: a run of records borrowing one class.
+        case Record::ClassWithId:
+            ++at_;
+            what = Value::Kind::Inline;
+            bits = ReadClass(kind, start);
+            break;
+        default: return false;
     }
-    into.offset = start;
+    // Written once read: a class read inside may have moved `into`.
+    Value& value = into[slot];
+    value.kind = what;
+    value.bits = bits;
+    value.offset = start;
     return true;
 }
 
@@ -212,7 +247,7 @@ std::size_t Parser::ReadClass(Record kind, std::size_t start) {
         // Each value goes straight to its slot: a value built aside and copied in would wait
         // for its own stores to land.
         if (m.type == BinaryType::Primitive) ReadPrimitive(m.primitive, graph_.values[firstValue + i]);
-        else if (!ReadCommonValue(graph_.values[firstValue + i])) ReadRecord(Place::Member, graph_.values, firstValue + i, nullptr);
+        else if (!ReadCommonValue(graph_.values, firstValue + i)) ReadRecord(Place::Member, graph_.values, firstValue + i, nullptr);
     }
     --depth_;
     return self;
@@ -353,14 +388,14 @@ std::size_t Parser::ReadArray(Record kind, std::size_t start) {
 // The elements gather at the top of pending_ (an array nested in one of them gathers above
 // and is gone before the next), then move to graph_.values in one piece.
 void Parser::ReadElements(std::size_t self, std::int64_t length) {
-    std::vector<Value>& elements = pending_;
+    std::pmr::vector<Value>& elements = pending_;
     const std::size_t base = elements.size();
     elements.reserve(base + static_cast<std::size_t>(std::min<std::int64_t>(length, static_cast<std::int64_t>(Left()))));
     for (std::int64_t index = 0; index < length;) {
         std::int64_t nulls = 0;
         const std::size_t slot = elements.size();
         elements.emplace_back();
-        if (!ReadCommonValue(elements[slot])) ReadRecord(Place::Element, elements, slot, &nulls);
+        if (!ReadCommonValue(elements, slot)) ReadRecord(Place::Element, elements, slot, &nulls);
         Value& value = elements[slot];
         if (nulls > 0) {
             if (nulls > length - index)

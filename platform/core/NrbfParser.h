@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <memory_resource>
 #include <optional>
 #include <span>
 #include <string>
@@ -75,14 +77,24 @@ struct Object {
     std::size_t valueCount = 0;
 };
 
+// The objects of a stream and their parts. Its vectors draw on one block of its own, sized for
+// the stream and released whole with the graph.
 class Graph {
 public:
-    std::int32_t rootId = 0;
-    std::vector<Object> objects;
-    std::vector<ClassMetadata> classes;
-    std::vector<Member> members;
-    std::vector<Value> values;
+    explicit Graph(std::size_t streamSize = 0);
 
+private:
+    std::unique_ptr<std::pmr::monotonic_buffer_resource> memory_;  // first: it outlives the vectors
+
+public:
+    std::int32_t rootId = 0;
+    std::pmr::vector<Object> objects;
+    std::pmr::vector<ClassMetadata> classes;
+    std::pmr::vector<Member> members;
+    std::pmr::vector<Value> values;
+    IdTable index;  // object id -> position in `objects`
+
+    std::pmr::memory_resource* memory() const { return memory_.get(); }
     const Object* Find(std::int32_t id) const {
         const std::ptrdiff_t i = index.Find(id);
         return i < 0 ? nullptr : &objects[static_cast<std::size_t>(i)];
@@ -94,7 +106,6 @@ public:
     std::span<const Member> MembersOf(const ClassMetadata& c) const {
         return {members.data() + c.firstMember, c.memberCount};
     }
-    IdTable index;  // object id -> position in `objects`
 };
 
 class Parser {
@@ -108,14 +119,15 @@ public:
 
 private:
     enum class Place { TopLevel, Member, Element };
-    explicit Parser(std::string_view bytes) : begin_(bytes.data()), at_(begin_), end_(begin_ + bytes.size()) {}
+    explicit Parser(std::string_view bytes);
 
     void ReadHeader();
     // Reads a record into into[slot]; a run of nulls gives its length in *nullRun.
-    void ReadRecord(Place place, std::vector<Value>& into, std::size_t slot, std::int64_t* nullRun);
-    // The records most values are, a string, a reference or a null, read in place; false, having
-    // read nothing, for any other record, which ReadRecord then takes.
-    inline bool ReadCommonValue(Value& into);
+    void ReadRecord(Place place, std::pmr::vector<Value>& into, std::size_t slot, std::int64_t* nullRun);
+    // The records most values are, a string, a reference, a null or a class borrowed, read into
+    // into[slot] on a short path; false, having read nothing, for any other record, which
+    // ReadRecord then takes.
+    inline bool ReadCommonValue(std::pmr::vector<Value>& into, std::size_t slot);
     void ReadLibrary();
     // Each gives the position of the object it read in graph_.objects.
     std::size_t ReadClass(Record kind, std::size_t start);
@@ -185,9 +197,9 @@ private:
     const char* end_;
     int depth_ = 0;
     Graph graph_;
-    std::vector<std::int32_t> libraries_;
+    std::pmr::vector<std::int32_t> libraries_;
     std::optional<std::pair<std::int32_t, std::size_t>> lastBorrowed_;  // metadata id -> class
-    std::vector<Value> pending_;  // the top-level slot, then the elements of the arrays being read
+    std::pmr::vector<Value> pending_;  // the top-level slot, then the elements of the arrays being read
 };
 
 }  // namespace engine::nrbf
