@@ -1,6 +1,7 @@
 #include "platform/core/NrbfParser.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -36,8 +37,10 @@ std::size_t FixedSize(Primitive type) {
     }
 }
 
-std::size_t NameMark(std::string_view name) {
-    return name.empty() ? 0 : name.size() * 7 + static_cast<unsigned char>(name.back());
+std::uint8_t NameMark(std::string_view name) {
+    if (name.empty()) return 0;
+    const auto letter = [name](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(name[i])); };
+    return static_cast<std::uint8_t>(name.size() * 7 + letter(name.size() - 1) * 3 + letter(0) + letter(name.size() / 2) * 5);
 }
 
 }  // namespace
@@ -75,8 +78,9 @@ Parser::Parser(std::string_view bytes)
       libraries_(graph_.memory()),
       pending_(graph_.memory()) {}
 
-Graph Parser::Parse(std::string_view bytes) {
+Graph Parser::Parse(std::string_view bytes, std::span<const FamiliarClass> familiar) {
     Parser p(bytes);
+    p.familiar_ = familiar;
     p.ReadHeader();
     // A top-level record is no one's value: it is read into a slot of its own and left there.
     p.pending_.emplace_back();
@@ -266,7 +270,56 @@ std::size_t Parser::FindBorrowed(std::int32_t metadataId, std::size_t start) {
     return known->metadata;
 }
 
+FamiliarClass Parser::Familiarize(std::string_view metadata) {
+    Parser p(metadata);
+    const ClassMetadata c = p.ReadMembers(0);
+    if (p.Left() != 0) p.Fail("more bytes after the class metadata", p.Pos());
+    return FamiliarClass{metadata, c.name, std::vector<Member>(p.graph_.members.begin(), p.graph_.members.end())};
+}
+
 std::size_t Parser::ReadOwnMetadata(Record kind, std::size_t start) {
+    const FamiliarClass* familiar = FindFamiliar();
+    const ClassMetadata c = familiar ? TakeFamiliar(*familiar) : ReadMembers(start);
+    if (kind == Record::ClassWithMembersAndTypes) {
+        const std::size_t at = Pos();
+        const std::int32_t library = I32();
+        bool known = false;
+        for (std::int32_t id : libraries_) known = known || id == library;
+        if (!known) Fail("class '" + std::string(c.name) + "' names library " + std::to_string(library) +
+                             ", which no record defines before it",
+                         at);
+    }
+    graph_.classes.push_back(c);
+    return graph_.classes.size() - 1;
+}
+
+const FamiliarClass* Parser::FindFamiliar() const {
+    // Familiar classes share long type names; their last bytes tell most of them apart at once.
+    const auto endsAlike = [this](std::string_view bytes) {
+        if (bytes.size() < 8) return true;
+        std::uint64_t ours, theirs;
+        std::memcpy(&ours, at_ + bytes.size() - 8, 8);
+        std::memcpy(&theirs, bytes.data() + bytes.size() - 8, 8);
+        return ours == theirs;
+    };
+    for (const FamiliarClass& f : familiar_) {
+        if (f.bytes.size() <= Left() && endsAlike(f.bytes) && std::memcmp(at_, f.bytes.data(), f.bytes.size()) == 0)
+            return &f;
+    }
+    return nullptr;
+}
+
+ClassMetadata Parser::TakeFamiliar(const FamiliarClass& familiar) {
+    at_ += familiar.bytes.size();
+    ClassMetadata c;
+    c.name = familiar.name;
+    c.firstMember = graph_.members.size();
+    c.memberCount = familiar.members.size();
+    graph_.members.insert(graph_.members.end(), familiar.members.begin(), familiar.members.end());
+    return c;
+}
+
+ClassMetadata Parser::ReadMembers(std::size_t start) {
     ClassMetadata c;
     c.name = Text();
     const std::int32_t count = Count("member count");
@@ -278,22 +331,26 @@ std::size_t Parser::ReadOwnMetadata(Record kind, std::size_t start) {
     c.memberCount = static_cast<std::size_t>(count);
     graph_.members.resize(c.firstMember + c.memberCount);
     const auto member = [&](std::size_t i) -> Member& { return graph_.members[c.firstMember + i]; };
-    // A name is compared with the ones before only when its mark, a bit picked by its length and
-    // its last byte, is set already: most of a class's names differ in one or the other.
-    std::uint64_t marks = 0;
+    // A name is compared only with the ones before of the same mark, a byte made from its length
+    // and some of its letters, and only when a bit for that mark is set already: most of a
+    // class's names differ in one or the other.
+    std::uint64_t seen = 0;
+    std::array<std::uint8_t, kMaxCheckedMembers> marks;
     for (std::size_t i = 0; i < c.memberCount; ++i) {
         const std::size_t at = Pos();
         const std::string_view name = Text();
         member(i).name = name;
         if (c.memberCount > kMaxCheckedMembers) continue;
-        const std::uint64_t mark = std::uint64_t{1} << (NameMark(name) & 63);
-        if (marks & mark) {
+        const std::uint8_t mark = NameMark(name);
+        marks[i] = mark;
+        const std::uint64_t bit = std::uint64_t{1} << (mark & 63);
+        if (seen & bit) {
             for (std::size_t j = 0; j < i; ++j) {
-                if (SameName(member(j).name, name))
+                if (marks[j] == mark && SameName(member(j).name, name))
                     Fail("class '" + std::string(c.name) + "' names member '" + std::string(name) + "' twice", at);
             }
         }
-        marks |= mark;
+        seen |= bit;
     }
     for (std::size_t i = 0; i < c.memberCount; ++i) {
         const std::size_t at = Pos();
@@ -315,17 +372,7 @@ std::size_t Parser::ReadOwnMetadata(Record kind, std::size_t start) {
             default: break;
         }
     }
-    if (kind == Record::ClassWithMembersAndTypes) {
-        const std::size_t at = Pos();
-        const std::int32_t library = I32();
-        bool known = false;
-        for (std::int32_t id : libraries_) known = known || id == library;
-        if (!known) Fail("class '" + std::string(c.name) + "' names library " + std::to_string(library) +
-                             ", which no record defines before it",
-                         at);
-    }
-    graph_.classes.push_back(c);
-    return graph_.classes.size() - 1;
+    return c;
 }
 
 std::size_t Parser::ReadString(std::size_t start) {

@@ -108,14 +108,26 @@ public:
     }
 };
 
+// Class metadata known before a stream is read: its bytes as they follow a class record's id
+// (name, member count, member names, types and type infos) and what they declare, read once.
+// The bytes, which the names point into, must outlive it.
+struct FamiliarClass {
+    std::string_view bytes;
+    std::string_view name;
+    std::vector<Member> members;
+};
+
 class Parser {
 public:
     static constexpr int kMaxDepth = 64;
     // Classes up to this size are checked for a member named twice (the save's have 20 at most).
     // In a larger one, which no save holds, the first of a repeated name counts.
     static constexpr std::size_t kMaxCheckedMembers = 64;
-    // Throws SaveFormatError.
-    static Graph Parse(std::string_view bytes);
+    // Throws SaveFormatError. A class record whose metadata has the very bytes of a familiar
+    // class takes its members as they are, with no second reading.
+    static Graph Parse(std::string_view bytes, std::span<const FamiliarClass> familiar = {});
+    // Reads a class's metadata, to be familiar to Parse. Throws SaveFormatError.
+    static FamiliarClass Familiarize(std::string_view metadata);
 
 private:
     enum class Place { TopLevel, Member, Element };
@@ -135,6 +147,9 @@ private:
     inline std::size_t ReadMetadata(Record kind, std::size_t start);
     std::size_t FindBorrowed(std::int32_t metadataId, std::size_t start);
     std::size_t ReadOwnMetadata(Record kind, std::size_t start);
+    ClassMetadata ReadMembers(std::size_t start);
+    const FamiliarClass* FindFamiliar() const;
+    ClassMetadata TakeFamiliar(const FamiliarClass& familiar);
     std::size_t ReadArray(Record kind, std::size_t start);
     void ReadElements(std::size_t object, std::int64_t length);
     void SkipPrimitives(Primitive type, std::int64_t length);
@@ -196,6 +211,7 @@ private:
     const char* at_;
     const char* end_;
     int depth_ = 0;
+    std::span<const FamiliarClass> familiar_;
     Graph graph_;
     std::pmr::vector<std::int32_t> libraries_;
     std::optional<std::pair<std::int32_t, std::size_t>> lastBorrowed_;  // metadata id -> class

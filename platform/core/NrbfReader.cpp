@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/NrbfWriter.h"
+
 namespace engine {
 
 namespace {
@@ -123,7 +125,13 @@ inline std::optional<std::string_view> NrbfReader::TextAt(const Value& value, st
 }
 
 SaveRecord NrbfReader::Read(std::string_view bytes) {
-    const nrbf::Graph graph = nrbf::Parser::Parse(bytes);
+    // The classes of our own writer's streams, and of .NET's, are read once, then recognized.
+    static const std::vector<nrbf::FamiliarClass> familiar = [] {
+        std::vector<nrbf::FamiliarClass> classes;
+        for (std::string_view metadata : NrbfWriter::ClassMetadata()) classes.push_back(nrbf::Parser::Familiarize(metadata));
+        return classes;
+    }();
+    const nrbf::Graph graph = nrbf::Parser::Parse(bytes, familiar);
     return NrbfReader(graph, bytes.size()).ReadSaveData();
 }
 

@@ -133,6 +133,13 @@ const char kComparer = 0;
 
 }  // namespace
 
+std::span<const std::string_view> NrbfWriter::ClassMetadata() {
+    static const std::string_view blocks[] = {kSaveDataMetadata,      kStringDictionaryMetadata[0], kStringDictionaryMetadata[1],
+                                              kIntDictionaryMetadata[0], kIntDictionaryMetadata[1],   kStringListMetadata,
+                                              kComparerMetadata,      kStringPairMetadata,          kIntPairMetadata};
+    return blocks;
+}
+
 std::string NrbfWriter::Write(const SaveRecord& record, std::string_view libraryName) {
     NrbfWriter writer(libraryName);
     writer.WriteRoot(record);

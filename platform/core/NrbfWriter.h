@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,9 @@ namespace engine {
 class NrbfWriter {
 public:
     static std::string Write(const SaveRecord& record, std::string_view libraryName);
+    // Every class metadata block this writer emits after a class record's id: the name, the
+    // member names, their types and type infos.
+    static std::span<const std::string_view> ClassMetadata();
 
 private:
     // What a queued object is: a collection, the shared comparer, or an array a collection owns.

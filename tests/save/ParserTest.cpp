@@ -1,14 +1,20 @@
-// The stream parser on its own: what it keeps of arrays written inside arrays.
+// The stream parser on its own: what it keeps of arrays written inside arrays, and classes it
+// knows beforehand.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "SaveTestSupport.h"
 #include "platform/core/NrbfParser.h"
+#include "platform/core/NrbfWriter.h"
 
 namespace {
 
+using engine::nrbf::FamiliarClass;
 using engine::nrbf::Graph;
+using engine::nrbf::Member;
 using engine::nrbf::Object;
 using engine::nrbf::Parser;
 using engine::nrbf::Value;
@@ -49,6 +55,51 @@ TEST(SaveParser, ArrayInsideAnArrayKeepsEachOnesElements) {
     EXPECT_EQ(TargetOf(graph, innerValues[0]).text, "a");
     EXPECT_EQ(innerValues[1].index, 2);
     EXPECT_EQ(TargetOf(graph, innerValues[1]).text, "c");
+}
+
+std::vector<FamiliarClass> WritersClasses() {
+    std::vector<FamiliarClass> classes;
+    for (std::string_view metadata : engine::NrbfWriter::ClassMetadata()) classes.push_back(Parser::Familiarize(metadata));
+    return classes;
+}
+
+// Everything a reader can see of a graph, in one comparable text.
+std::string Describe(const Graph& graph) {
+    std::string text;
+    for (const Object& o : graph.objects) {
+        text += std::to_string(static_cast<int>(o.kind)) + " id " + std::to_string(o.id) + " at " + std::to_string(o.offset);
+        if (o.kind == Object::Kind::String) text += " '" + std::string(o.text) + "'";
+        if (o.kind == Object::Kind::Array) text += " length " + std::to_string(o.length);
+        if (o.kind == Object::Kind::Class) {
+            const auto& c = graph.ClassOf(o);
+            text += " class " + std::string(c.name) + " (";
+            for (const Member& m : graph.MembersOf(c))
+                text += std::string(m.name) + ":" + std::to_string(static_cast<int>(m.type)) + "/" +
+                        std::to_string(static_cast<int>(m.primitive)) + "/" + std::string(m.className) + " ";
+            text += ")";
+        }
+        for (const Value& v : graph.ValuesOf(o))
+            text += " [" + std::to_string(static_cast<int>(v.kind)) + " " + std::to_string(v.bits) + " @" +
+                    std::to_string(v.index) + " at " + std::to_string(v.offset) + "]";
+        text += "\n";
+    }
+    return text;
+}
+
+// A class record whose metadata has a familiar class's very bytes gives the graph its own reading
+// would; one byte off, and the stream's own metadata counts.
+TEST(SaveParser, AFamiliarClassReadsAsTheStreamSaysAndOnlyWhenItsBytesMatch) {
+    const std::vector<FamiliarClass> familiar = WritersClasses();
+    const std::string stream = engine::NrbfWriter::Write(savetest::TypicalRecord(), savetest::kPeerLibrary);
+    EXPECT_EQ(Describe(Parser::Parse(stream, familiar)), Describe(Parser::Parse(stream)));
+
+    std::string renamed = stream;
+    const std::size_t level = renamed.find("level");
+    ASSERT_NE(level, std::string::npos);
+    renamed[level + 4] = 'r';  // "lever"
+    const Graph graph = Parser::Parse(renamed, familiar);
+    EXPECT_EQ(Describe(graph), Describe(Parser::Parse(renamed)));
+    EXPECT_NE(Describe(graph).find("lever:"), std::string::npos);
 }
 
 }  // namespace
