@@ -1,7 +1,7 @@
 #include "platform/core/NrbfWriter.h"
 
+#include <algorithm>
 #include <cstring>
-#include <functional>
 #include <initializer_list>
 #include <type_traits>
 
@@ -21,16 +21,27 @@ using nrbf::kStringListName;
 using nrbf::kStringPairName;
 
 // A string as the stream writes it: its byte length, seven bits a byte with the high bit saying
-// "more follows", then its UTF-8 bytes.
-void AppendLengthPrefixed(std::string& out, std::string_view text) {
-    auto length = static_cast<std::uint32_t>(text.size());
+// "more follows", then its UTF-8 bytes. The length takes up to five bytes.
+constexpr std::size_t kMaxLengthPrefix = 5;
+std::size_t WriteLengthPrefix(std::size_t size, char* into) {
+    auto length = static_cast<std::uint32_t>(size);
+    std::size_t n = 0;
     do {
         const auto low = static_cast<std::uint8_t>(length & 0x7F);
         length >>= 7;
-        out.push_back(static_cast<char>(length ? (low | 0x80) : low));
+        into[n++] = static_cast<char>(length ? (low | 0x80) : low);
     } while (length);
+    return n;
+}
+
+void AppendLengthPrefixed(std::string& out, std::string_view text) {
+    char prefix[kMaxLengthPrefix];
+    out.append(prefix, WriteLengthPrefix(text.size(), prefix));
     out.append(text);
 }
+
+// The writer's names are its constants: one is the other when they share their bytes' place.
+bool SameName(std::string_view a, std::string_view b) { return a.size() == b.size() && (a.data() == b.data() || a == b); }
 
 // Builds the constant parts of records once: class metadata, array headers.
 class Block {
@@ -149,12 +160,14 @@ std::string NrbfWriter::Write(const SaveRecord& record, std::string_view library
         writer.WriteQueued(item);
     }
     writer.Byte(static_cast<std::uint8_t>(Record::MessageEnd));
+    writer.out_.resize(writer.used_);
     return std::move(writer.out_);
 }
 
 NrbfWriter::NrbfWriter(std::string_view libraryName) {
-    out_.reserve(6144);
-    strings_.resize(256);
+    // Room for a typical save, the strings of one with room to spare; both grow when needed.
+    out_.resize(6144);
+    strings_.resize(128);
     const std::int32_t rootId = ++counter_;
     Byte(static_cast<std::uint8_t>(Record::SerializedStreamHeader));
     Int32(rootId);
@@ -316,7 +329,7 @@ void NrbfWriter::WriteText(std::string_view text) {
     ++counter_;
     previousIsText_ = true;
     previousText_ = text;
-    const std::size_t hash = std::hash<std::string_view>()(text);
+    const std::size_t hash = detail::HashKey(text);
     const std::size_t mask = strings_.size() - 1;
     std::size_t i = hash & mask;
     for (; strings_[i].id != 0; i = (i + 1) & mask) {
@@ -359,7 +372,7 @@ void NrbfWriter::WriteClassHeader(Record kind, std::int32_t id, std::string_view
                                   std::int32_t memberCount, std::string_view metadata) {
     const Metadata* first = nullptr;
     for (const Metadata& m : metadata_) {
-        if (m.className == className) first = &m;
+        if (SameName(m.className, className)) first = &m;
     }
     if (first && first->memberCount == memberCount) {
         Byte(static_cast<std::uint8_t>(Record::ClassWithId));
@@ -374,9 +387,8 @@ void NrbfWriter::WriteClassHeader(Record kind, std::int32_t id, std::string_view
 
 void NrbfWriter::Int32(std::int32_t value) {
     const auto u = static_cast<std::uint32_t>(value);
-    const char bytes[4] = {static_cast<char>(u), static_cast<char>(u >> 8), static_cast<char>(u >> 16),
-                           static_cast<char>(u >> 24)};
-    out_.append(bytes, 4);
+    char* at = Room(4);
+    for (int i = 0; i < 4; ++i) at[i] = static_cast<char>(u >> (8 * i));
 }
 
 void NrbfWriter::Float(float value) {
@@ -385,7 +397,17 @@ void NrbfWriter::Float(float value) {
     Int32(static_cast<std::int32_t>(bits));
 }
 
-void NrbfWriter::Text(std::string_view text) { AppendLengthPrefixed(out_, text); }
+void NrbfWriter::Text(std::string_view text) {
+    char prefix[kMaxLengthPrefix];
+    const std::size_t n = WriteLengthPrefix(text.size(), prefix);
+    char* at = Room(n + text.size());
+    std::memcpy(at, prefix, n);
+    std::memcpy(at + n, text.data(), text.size());
+}
+
+void NrbfWriter::Raw(std::string_view bytes) { std::memcpy(Room(bytes.size()), bytes.data(), bytes.size()); }
+
+void NrbfWriter::Grow(std::size_t more) { out_.resize(std::max(out_.size() * 2, used_ + more)); }
 
 std::string SerializeSaveRecord(const SaveRecord& record, std::string_view libraryName) {
     return NrbfWriter::Write(record, libraryName);

@@ -66,13 +66,22 @@ private:
     void WriteClassHeader(nrbf::Record kind, std::int32_t id, std::string_view className, std::int32_t memberCount,
                           std::string_view metadata);
 
-    void Byte(std::uint8_t value) { out_.push_back(static_cast<char>(value)); }
+    void Byte(std::uint8_t value) { *Room(1) = static_cast<char>(value); }
     void Int32(std::int32_t value);
     void Float(float value);
-    void Raw(std::string_view bytes) { out_.append(bytes); }
+    void Raw(std::string_view bytes);
     void Text(std::string_view text);  // a length-prefixed string
+    // The next `count` bytes of the output, to be written: one check, not one per byte.
+    char* Room(std::size_t count) {
+        if (out_.size() - used_ < count) Grow(count);
+        char* at = out_.data() + used_;
+        used_ += count;
+        return at;
+    }
+    void Grow(std::size_t more);
 
-    std::string out_;
+    std::string out_;  // the stream, then spare room: the first used_ bytes are written
+    std::size_t used_ = 0;
     std::int32_t counter_ = 0;
     // The value looked up last: an object, a string (by value) or nothing that can repeat.
     const void* previousObject_ = nullptr;
