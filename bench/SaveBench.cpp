@@ -1,13 +1,16 @@
 // The save file on the typical record: building it from the game state and writing it into
 // memory, reading it back into the game state, and the whole safe write to disk. Beside the first
 // two, the reference peer's figures for the same record on Mono's BinaryFormatter, measured in
-// the same run (counter peer_us, and the peer's own lines on standard error).
+// the same run (counter peer_us, and the peer's own lines on standard error); compare the peer
+// with the _min line.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Assets/Scripts/BikesManager.h"
 #include "Assets/Scripts/DataManager.h"
@@ -29,31 +32,38 @@ double FigureAfter(const std::string& text, const std::string& label) {
     return at == std::string::npos ? 0 : std::stod(text.substr(at + label.size()));
 }
 
-// The peer's `bench` on its typical record, which is the same record as ours.
+// The peer's `bench` on its typical record, which is the same record as ours: the best of three
+// runs, as ours are the best of their repetitions, so that a busy moment on the machine slows
+// neither side of the comparison alone.
 const PeerFigures& Peer() {
     static const PeerFigures figures = [] {
-        PeerFigures f;
+        PeerFigures best;
         const std::string where = REVSTAND_NRBF_PEER;
         const auto bar = where.find('|');
         if (bar == std::string::npos) {
             std::fprintf(stderr, "peer: no mono or no peer sources; no peer figures\n");
-            return f;
+            return best;
         }
         const std::string command =
             "'" + where.substr(0, bar) + "' '" + where.substr(bar + 1) + "/NrbfPeer.exe' bench 5000 2>&1";
-        std::string out;
-        if (FILE* pipe = ::popen(command.c_str(), "r")) {
-            std::array<char, 512> buffer;
-            for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) out.append(buffer.data(), n);
-            ::pclose(pipe);
+        for (int run = 0; run < 3; ++run) {
+            std::string out;
+            if (FILE* pipe = ::popen(command.c_str(), "r")) {
+                std::array<char, 512> buffer;
+                for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) out.append(buffer.data(), n);
+                ::pclose(pipe);
+            }
+            std::fprintf(stderr, "peer, run %d:\n%s", run + 1, out.c_str());
+            const auto lowest = [](double kept, double now) { return kept == 0 || (now > 0 && now < kept) ? now : kept; };
+            best.serializeUs = lowest(best.serializeUs, FigureAfter(out, "serialize:"));
+            best.deserializeUs = lowest(best.deserializeUs, FigureAfter(out, "deserialize:"));
         }
-        std::fprintf(stderr, "peer:\n%s", out.c_str());
-        f.serializeUs = FigureAfter(out, "serialize:");
-        f.deserializeUs = FigureAfter(out, "deserialize:");
-        return f;
+        return best;
     }();
     return figures;
 }
+
+double Lowest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
 
 // curBike 3, $12345, mCheck 4321.5, date 20240315, 40 flags "0" then bikes 1 and 3 "1", 3 codes.
 void SetTypicalState() {
@@ -80,7 +90,7 @@ void BM_SaveTypicalRecord(benchmark::State& state) {
     }
     state.counters["bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_SaveTypicalRecord);
+BENCHMARK(BM_SaveTypicalRecord)->Repetitions(10)->ComputeStatistics("min", Lowest)->ReportAggregatesOnly(true);
 
 void BM_LoadTypicalRecord(benchmark::State& state) {
     SetTypicalState();
@@ -91,7 +101,7 @@ void BM_LoadTypicalRecord(benchmark::State& state) {
         benchmark::DoNotOptimize(DataManager::dicBikes.size());
     }
 }
-BENCHMARK(BM_LoadTypicalRecord);
+BENCHMARK(BM_LoadTypicalRecord)->Repetitions(10)->ComputeStatistics("min", Lowest)->ReportAggregatesOnly(true);
 
 // DataManager::SaveGame as the game calls it: the check, the record, the temporary file flushed
 // to the disk and renamed over the old one.
