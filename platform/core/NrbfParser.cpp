@@ -46,13 +46,14 @@ std::uint8_t NameMark(std::string_view name) {
 }  // namespace
 
 // Room for what a typical stream holds, in proportion to its size (a save averages an object
-// per 40 bytes and a value per 30). Every object takes five bytes or more; a table of an eighth
-// as many ids as the stream has bytes costs at most half a byte per byte of it.
+// per 40 bytes and a value per 30). Its ids, one for each object or repeat met, reach about one
+// per 38 bytes either way from zero: the id table's array has a place for every id to one per
+// 32 bytes, at a quarter of a byte per byte of the stream, and the rest go to its hashed part.
 constexpr std::size_t kBytesPerObject = 32;
 constexpr std::size_t kBytesPerValue = 24;
 constexpr std::size_t kBytesPerMember = 64;
 constexpr std::size_t kBytesPerClass = 256;
-constexpr std::size_t kBytesPerId = 8;
+constexpr std::size_t kBytesPerId = 16;
 
 Graph::Graph(std::size_t streamSize)
     : memory_(std::make_unique<std::pmr::monotonic_buffer_resource>(
