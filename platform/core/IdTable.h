@@ -57,7 +57,7 @@ private:
 
     std::pmr::vector<std::uint32_t> direct_;                          // index + 1; 0 for no object
     std::pmr::vector<std::pair<std::int32_t, std::uint32_t>> slots_;  // index + 1; 0 for a free slot
-    std::size_t count_ = 0;                                      // entries in slots_
+    std::size_t count_ = 0;                                           // entries in slots_
 };
 
 }  // namespace engine::nrbf

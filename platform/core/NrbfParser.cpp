@@ -438,7 +438,10 @@ std::size_t Parser::ReadArray(Record kind, std::size_t start) {
 void Parser::ReadElements(std::size_t self, std::int64_t length) {
     std::pmr::vector<Value>& elements = pending_;
     const std::size_t base = elements.size();
-    elements.reserve(base + static_cast<std::size_t>(std::min<std::int64_t>(length, static_cast<std::int64_t>(Left()))));
+    // Room for the elements the rest of the stream can hold, grown as a vector grows: arrays that
+    // each ask for a little more than the last would otherwise move the stack every time.
+    const std::size_t room = base + static_cast<std::size_t>(std::min<std::int64_t>(length, static_cast<std::int64_t>(Left())));
+    if (room > elements.capacity()) elements.reserve(std::max(room, 2 * elements.capacity()));
     for (std::int64_t index = 0; index < length;) {
         std::int64_t nulls = 0;
         const std::size_t slot = elements.size();

@@ -1,7 +1,7 @@
 // Reads an MS-NRBF stream into its object graph: every object record by id, with its class
 // metadata and member values, strings as views into the input. It checks the record syntax
 // only; what the objects mean is the caller's. It never reads past the input, refuses nesting
-// deeper than kMaxDepth, and allocates only in proportion to the bytes it has read.
+// deeper than kMaxDepth, and allocates only in proportion to the size of the input.
 #pragma once
 
 #include <bit>

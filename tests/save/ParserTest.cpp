@@ -2,6 +2,7 @@
 // knows beforehand.
 #include <gtest/gtest.h>
 
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,47 @@ TEST(SaveParser, ArrayInsideAnArrayKeepsEachOnesElements) {
     EXPECT_EQ(TargetOf(graph, innerValues[0]).text, "a");
     EXPECT_EQ(innerValues[1].index, 2);
     EXPECT_EQ(TargetOf(graph, innerValues[1]).text, "c");
+}
+
+// Counts what the parser asks of the default memory resource while it is in place.
+class CountingMemory : public std::pmr::memory_resource {
+public:
+    CountingMemory() : previous_(std::pmr::set_default_resource(this)) {}
+    ~CountingMemory() override { std::pmr::set_default_resource(previous_); }
+    std::size_t bytes() const { return bytes_; }
+
+private:
+    void* do_allocate(std::size_t size, std::size_t alignment) override {
+        bytes_ += size;
+        return previous_->allocate(size, alignment);
+    }
+    void do_deallocate(void* p, std::size_t size, std::size_t alignment) override {
+        previous_->deallocate(p, size, alignment);
+    }
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+
+    std::pmr::memory_resource* previous_;
+    std::size_t bytes_ = 0;
+};
+
+// Arrays inside an array, each claiming more places than the outer one has left, in a few bytes
+// of nulls: the room for their elements grows as a vector grows, and the graph stays in
+// proportion to the stream.
+TEST(SaveParser, ManyLongArraysInsideAnArrayStayInProportionToTheStream) {
+    constexpr int kInner = 20'000;
+    constexpr int kPlaces = 1'500;
+    std::string outer = "\x10" + Int32(1) + Int32(kInner);
+    for (int i = 0; i < kInner; ++i) outer += "\x11" + Int32(i + 2) + Int32(kPlaces) + "\x0E" + Int32(kPlaces);
+    const std::string stream = std::string("\x00", 1) + Int32(1) + Int32(-1) + Int32(1) + Int32(0) + outer + "\x0B";
+    CountingMemory memory;
+    const Graph graph = Parser::Parse(stream);
+
+    const auto elements = graph.ValuesOf(*graph.Find(1));
+    ASSERT_EQ(elements.size(), static_cast<std::size_t>(kInner));
+    EXPECT_EQ(elements.back().index, kInner - 1);
+    EXPECT_EQ(TargetOf(graph, elements.back()).length, kPlaces);
+    EXPECT_TRUE(graph.ValuesOf(TargetOf(graph, elements.back())).empty());
+    EXPECT_LT(memory.bytes(), 64 * stream.size());
 }
 
 std::vector<FamiliarClass> WritersClasses() {
