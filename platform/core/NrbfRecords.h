@@ -71,23 +71,22 @@ enum class ArrayShape : std::uint8_t {
 
 // The collections' type names as a .NET writer spells them, each type argument naming .NET
 // Framework's mscorlib in full. Readers take other spellings of the arguments too.
-#define REVSTAND_MSCORLIB_TYPE(type) "[" type ", mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]"
+#define REVSTAND_MSCORLIB ", mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]"
+#define REVSTAND_STRING "[System.String" REVSTAND_MSCORLIB
+#define REVSTAND_INT32 "[System.Int32" REVSTAND_MSCORLIB
 inline constexpr std::string_view kStringDictionaryName =
-    "System.Collections.Generic.Dictionary`2[" REVSTAND_MSCORLIB_TYPE("System.String") "," REVSTAND_MSCORLIB_TYPE(
-        "System.String") "]";
+    "System.Collections.Generic.Dictionary`2[" REVSTAND_STRING "," REVSTAND_STRING "]";
 inline constexpr std::string_view kIntDictionaryName =
-    "System.Collections.Generic.Dictionary`2[" REVSTAND_MSCORLIB_TYPE("System.String") "," REVSTAND_MSCORLIB_TYPE(
-        "System.Int32") "]";
-inline constexpr std::string_view kStringListName =
-    "System.Collections.Generic.List`1[" REVSTAND_MSCORLIB_TYPE("System.String") "]";
+    "System.Collections.Generic.Dictionary`2[" REVSTAND_STRING "," REVSTAND_INT32 "]";
+inline constexpr std::string_view kStringListName = "System.Collections.Generic.List`1[" REVSTAND_STRING "]";
 inline constexpr std::string_view kComparerName =
-    "System.Collections.Generic.GenericEqualityComparer`1[" REVSTAND_MSCORLIB_TYPE("System.String") "]";
+    "System.Collections.Generic.GenericEqualityComparer`1[" REVSTAND_STRING "]";
 inline constexpr std::string_view kStringPairName =
-    "System.Collections.Generic.KeyValuePair`2[" REVSTAND_MSCORLIB_TYPE("System.String") "," REVSTAND_MSCORLIB_TYPE(
-        "System.String") "]";
+    "System.Collections.Generic.KeyValuePair`2[" REVSTAND_STRING "," REVSTAND_STRING "]";
 inline constexpr std::string_view kIntPairName =
-    "System.Collections.Generic.KeyValuePair`2[" REVSTAND_MSCORLIB_TYPE("System.String") "," REVSTAND_MSCORLIB_TYPE(
-        "System.Int32") "]";
-#undef REVSTAND_MSCORLIB_TYPE
+    "System.Collections.Generic.KeyValuePair`2[" REVSTAND_STRING "," REVSTAND_INT32 "]";
+#undef REVSTAND_INT32
+#undef REVSTAND_STRING
+#undef REVSTAND_MSCORLIB
 
 }  // namespace engine::nrbf
