@@ -137,9 +137,9 @@ private:
     // Reads a record into into[slot]; a run of nulls gives its length in *nullRun.
     void ReadRecord(Place place, std::pmr::vector<Value>& into, std::size_t slot, std::int64_t* nullRun);
     // The records most values are, a string, a reference, a null or a class borrowed, read into
-    // into[slot] on a short path; false, having read nothing, for any other record, which
-    // ReadRecord then takes.
-    inline bool ReadCommonValue(std::pmr::vector<Value>& into, std::size_t slot);
+    // into[slot] on a short path; false, having read nothing, for any other record. Members and
+    // elements try it before ReadRecord, which tries it too, after a library record.
+    [[gnu::always_inline]] inline bool ReadCommonValue(std::pmr::vector<Value>& into, std::size_t slot);
     void ReadLibrary();
     // Each gives the position of the object it read in graph_.objects.
     std::size_t ReadClass(Record kind, std::size_t start);
@@ -192,10 +192,11 @@ private:
             Word word;
             std::memcpy(&word, at_, sizeof word);
             return word;
+        } else {
+            std::uint64_t u = 0;
+            for (std::size_t i = 0; i < N; ++i) u |= std::uint64_t{Byte(i)} << (8 * i);
+            return u;
         }
-        std::uint64_t u = 0;
-        for (std::size_t i = 0; i < N; ++i) u |= std::uint64_t{Byte(i)} << (8 * i);
-        return u;
     }
     std::uint8_t Byte(std::size_t ahead) const { return static_cast<std::uint8_t>(at_[ahead]); }
     std::size_t Pos() const { return static_cast<std::size_t>(at_ - begin_); }

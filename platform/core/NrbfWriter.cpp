@@ -40,8 +40,8 @@ void AppendLengthPrefixed(std::string& out, std::string_view text) {
     out.append(text);
 }
 
-// The writer's names are its constants: one is the other when they share their bytes' place.
-bool SameName(std::string_view a, std::string_view b) { return a.size() == b.size() && (a.data() == b.data() || a == b); }
+// The writer's class names are its constants: one is the other when they share their bytes' place.
+bool SameConstant(std::string_view a, std::string_view b) { return a.size() == b.size() && (a.data() == b.data() || a == b); }
 
 // Builds the constant parts of records once: class metadata, array headers.
 class Block {
@@ -372,7 +372,7 @@ void NrbfWriter::WriteClassHeader(Record kind, std::int32_t id, std::string_view
                                   std::int32_t memberCount, std::string_view metadata) {
     const Metadata* first = nullptr;
     for (const Metadata& m : metadata_) {
-        if (SameName(m.className, className)) first = &m;
+        if (SameConstant(m.className, className)) first = &m;
     }
     if (first && first->memberCount == memberCount) {
         Byte(static_cast<std::uint8_t>(Record::ClassWithId));
