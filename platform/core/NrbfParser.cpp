@@ -109,9 +109,7 @@ void Parser::ReadHeader() {
 }
 
 void Parser::ReadRecord(Place place, std::pmr::vector<Value>& into, std::size_t slot, std::int64_t* nullRun) {
-    const bool inObject = place != Place::TopLevel;
     for (;;) {
-        if (inObject && ReadCommonValue(into, slot)) return;
         const std::size_t start = Pos();
         const auto kind = static_cast<Record>(U8());
         // The slot is written once the record is read: objects read inside it may move `into`.
@@ -121,6 +119,7 @@ void Parser::ReadRecord(Place place, std::pmr::vector<Value>& into, std::size_t 
             value.bits = bits;
             value.offset = start;
         };
+        const bool inObject = place != Place::TopLevel;
         switch (kind) {
             case Record::BinaryLibrary: ReadLibrary(); continue;  // a library may precede any record
             case Record::ClassWithId:
@@ -131,6 +130,12 @@ void Parser::ReadRecord(Place place, std::pmr::vector<Value>& into, std::size_t 
             case Record::ArraySinglePrimitive:
             case Record::ArraySingleObject:
             case Record::ArraySingleString: return put(Value::Kind::Inline, ReadArray(kind, start));
+            case Record::MemberReference:
+                if (!inObject) break;
+                return put(Value::Kind::Reference, static_cast<std::uint32_t>(I32()));
+            case Record::ObjectNull:
+                if (!inObject) break;
+                return put(Value::Kind::Null, 0);
             case Record::ObjectNullMultiple256:
             case Record::ObjectNullMultiple: {
                 if (place != Place::Element) break;

@@ -137,9 +137,10 @@ private:
     // Reads a record into into[slot]; a run of nulls gives its length in *nullRun.
     void ReadRecord(Place place, std::pmr::vector<Value>& into, std::size_t slot, std::int64_t* nullRun);
     // The records most values are, a string, a reference, a null or a class borrowed, read into
-    // into[slot] on a short path; false, having read nothing, for any other record. Members and
-    // elements try it before ReadRecord, which tries it too, after a library record.
-    [[gnu::always_inline]] inline bool ReadCommonValue(std::pmr::vector<Value>& into, std::size_t slot);
+    // into[slot] on a short path for members and elements; false, having read nothing, for any
+    // other record, which ReadRecord then takes (it reads these four too, where they come after a
+    // library record).
+    inline bool ReadCommonValue(std::pmr::vector<Value>& into, std::size_t slot);
     void ReadLibrary();
     // Each gives the position of the object it read in graph_.objects.
     std::size_t ReadClass(Record kind, std::size_t start);
