@@ -7,7 +7,7 @@
 #include "Assets/Scenes/GameSettings.h"
 #include "app/Version.h"
 #include "platform/core/SpriteLibrary.h"
-#include "platform/sdl/SdlSprite.h"
+#include "platform/sdl/SdlSpriteLoader.h"
 
 namespace revstand::app {
 
@@ -31,9 +31,7 @@ std::unique_ptr<engine::Engine> StartEngine(const DriverOptions& options, bool h
     if (!options.dataDir.empty() && !std::filesystem::create_directories(options.dataDir, folderError) && folderError)
         engine->log().Write("cannot make the data folder " + options.dataDir + ": " + folderError.message(), true);
 
-    engine::SpriteLibrary::SetLoader([assetDir = options.assetDir](std::string_view key, std::string& error) {
-        return engine::sdl::SdlSprite::Load(assetDir, key, error);
-    });
+    engine::SpriteLibrary::SetLoader(std::make_unique<engine::sdl::SdlSpriteLoader>(options.assetDir));
     RegisterGame();
     if (options.registerScenes) options.registerScenes();
     const std::string scene = options.scene.empty() ? std::string(FirstScene()) : options.scene;

@@ -7,6 +7,7 @@
 #include "app/GameBoot.h"
 #include "app/StateDocument.h"
 #include "platform/core/DrawList.h"
+#include "platform/core/SpriteLibrary.h"
 #include "platform/sdl/OffscreenFrame.h"
 #include "platform/ui.h"
 
@@ -111,6 +112,9 @@ void GameDriver::Screenshot(const std::string& path) {
     const int height = engine_->options().screenHeight;
     if (!picture_ || picture_->width() != width || picture_->height() != height)
         picture_ = std::make_unique<engine::sdl::OffscreenFrame>(width, height);
+    // The pictures asked for in the background are all there first, so that the same script gives
+    // the same picture however fast the worker thread is.
+    engine::SpriteLibrary::FinishBackgroundDecodes();
     picture_->Paint(engine::DrawList::Build(width, height));
     picture_->SavePng(path);
 }

@@ -396,7 +396,8 @@ private:
 //
 // The world is drawn first, through the main camera, and the canvas (platform/ui.h) over it.
 
-// A picture loaded once from the build's asset folder and shared.
+// A picture loaded once from the build's asset folder and shared. Its size is known from the
+// moment it loads; its pixels are decoded when it is first drawn, or in the background.
 class Sprite {
 public:
     virtual ~Sprite() = default;
@@ -404,6 +405,9 @@ public:
     int width() const { return width_; }               // pixels
     int height() const { return height_; }
     float pixelsPerUnit = 100;                          // world size: pixels / pixelsPerUnit
+    // True once its pixels are ready to draw. Finished background decodes become ready at a draw
+    // step (in the headless program, at a screenshot), never in the middle of game code.
+    virtual bool isDecoded() const { return true; }
 
 protected:
     Sprite(std::string name, int width, int height) : name_(std::move(name)), width_(width), height_(height) {}
@@ -415,9 +419,12 @@ private:
 };
 using SpritePtr = std::shared_ptr<const Sprite>;
 
-// A picture by key: "bikes/xj6" is assets/sprites/bikes/xj6.png. A missing one logs an error
-// naming the key and gives null; nothing crashes.
+// A picture by key: "bikes/xj6" is assets/sprites/bikes/xj6.png. A missing one, or one that is not
+// a PNG, logs an error naming the key and gives null; nothing crashes. A file that cannot be
+// decoded when first drawn logs an error once and draws as nothing.
 SpritePtr LoadSprite(std::string_view key);
+// LoadSprite, with its pixels decoding on a worker thread from now on; it draws nothing until then.
+SpritePtr LoadSpriteInBackground(std::string_view key);
 
 // Draws a sprite in the world, centred on its object, tinted by its colour and the ambient light.
 class SpriteRenderer : public Component<SpriteRenderer> {

@@ -7,21 +7,38 @@ SpriteLibrary& SpriteLibrary::Instance() {
     return library;
 }
 
-void SpriteLibrary::SetLoader(Loader loader) {
-    Instance().loader_ = std::move(loader);
-    Instance().loaded_.clear();
+void SpriteLibrary::SetLoader(std::unique_ptr<Loader> loader) {
+    SpriteLibrary& library = Instance();
+    library.loaded_.clear();
+    library.loader_ = std::move(loader);
 }
 
 SpritePtr SpriteLibrary::Load(std::string_view key) {
     SpriteLibrary& library = Instance();
     if (const auto found = library.loaded_.find(key); found != library.loaded_.end()) return found->second;
     std::string error = "no picture loader is installed";
-    SpritePtr sprite = library.loader_ ? library.loader_(key, error) : nullptr;
+    SpritePtr sprite = library.loader_ ? library.loader_->Load(key, error) : nullptr;
     if (!sprite) LogError("cannot load the sprite '" + std::string(key) + "': " + error);
     library.loaded_.emplace(std::string(key), sprite);
     return sprite;
 }
 
+SpritePtr SpriteLibrary::LoadInBackground(std::string_view key) {
+    SpritePtr sprite = Load(key);
+    if (sprite) Instance().loader_->DecodeInBackground(sprite);
+    return sprite;
+}
+
+void SpriteLibrary::HandOverFinishedDecodes() {
+    if (Loader* loader = Instance().loader_.get()) loader->HandOverDecodes(false);
+}
+
+void SpriteLibrary::FinishBackgroundDecodes() {
+    if (Loader* loader = Instance().loader_.get()) loader->HandOverDecodes(true);
+}
+
 SpritePtr LoadSprite(std::string_view key) { return SpriteLibrary::Load(key); }
+
+SpritePtr LoadSpriteInBackground(std::string_view key) { return SpriteLibrary::LoadInBackground(key); }
 
 }  // namespace engine

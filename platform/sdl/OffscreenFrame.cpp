@@ -1,8 +1,8 @@
 #include "platform/sdl/OffscreenFrame.h"
 
-#include <SDL_image.h>
-
 #include <stdexcept>
+
+#include "platform/sdl/PngFile.h"
 
 namespace engine::sdl {
 
@@ -29,8 +29,8 @@ void OffscreenFrame::Paint(const DrawList& list) {
 }
 
 void OffscreenFrame::SavePng(const std::string& path) const {
-    if (IMG_SavePNG(surface_, path.c_str()) != 0)
-        throw std::runtime_error("cannot write '" + path + "': " + IMG_GetError());
+    std::string error;
+    if (!sdl::SavePng(surface_, path, error)) throw std::runtime_error("cannot write '" + path + "': " + error);
 }
 
 SDL_Color OffscreenFrame::PixelAt(int x, int y) const {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/core/SpriteLibrary.h"
 #include "platform/sdl/SdlSprite.h"
 
 namespace engine::sdl {
@@ -49,6 +50,9 @@ Painter::~Painter() {
 
 void Painter::Paint(const DrawList& list) {
     ++frame_;
+    // Background decodes that finished since the last frame are drawn from this one on; the
+    // others draw nothing until then, and the frame does not wait for them.
+    SpriteLibrary::HandOverFinishedDecodes();
     int width = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &outputHeight_);
     SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
@@ -84,6 +88,9 @@ void Painter::Clip(const std::optional<Rect>& clip) {
 void Painter::PaintPicture(const DrawItem& item) {
     const SDL_FRect target = ScreenRect(item.centre, item.size);
     SDL_Texture* texture = item.sprite ? TextureOf(item.sprite) : nullptr;
+    // A sprite whose pixels are not there (still decoding, or undecodable) draws nothing; only a
+    // picture without a sprite is a flat rectangle.
+    if (item.sprite && !texture) return;
     if (!texture && IsUpright(item.angle)) {
         SDL_SetRenderDrawColor(renderer_, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b),
                                Channel(item.color.a));
@@ -132,9 +139,11 @@ SDL_Texture* Painter::TextureOf(const SpritePtr& sprite) {
     if (entry.texture) SDL_DestroyTexture(entry.texture);
     entry = {};
     const auto* sdlSprite = dynamic_cast<const SdlSprite*>(sprite.get());
-    if (!sdlSprite) return nullptr;
+    // A sprite drawn for the first time is decoded here, unless it is decoding in the background.
+    SDL_Surface* pixels = sdlSprite ? sdlSprite->surface() : nullptr;
+    if (!pixels) return nullptr;
     entry.owner = sprite;
-    entry.texture = SDL_CreateTextureFromSurface(renderer_, sdlSprite->surface());
+    entry.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
     if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     return entry.texture;
 }

@@ -1,29 +1,42 @@
 #include "platform/sdl/SdlSprite.h"
 
-#include <SDL_image.h>
+#include <memory>
 
 namespace engine::sdl {
 
-SdlSprite::SdlSprite(std::string key, SDL_Surface* surface)
-    : Sprite(std::move(key), surface->w, surface->h), surface_(surface) {}
-
-SdlSprite::~SdlSprite() { SDL_FreeSurface(surface_); }
+SdlSprite::SdlSprite(std::string key, std::string path, PngSize size)
+    : Sprite(std::move(key), size.width, size.height), path_(std::move(path)) {}
 
 SpritePtr SdlSprite::Load(const std::string& assetDir, std::string_view key, std::string& error) {
-    const std::string path = assetDir + "/sprites/" + std::string(key) + ".png";
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        error = "cannot read " + path + " (" + IMG_GetError() + ")";
-        return nullptr;
-    }
-    // One pixel format for every picture, so that blending is the same whatever the file held.
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!converted) {
-        error = "cannot convert " + path + " (" + SDL_GetError() + ")";
-        return nullptr;
-    }
-    return std::make_shared<SdlSprite>(std::string(key), converted);
+    std::string path = assetDir + "/sprites/" + std::string(key) + ".png";
+    const auto size = ReadPngSize(path, error);
+    if (!size) return nullptr;
+    return std::make_shared<SdlSprite>(std::string(key), std::move(path), *size);
+}
+
+SDL_Surface* SdlSprite::surface() const {
+    if (state_ == State::Undecoded) TakePixels(DecodePng(path_));
+    return surface_.get();
+}
+
+bool SdlSprite::StartBackgroundDecode() const {
+    if (state_ != State::Undecoded) return false;
+    state_ = State::DecodingInBackground;
+    return true;
+}
+
+void SdlSprite::FinishBackgroundDecode(DecodedPng pixels) const {
+    if (state_ == State::DecodingInBackground) TakePixels(std::move(pixels));
+}
+
+void SdlSprite::CancelBackgroundDecode() const {
+    if (state_ == State::DecodingInBackground) state_ = State::Undecoded;
+}
+
+void SdlSprite::TakePixels(DecodedPng pixels) const {
+    surface_ = std::move(pixels.surface);
+    state_ = surface_ ? State::Decoded : State::Undecodable;
+    if (!surface_) LogError("cannot draw the sprite '" + name() + "': " + pixels.error);
 }
 
 }  // namespace engine::sdl

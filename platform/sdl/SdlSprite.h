@@ -1,4 +1,6 @@
-// A sprite as SDL holds it: the picture's pixels in memory, ready to become a texture.
+// A sprite as SDL holds it. Loading reads only the size from the file's header; the pixels are
+// decoded the first time they are needed, on the main thread, unless a background decode brings
+// them first (SdlSpriteLoader).
 #pragma once
 
 #include <SDL.h>
@@ -7,23 +9,40 @@
 #include <string_view>
 
 #include "platform/engine.h"
+#include "platform/sdl/PngFile.h"
 
 namespace engine::sdl {
 
 class SdlSprite final : public Sprite {
 public:
-    // Takes ownership of `surface`.
-    SdlSprite(std::string key, SDL_Surface* surface);
-    ~SdlSprite() override;
-    SdlSprite(const SdlSprite&) = delete;
-    SdlSprite& operator=(const SdlSprite&) = delete;
-    SDL_Surface* surface() const { return surface_; }
+    SdlSprite(std::string key, std::string path, PngSize size);
 
-    // Loads `<assetDir>/sprites/<key>.png`; null with the reason in `error`.
+    // Reads the size of `<assetDir>/sprites/<key>.png`; null with the reason in `error` when the
+    // file is missing or is not a PNG.
     static SpritePtr Load(const std::string& assetDir, std::string_view key, std::string& error);
 
+    const std::string& path() const { return path_; }
+    bool isDecoded() const override { return state_ == State::Decoded; }
+    bool isDecodingInBackground() const { return state_ == State::DecodingInBackground; }
+    // The pixels, decoded now if nothing has brought them yet. Null while a background decode runs,
+    // and for a file that cannot be decoded (logged once, the first time).
+    SDL_Surface* surface() const;
+
+    // The background decode's side; main thread only.
+    // False, and nothing changes, unless the pixels are still to be decoded.
+    bool StartBackgroundDecode() const;
+    void FinishBackgroundDecode(DecodedPng pixels) const;
+    // Its decode will not come (the loader has gone): the pixels are decoded on first need again.
+    void CancelBackgroundDecode() const;
+
 private:
-    SDL_Surface* surface_;
+    enum class State { Undecoded, DecodingInBackground, Decoded, Undecodable };
+    void TakePixels(DecodedPng pixels) const;
+
+    std::string path_;
+    // Sprites are shared as const; their pixels arriving later does not change what they show.
+    mutable State state_ = State::Undecoded;
+    mutable SurfacePtr surface_;
 };
 
 }  // namespace engine::sdl

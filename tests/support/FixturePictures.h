@@ -2,13 +2,14 @@
 #pragma once
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
+
+#include "platform/sdl/PngFile.h"
 
 namespace testsupport {
 
@@ -24,9 +25,10 @@ inline void WritePicture(const std::filesystem::path& file, int width, int heigh
             for (int i = 0; i < 4; ++i) row[x * 4 + i] = static_cast<std::uint8_t>(c >> (24 - 8 * i));
         }
     }
-    const int failed = IMG_SavePNG(surface, file.string().c_str());
+    std::string error;
+    const bool saved = engine::sdl::SavePng(surface, file.string(), error);
     SDL_FreeSurface(surface);
-    if (failed) throw std::runtime_error("cannot write " + file.string());
+    if (!saved) throw std::runtime_error("cannot write " + file.string() + ": " + error);
 }
 
 }  // namespace testsupport

@@ -2,22 +2,22 @@
 #pragma once
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
+#include "platform/sdl/PngFile.h"
+
 namespace testsupport {
 
 class Picture {
 public:
+    // Read as the game reads its pictures, taking turns with any decode on the game's worker thread.
     explicit Picture(const std::string& png) {
-        if (SDL_Surface* loaded = IMG_Load(png.c_str())) {
-            surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-        }
-        EXPECT_NE(surface_, nullptr) << png;
+        engine::sdl::DecodedPng decoded = engine::sdl::DecodePng(png);
+        surface_ = decoded.surface.release();
+        EXPECT_NE(surface_, nullptr) << decoded.error;
     }
     ~Picture() { SDL_FreeSurface(surface_); }
     Picture(const Picture&) = delete;

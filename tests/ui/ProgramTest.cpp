@@ -1,8 +1,7 @@
 // The real program's window and pointer commands, run as a tester runs it.
 #include <gtest/gtest.h>
 
-#include <SDL_image.h>
-
+#include "platform/sdl/PngFile.h"
 #include "support/GameProcess.h"
 
 namespace uitest {
@@ -33,11 +32,11 @@ TEST(Program, ScreenshotsHaveTheWindowSizeAndAMissingWidgetStopsTheScript) {
         RunGame(dir, "--headless --quiet --window 360x780 --data-dir " + dir.path().string() + " --script " + script);
     EXPECT_EQ(out.exitCode, 2);
     EXPECT_NE(out.errors.find("s.txt:3: no active object 'btNowhere'"), std::string::npos) << out.errors;
-    SDL_Surface* shot = IMG_Load(png.c_str());
-    ASSERT_NE(shot, nullptr);
-    EXPECT_EQ(shot->w, 360);
-    EXPECT_EQ(shot->h, 780);
-    SDL_FreeSurface(shot);
+    std::string error;
+    const auto shot = engine::sdl::ReadPngSize(png, error);
+    ASSERT_TRUE(shot) << error;
+    EXPECT_EQ(shot->width, 360);
+    EXPECT_EQ(shot->height, 780);
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+// PNG files: the size from the header alone, the pixels through SDL_image, and writing a picture.
+// Every function here may be called from any thread.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine::sdl {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+struct PngSize {
+    int width = 0;
+    int height = 0;
+};
+
+// What decoding a file gave: its pixels, or null with the reason.
+struct DecodedPng {
+    SurfacePtr surface;
+    std::string error;
+};
+
+// The size the file's header (its IHDR chunk) gives, reading nothing else; nullopt with the reason
+// in `error` when the file is missing or is not a PNG.
+std::optional<PngSize> ReadPngSize(const std::string& path, std::string& error);
+// The file's pixels in RGBA32, one pixel format for every picture so that blending is the same
+// whatever the file held.
+DecodedPng DecodePng(const std::string& path);
+// Throws nothing; false with the reason in `error`.
+bool SavePng(SDL_Surface* surface, const std::string& path, std::string& error);
+
+}  // namespace engine::sdl
