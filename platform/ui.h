@@ -1,8 +1,8 @@
 // The user interface: a canvas of rectangles (widgets) over the world, with images, texts,
 // buttons, a text field, a grid layout and pointer events.
 //
-// Canvas units: a reference screen of 720 x 1280 is scaled so that its width fits the screen;
-// a taller screen gets more height. The canvas root sits at the centre of the screen, so a
+// Canvas units: a reference screen of 720 x 1280 is scaled to fit inside the screen; a taller
+// screen gets more height, a wider one more width. The canvas root sits at the centre of the screen, so a
 // widget's world position is in screen pixels (origin bottom-left, y up), and a child's local
 // position is relative to its parent's pivot, in canvas units.
 #pragma once
@@ -26,7 +26,7 @@ class Canvas : public Component<Canvas> {
 public:
     Vec2 referenceResolution{720, 1280};
     float scaleFactor() const;  // screen pixels per canvas unit
-    // In canvas units: the reference width, and as much height as the screen's shape gives.
+    // In canvas units: the reference size, grown in one direction to the screen's shape.
     Vec2 size() const;
     void Awake() override;      // takes the screen's size at once, so widgets built next see it
     void Update() override;     // follows the screen size
@@ -137,7 +137,10 @@ public:
 class Image : public Component<Image, Graphic> {
 public:
     SpritePtr sprite;  // null draws a flat rectangle in `color`
-    bool preserveAspect = false;
+    bool preserveAspect = false;  // the whole picture, as large as fits in the rectangle
+    // The picture's shape kept and the rectangle covered, the picture running past it on two
+    // sides: for a backdrop stretched over the screen, whatever shape the window takes.
+    bool coverRect = false;
 };
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };

@@ -1,11 +1,19 @@
+#include <algorithm>
+
 #include "platform/ui.h"
 
 namespace engine {
 
-float Canvas::scaleFactor() const { return static_cast<float>(App::screenWidth()) / referenceResolution.x; }
+// The reference screen fits inside the screen whole; the screen's extra length, in whichever
+// direction, becomes extra canvas there.
+float Canvas::scaleFactor() const {
+    return std::min(static_cast<float>(App::screenWidth()) / referenceResolution.x,
+                    static_cast<float>(App::screenHeight()) / referenceResolution.y);
+}
 
 Vec2 Canvas::size() const {
-    return {referenceResolution.x, static_cast<float>(App::screenHeight()) / scaleFactor()};
+    const float scale = scaleFactor();
+    return {static_cast<float>(App::screenWidth()) / scale, static_cast<float>(App::screenHeight()) / scale};
 }
 
 void Canvas::Awake() { FollowScreen(); }

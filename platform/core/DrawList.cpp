@@ -132,9 +132,11 @@ void DrawList::AddCanvases() {
         item.color = tint == tints.end() ? graphic->color : Multiply(graphic->color, tint->second);
         if (const auto* image = dynamic_cast<const Image*>(graphic)) {
             item.sprite = image->sprite;
-            if (image->preserveAspect && image->sprite && image->sprite->height() > 0 && item.size.y > 0) {
+            if ((image->preserveAspect || image->coverRect) && image->sprite && image->sprite->height() > 0 &&
+                item.size.y > 0) {
                 const float aspect = static_cast<float>(image->sprite->width()) / static_cast<float>(image->sprite->height());
-                if (item.size.x / item.size.y > aspect) item.size.x = item.size.y * aspect;
+                // Fitting shrinks the side that is too long for the picture; covering grows the other.
+                if ((item.size.x / item.size.y > aspect) != image->coverRect) item.size.x = item.size.y * aspect;
                 else item.size.y = item.size.x / aspect;
             }
         } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {

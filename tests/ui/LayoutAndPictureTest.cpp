@@ -1,6 +1,9 @@
 // Where the widgets of the demonstration scene land, and what a screenshot shows of them.
 #include "ui/DemoFixture.h"
 
+#include <algorithm>
+
+#include "platform/core/DrawList.h"
 #include "platform/core/Engine.h"
 #include "platform/core/PointerRouter.h"
 #include "support/TempDir.h"
@@ -39,6 +42,46 @@ TEST_F(DemoTest, TheCanvasFitsTheWidthAndTallScreensGetMoreHeight) {
         EXPECT_FLOAT_EQ(corner.x, scale * 20);
         EXPECT_FLOAT_EQ(corner.y, scale * 20);
         EXPECT_FLOAT_EQ(corner.width, scale * 300);
+    }
+}
+
+TEST_F(DemoTest, AWideScreenKeepsTheWholeReferenceHeightAndGetsMoreWidth) {
+    // 960 x 960: the reference's 1280 fits the height, at 0.75 pixels a unit, and the canvas is
+    // 1280 wide; a centred widget stays centred, a corner one stays in its corner.
+    auto driver = Boot(960, 960);
+    const PictureRect first = RectOf(*driver, "Canvas/btFirst");
+    EXPECT_FLOAT_EQ(first.x, 480 + 0.75f * (-180 - 150));
+    EXPECT_FLOAT_EQ(first.y, 480 - 0.75f * (120 + 50));
+    const PictureRect corner = RectOf(*driver, "Canvas/txtCorner");
+    EXPECT_FLOAT_EQ(corner.x, 0.75f * 20);
+    EXPECT_FLOAT_EQ(corner.width, 0.75f * 300);
+}
+
+TEST_F(DemoTest, APictureFitsOrCoversItsRectangleKeepingItsShape) {
+    struct Case {
+        bool preserveAspect, coverRect;
+        engine::Vec2 rect, drawn;  // the 64 x 32 picture in a rectangle of canvas units
+    };
+    for (const Case c : {Case{false, false, {300, 300}, {300, 300}}, Case{true, false, {300, 300}, {300, 150}},
+                         Case{true, false, {300, 100}, {200, 100}}, Case{false, true, {300, 300}, {600, 300}},
+                         Case{false, true, {300, 100}, {300, 150}}}) {
+        SCOPED_TRACE(std::to_string(c.rect.x) + " x " + std::to_string(c.rect.y) + (c.coverRect ? " cover" : " fit"));
+        auto driver = Boot(720, 1280);
+        engine::GameObject* widget =
+            engine::CreateWidget("shape", &engine::FindObject("Canvas")->transform(), {0, 0}, c.rect);
+        auto* image = widget->AddComponent<engine::Image>();
+        image->sprite = engine::LoadSprite("demo/card");
+        image->preserveAspect = c.preserveAspect;
+        image->coverRect = c.coverRect;
+        const auto list = engine::DrawList::Build(720, 1280);
+        // The newest widget of the canvas is drawn last.
+        const auto drawn = std::find_if(list.items.rbegin(), list.items.rend(),
+                                        [&](const engine::DrawItem& item) { return item.sprite == image->sprite; });
+        ASSERT_NE(drawn, list.items.rend());
+        EXPECT_EQ(drawn->centre.x, 360);
+        EXPECT_EQ(drawn->centre.y, 640);
+        EXPECT_FLOAT_EQ(drawn->size.x, c.drawn.x);
+        EXPECT_FLOAT_EQ(drawn->size.y, c.drawn.y);
     }
 }
 
