@@ -12,19 +12,21 @@
 #include "BikeGeometry.h"
 #include "BikePainter.h"
 #include "EffectPainter.h"
+#include "GaragePainter.h"
+#include "TitlePainter.h"
 #include "UiPainter.h"
 
 std::vector<Picture> ArtGenerator::Pictures() {
     std::vector<Picture> pictures;
     for (const BikeDesign& design : BikeCatalogue::Bikes()) {
-        pictures.push_back({"bikes/" + design.key, BikeGeometry::kWidth, BikeGeometry::kHeight, [&design](Painter& p) {
-                                BikeGeometry geometry = BikeGeometry::Measure(design);
-                                BikePainter(p, design, geometry).Paint();
-                            }});
+        pictures.push_back({"bikes/" + design.key, BikeGeometry::kWidth, BikeGeometry::kHeight,
+                            [&design](Painter& p) { BikePainter::Draw(p, design); }});
     }
     for (Picture& picture : BackdropPainter::Pictures()) pictures.push_back(std::move(picture));
     for (Picture& picture : EffectPainter::Pictures()) pictures.push_back(std::move(picture));
     for (Picture& picture : UiPainter::Pictures()) pictures.push_back(std::move(picture));
+    for (Picture& picture : GaragePainter::Pictures()) pictures.push_back(std::move(picture));
+    for (Picture& picture : TitlePainter::Pictures()) pictures.push_back(std::move(picture));
     return pictures;
 }
 

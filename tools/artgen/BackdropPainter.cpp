@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "BikeCatalogue.h"
+#include "BikeGeometry.h"
+#include "BikePainter.h"
+
 namespace {
 
 constexpr double kFloorY = 1010;  // where the wall meets the floor
@@ -157,7 +161,7 @@ void TunnelArches(Painter& p) {
 }
 
 void WarmLamp(Painter& p) {
-    Point lamp{BackdropPainter::kWidth / 2.0, 360};
+    Point lamp = BackdropPainter::kLampAt;
     p.Circle(lamp, 420);
     p.FillRadial(lamp, 420, Colour::Hex(0xFFB35A, 0.45), Colour::Hex(0xFF8A1F, 0));
     cairo_t* cr = p.cr();
@@ -199,10 +203,53 @@ void WetFloor(Painter& p) {
     }
 }
 
+// A band of shade across the picture from y0 to y1, its darkness given at a few points along it.
+void Shade(Painter& p, double y0, double y1, std::initializer_list<std::pair<double, double>> darkness) {
+    cairo_pattern_t* shade = cairo_pattern_create_linear(0, y0, 0, y1);
+    for (auto [at, alpha] : darkness) cairo_pattern_add_color_stop_rgba(shade, at, 0, 0, 0, alpha);
+    p.RoundedRect(0, y0, BackdropPainter::kWidth, y1 - y0, 0);
+    cairo_set_source(p.cr(), shade);
+    cairo_fill(p.cr());
+    cairo_pattern_destroy(shade);
+}
+
+// The tunnel's light on a layer, through the mask of what it falls on: the dark deepening
+// towards the floor, from the top of a bike on the stand down to the deck, and the lamp's warm
+// light added from above.
+void LightThrough(cairo_t* cr, cairo_pattern_t* mask) {
+    constexpr double kBikeHeight = 480;  // bike picture pixels above the ground: the tallest bikes
+    double top = BackdropPainter::kStandTop.y - kBikeHeight * BackdropPainter::kBikeScale;
+    cairo_pattern_t* dark = cairo_pattern_create_linear(0, top, 0, BackdropPainter::kStandTop.y);
+    cairo_pattern_add_color_stop_rgba(dark, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(dark, 1, 0, 0, 0, 0.3);
+    cairo_set_source(cr, dark);
+    cairo_mask(cr, mask);
+    cairo_pattern_destroy(dark);
+    Point lamp = BackdropPainter::kLampAt;
+    Colour warm = Colour::Hex(0xFFB35A);
+    cairo_pattern_t* light = cairo_pattern_create_radial(lamp.x, lamp.y, 0, lamp.x, lamp.y, 620);
+    cairo_pattern_add_color_stop_rgba(light, 0.35, warm.r, warm.g, warm.b, 0.22);
+    cairo_pattern_add_color_stop_rgba(light, 1, warm.r, warm.g, warm.b, 0);
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+    cairo_set_source(cr, light);
+    cairo_mask(cr, mask);
+    cairo_restore(cr);
+    cairo_pattern_destroy(light);
+}
+
+const BikeDesign& TitleBike() {
+    for (const BikeDesign& design : BikeCatalogue::Bikes())
+        if (design.key == BackdropPainter::kTitleBike) return design;
+    return BikeCatalogue::Bikes().back();
+}
+
 }  // namespace
 
 std::vector<Picture> BackdropPainter::Pictures() {
-    return {{"backdrops/scenario1", kWidth, kHeight, Workshop}, {"backdrops/scenario2", kWidth, kHeight, Tunnel}};
+    return {{"backdrops/scenario1", kWidth, kHeight, Workshop},
+            {"backdrops/scenario2", kWidth, kHeight, Tunnel},
+            {"backdrops/title", kWidth, kHeight, Title}};
 }
 
 void BackdropPainter::Workshop(Painter& p) {
@@ -219,6 +266,33 @@ void BackdropPainter::Tunnel(Painter& p) {
     WetFloor(p);
     WarmLamp(p);
     Stand(p, 0.55);
+}
+
+void BackdropPainter::Title(Painter& p) {
+    Tunnel(p);
+    BikeOnStand(p);
+    // Shade where the logo (the top) and the buttons (the bottom) go, so white reads on them; a
+    // 9:16 screen shows rows 140 to 1420, so the shade is already deep there.
+    Shade(p, 0, 480, {{0, 0.7}, {0.3, 0.55}, {1, 0}});
+    Shade(p, 1020, kHeight, {{0, 0}, {0.5, 0.5}, {1, 0.72}});
+}
+
+void BackdropPainter::BikeOnStand(Painter& p) {
+    cairo_t* cr = p.cr();
+    // The bike is drawn on its own layer, so that its picture can mask the light that falls on it.
+    cairo_push_group(cr);
+    cairo_translate(cr, kStandTop.x - BikeGeometry::kWidth / 2.0 * kBikeScale,
+                    kStandTop.y - BikeGeometry::kGroundY * kBikeScale);
+    cairo_scale(cr, kBikeScale, kBikeScale);
+    BikePainter::Draw(p, TitleBike());
+    cairo_pattern_t* bike = cairo_pop_group(cr);
+    cairo_push_group(cr);
+    cairo_set_source(cr, bike);
+    cairo_paint(cr);
+    LightThrough(cr, bike);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+    cairo_pattern_destroy(bike);
 }
 
 void BackdropPainter::Stand(Painter& p, double light) {

@@ -1,6 +1,6 @@
-// The two backdrops of the stand, pre-sized to the canvas width so they are drawn unscaled: a bright
-// workshop, and a dark tunnel-like garage that goes with the echo. Both show the stand in the same
-// place, under the bike.
+// The backdrops, pre-sized to the canvas width so they are drawn unscaled: the stand's two, a bright
+// workshop and a dark tunnel-like garage that goes with the echo, both with the stand in the same
+// place under the bike; and the title screen's, the tunnel garage with a bike on the stand.
 #pragma once
 
 #include <vector>
@@ -15,11 +15,17 @@ public:
     static constexpr Point kStandTop{360, 900};
     // Bike picture pixels to backdrop pixels, so that a bike fits the stand.
     static constexpr double kBikeScale = 0.66;
+    // The tunnel's lamp, which lights the bike on the title backdrop.
+    static constexpr Point kLampAt{360, 360};
+    // The bike standing on the title backdrop.
+    static constexpr const char* kTitleBike = "hayabusa";
 
     static std::vector<Picture> Pictures();
 
 private:
     static void Workshop(Painter& p);
     static void Tunnel(Painter& p);
+    static void Title(Painter& p);
+    static void BikeOnStand(Painter& p);
     static void Stand(Painter& p, double light);
 };

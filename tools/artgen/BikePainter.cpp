@@ -40,6 +40,11 @@ bool BikePainter::HasUpsideDownFork() const {
            (Is(BikeKind::Naked) && d_.headlight == HeadlightStyle::Angular);
 }
 
+void BikePainter::Draw(Painter& painter, const BikeDesign& design) {
+    BikeGeometry geometry = BikeGeometry::Measure(design);
+    BikePainter(painter, design, geometry).Paint();
+}
+
 void BikePainter::Paint() {
     RearFender();
     Wheel(g_.rearAxle, g_.rearRadius, g_.rearTyre, false);

@@ -10,6 +10,9 @@ class BikePainter {
 public:
     BikePainter(Painter& painter, const BikeDesign& design, const BikeGeometry& geometry);
     void Paint();
+    // Measures the design and paints it into the current transform: the stand's picture, a card's
+    // picture and the title backdrop's bike are all this one drawing.
+    static void Draw(Painter& painter, const BikeDesign& design);
 
 private:
     bool Is(BikeKind kind) const { return d_.kind == kind; }

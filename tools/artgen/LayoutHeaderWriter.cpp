@@ -53,8 +53,8 @@ struct MufflerOutlet {
 
 struct BikeArt {
     int bikeNumber;
-    const char* pictureKey;     // the sprite is "bikes/" + pictureKey
-    int width;
+    const char* pictureKey;     // the sprites are "bikes/" and "cards/" + pictureKey
+    int width;                  // of the stand picture; a card's size is in kSpriteArt
     int height;
     int mufflerCount;           // 1 or 2
     MufflerOutlet outlets[2];   // the first mufflerCount are drawn; outlets[0] is the near one
@@ -95,7 +95,7 @@ std::string LayoutHeaderWriter::Text(const std::vector<Picture>& pictures) {
     out << "};\n\n";
     out << "// In \"effects/fire\": the point that sits on an outlet; the flame points along +x from it.\n";
     out << "inline constexpr ArtPoint kFlameRoot = " << PointText(EffectPainter::kFlameRoot) << ";\n";
-    out << "// In both backdrops: the middle of the stand's deck, where the tyres rest.\n";
+    out << "// In every backdrop: the middle of the stand's deck, where the tyres rest.\n";
     out << "inline constexpr ArtPoint kStandTop = " << PointText(BackdropPainter::kStandTop) << ";\n";
     out << "// Bike picture pixels to backdrop pixels: a bike drawn at this scale fits the stand.\n";
     out << "inline constexpr float kBikeScaleOnBackdrop = " << Number(BackdropPainter::kBikeScale, 2) << ";\n";

@@ -18,6 +18,13 @@ struct Point {
     Point Normalised() const { return *this * (1 / std::hypot(x, y)); }
 };
 
+// An axis-aligned box in picture pixels, its right and bottom edges exclusive.
+struct Box {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    double Width() const { return right - left; }
+    double Height() const { return bottom - top; }
+};
+
 class Painter {
 public:
     Painter(int width, int height);
@@ -29,6 +36,9 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     bool WritePng(const std::string& path) const;
+    // The smallest box of whole pixels holding every pixel drawn at least minAlpha (of 255)
+    // opaque; empty when there is none.
+    Box OpaqueBounds(int minAlpha) const;
 
     // Paths (they replace the current path)
     void Circle(Point centre, double radius);

@@ -2,32 +2,12 @@
 
 #include <cmath>
 
+#include "UiShapes.h"
+
 namespace {
 
 constexpr int kScreenWidth = 720;
 constexpr int kScreenHeight = 1560;
-
-// A round button: soft shadow, a face with one gentle vertical gradient and a light rim.
-void RoundButton(Painter& p, double size, Colour face) {
-    Point c{size / 2, size / 2 - 3};
-    double r = size / 2 - 10;
-    p.Circle(c + Point{0, 5}, r);
-    p.SoftShadow(Colour{0, 0, 0, 0.35}, 6);
-    p.Circle(c, r);
-    p.FillVertical(face.Lighter(0.18), face.Darker(0.18), c.y - r, c.y + r, true);
-    p.Stroke(face.Lighter(0.35), 3);
-    p.Circle(c, r - 10);
-    p.Stroke(Colour{0, 0, 0, 0.15}, 2);
-}
-
-// A rounded panel lifted off the screen by a soft shadow.
-void Panel(Painter& p, double x, double y, double w, double h, double radius, double edge) {
-    p.RoundedRect(x + 2, y + 4, w - 4, h - 2, radius);
-    p.SoftShadow(Colour{0, 0, 0, 0.4}, 4);
-    p.RoundedRect(x, y, w, h, radius);
-    p.FillVertical(palette::kPanel.Lighter(0.08), palette::kPanel.Darker(0.1), y, y + h, true);
-    p.Stroke(palette::kPanelEdge, edge);
-}
 
 // One slanted gauge bar inside its slot, whose left edge is at x.
 void StripePath(Painter& p, double x, double y) {
@@ -56,6 +36,7 @@ std::vector<Picture> UiPainter::Pictures() {
             {"ui/btPipoco", 150, 150, PopButton},
             {"ui/btEcho", 150, 150, EchoButton},
             {"ui/btBack", 110, 110, BackButton},
+            {"ui/btGift", 110, 110, GiftButton},
             {"ui/black", kScreenWidth, kScreenHeight, Black},
             {"ui/loading", kScreenWidth, kScreenHeight, LoadingOverlay},
             {"ui/imgLoading", 160, 160, Spinner}};
@@ -79,7 +60,7 @@ void UiPainter::Stripes(Painter& p) {
 
 void UiPainter::GaugeBack(Painter& p) {
     // The gauge's panel; its inner slot shows the unlit stripes, which the lit ones cover.
-    Panel(p, 2, 2, 636, 82, 18, 1);
+    UiShapes::Panel(p, 2, 2, 636, 82, 18, 1);
     p.RoundedRect(16, 16, 608, 58, 10);
     p.Fill(palette::kBackground);
     Point at = kGaugeStripesOffset;
@@ -90,7 +71,7 @@ void UiPainter::GaugeBack(Painter& p) {
 }
 
 void UiPainter::Throttle(Painter& p) {
-    RoundButton(p, 260, palette::kAccent);
+    UiShapes::RoundButton(p, 260, palette::kAccent);
     Point c{130, 127};
     cairo_t* cr = p.cr();
     // A rev counter: the dial's arc, its red zone, and the needle swung towards it.
@@ -164,12 +145,12 @@ void UiPainter::Hand(Painter& p, bool pressing) {
 }
 
 void UiPainter::PopButton(Painter& p) {
-    RoundButton(p, 150, palette::kPanel.Lighter(0.05));
+    UiShapes::RoundButton(p, 150, palette::kPanel.Lighter(0.05));
     FlameIcon(p, {75, 76}, 40);
 }
 
 void UiPainter::EchoButton(Painter& p) {
-    RoundButton(p, 150, palette::kPanel.Lighter(0.05));
+    UiShapes::RoundButton(p, 150, palette::kPanel.Lighter(0.05));
     // A speaker with echo waves spreading from it.
     Colour icon = palette::kText;
     p.Polygon({{40, 62}, {54, 62}, {74, 44}, {74, 104}, {54, 86}, {40, 86}});
@@ -183,13 +164,36 @@ void UiPainter::EchoButton(Painter& p) {
 }
 
 void UiPainter::BackButton(Painter& p) {
-    Panel(p, 8, 6, 94, 92, 22, 2);
+    UiShapes::Panel(p, 8, 6, 94, 92, 22, 2);
     cairo_t* cr = p.cr();
     cairo_new_path(cr);
     cairo_move_to(cr, 62, 28);
     cairo_line_to(cr, 38, 52);
     cairo_line_to(cr, 62, 76);
     p.Stroke(palette::kText, 10);
+}
+
+void UiPainter::GiftButton(Painter& p) {
+    UiShapes::Panel(p, 8, 6, 94, 92, 22, 2);
+    // A gift box: the box and its lid in the accent, a pale ribbon round it and a bow on top.
+    Colour box = palette::kAccent, ribbon = palette::kAccent.Lighter(0.75);
+    double cx = 55, lidTop = 43, lidBottom = 55, bottom = 80;
+    cairo_t* cr = p.cr();
+    for (double side : {-1.0, 1.0}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx, lidTop);
+        cairo_curve_to(cr, cx + side * 6, lidTop - 16, cx + side * 22, lidTop - 14, cx + side * 15, lidTop - 2);
+        cairo_close_path(cr);
+        p.Stroke(ribbon, 5);
+    }
+    p.RoundedRect(cx - 21, lidBottom - 1, 42, bottom - lidBottom + 1, 4);
+    p.FillVertical(box, box.Darker(0.22), lidBottom, bottom);
+    p.RoundedRect(cx - 25, lidTop, 50, lidBottom - lidTop, 4);
+    p.FillVertical(box.Lighter(0.2), box.Darker(0.05), lidTop, lidBottom);
+    p.RoundedRect(cx - 25, lidBottom - 1, 50, 3, 1);
+    p.Fill(Colour{0, 0, 0, 0.18});
+    p.RoundedRect(cx - 4.5, lidTop, 9, bottom - lidTop, 1.5);
+    p.Fill(ribbon);
 }
 
 void UiPainter::Black(Painter& p) {

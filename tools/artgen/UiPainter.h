@@ -1,5 +1,6 @@
-// The stand's interface sprites: the RPM gauge, the throttle button and its hint hands, the pop,
-// echo and back buttons, the camera's black overlay, and the loading overlay with its spinner.
+// The interface sprites: the stand's RPM gauge, throttle button and hint hands, its pop, echo and
+// back buttons; the gift button that the stand and the garage share; the camera's black overlay,
+// and the loading overlay with its spinner.
 #pragma once
 
 #include <vector>
@@ -30,6 +31,7 @@ private:
     static void PopButton(Painter& p);
     static void EchoButton(Painter& p);
     static void BackButton(Painter& p);
+    static void GiftButton(Painter& p);
     static void Black(Painter& p);
     static void LoadingOverlay(Painter& p);
     static void Spinner(Painter& p);
