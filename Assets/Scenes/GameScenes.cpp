@@ -1,5 +1,7 @@
 #include "Assets/Scenes/GameScenes.h"
 
+#include "Assets/Scenes/BikesScene.h"
+#include "Assets/Scenes/IntroScene.h"
 #include "Assets/Scenes/SceneParts.h"
 #include "Assets/Scenes/ThrottleScene.h"
 #include "Assets/Scenes/WorldTemplates.h"
@@ -10,10 +12,12 @@ namespace revstand {
 void RegisterGame() {
     RegisterSharedTemplates();
     RegisterWorldTemplates();
+    RegisterCardTemplate();
+    engine::RegisterScene("intro", BuildIntroScene);
+    engine::RegisterScene("Bikes", BuildBikesScene);
     engine::RegisterScene("Throttle", BuildThrottleScene);
 }
 
-// The title screen and the garage come later; until then the game opens on the stand.
-std::string_view FirstScene() { return "Throttle"; }
+std::string_view FirstScene() { return "intro"; }
 
 }  // namespace revstand

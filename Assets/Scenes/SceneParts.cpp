@@ -6,6 +6,7 @@
 #include "Assets/Scripts/AudioManager.h"
 #include "Assets/Scripts/LoadingManager.h"
 #include "Assets/Scripts/PopupManager.h"
+#include "Assets/Scripts/Translate.h"
 #include "Assets/Scripts/TxtAnimate.h"
 #include "platform/audio.h"
 
@@ -48,6 +49,20 @@ Text* MakeText(const char* name, Transform& parent, Vec2 anchor, Vec2 position, 
     text->alignment = alignment;
     return text;
 }
+
+GameObject* MakeBackdrop(Transform& canvas, const char* sprite) {
+    GameObject* backdrop = MakeImage("backdrop", canvas, sprite, anchor::kCentre, {0, 0}, {0, 0});
+    auto* rect = backdrop->GetComponent<RectTransform>();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};
+    rect->SetAnchoredPosition({0, 0});
+    auto* image = backdrop->GetComponent<Image>();
+    image->coverRect = true;
+    image->raycastTarget = false;
+    return backdrop;
+}
+
+void TranslateAs(Text& text, const char* key) { text.gameObject().AddComponent<Translate>()->id = key; }
 
 namespace {
 
@@ -112,6 +127,7 @@ void BuildPopupHacked(GameObject& root) {
     // The save failed: the text asks the player to restart the game.
     auto* text = CreateWidget("txt", &root.transform(), {0, 0}, {560, 300})->AddComponent<Text>();
     text->text = "ERRO AO SALVAR.\nPOR FAVOR, REINICIE O JOGO.";
+    TranslateAs(*text, "txtWasHacked");
     text->fontSize = 34;
     text->bold = true;
     text->color = palette::kText;

@@ -12,7 +12,20 @@ inline constexpr engine::Color kText{0xF2 / 255.0f, 0xF2 / 255.0f, 0xF2 / 255.0f
 inline constexpr engine::Color kMoney{0x7C / 255.0f, 0xD9 / 255.0f, 0x92 / 255.0f, 1};
 inline constexpr engine::Color kAccent{0xFF / 255.0f, 0x8A / 255.0f, 0x1F / 255.0f, 1};
 inline constexpr engine::Color kPanel{0x23 / 255.0f, 0x27 / 255.0f, 0x30 / 255.0f, 1};
+inline constexpr engine::Color kSecondary{0xA9 / 255.0f, 0xB0 / 255.0f, 0xBC / 255.0f, 1};
 }  // namespace palette
+
+// Where a widget is anchored in its parent, x from the left and y from the bottom.
+namespace anchor {
+inline constexpr engine::Vec2 kCentre{0.5f, 0.5f};
+inline constexpr engine::Vec2 kTop{0.5f, 1};
+inline constexpr engine::Vec2 kTopLeft{0, 1};
+inline constexpr engine::Vec2 kTopRight{1, 1};
+inline constexpr engine::Vec2 kRight{1, 0.5f};
+inline constexpr engine::Vec2 kBottom{0.5f, 0};
+inline constexpr engine::Vec2 kBottomLeft{0, 0};
+inline constexpr engine::Vec2 kBottomRight{1, 0};
+}  // namespace anchor
 
 // "Canvas", the scene's user-interface root.
 engine::Transform& MakeCanvas();
@@ -25,6 +38,10 @@ engine::GameObject* MakeButton(const char* name, engine::Transform& parent, cons
                                engine::Vec2 position, engine::Vec2 size);
 engine::Text* MakeText(const char* name, engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 position,
                        engine::Vec2 size, int fontSize, bool bold, engine::Color color, engine::TextAnchor alignment);
+// Shows the text table's entry `key` on the text from its first frame on.
+// A picture over the whole canvas, behind everything after it, keeping its shape on any window.
+engine::GameObject* MakeBackdrop(engine::Transform& canvas, const char* sprite);
+void TranslateAs(engine::Text& text, const char* key);
 // The loading manager, the effect player and the popup manager.
 void AddSharedManagers();
 

@@ -20,5 +20,19 @@ inline constexpr const char* kBack = "ui/btBack";
 inline constexpr const char* kBlack = "ui/black";
 inline constexpr const char* kLoadingOverlay = "ui/loading";
 inline constexpr const char* kSpinner = "ui/imgLoading";
+// The title screen
+inline constexpr const char* kTitleBackdrop = "backdrops/title";
+inline constexpr const char* kTitle = "ui/title";
+inline constexpr const char* kLangEn = "ui/btLangEn";
+inline constexpr const char* kLangPt = "ui/btLangPt";
+inline constexpr const char* kPolicy = "ui/btPolicy";
+// The garage (a card's bike picture is "cards/" + the bike's picture key, chosen by BtBike)
+inline constexpr const char* kCard = "ui/card";
+inline constexpr const char* kCardLock = "ui/cardLock";
+inline constexpr const char* kBuy = "ui/btBuy";
+inline constexpr const char* kGo = "ui/btGo";
+inline constexpr const char* kNext = "ui/btNext";
+inline constexpr const char* kPrev = "ui/btPrev";
+inline constexpr const char* kGift = "ui/btGift";
 
 }  // namespace revstand::sprites

@@ -17,12 +17,7 @@ namespace {
 
 // Canvas units on the 720-wide reference screen.
 constexpr float kMargin = 24;
-constexpr Vec2 kTop{0.5f, 1};
-constexpr Vec2 kTopLeft{0, 1};
-constexpr Vec2 kTopRight{1, 1};
-constexpr Vec2 kBottomLeft{0, 0};
-constexpr Vec2 kBottomRight{1, 0};
-constexpr Vec2 kRight{1, 0.5f};
+using namespace anchor;
 
 void BuildTopBand(Transform& canvas, Game& game, SceneControl& control) {
     GameObject* back = MakeButton("btBack", canvas, sprites::kBack, kTopLeft, {kMargin + 60, -kMargin - 60}, {120, 120});

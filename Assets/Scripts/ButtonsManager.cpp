@@ -3,6 +3,7 @@
 #include "Assets/Scenes/GameSettings.h"
 #include "Assets/Scripts/Game.h"
 #include "Assets/Scripts/Settings.h"
+#include "Assets/Scripts/Translate.h"
 
 namespace revstand {
 
@@ -30,6 +31,9 @@ void ButtonsManager::OnPointerExit(const PointerEventData&) {
 
 void ButtonsManager::ChangeLang(int index) {
     if (auto* settings = FindObjectOfType<Settings>()) settings->lang = index;
+    // Texts on screen keep their language; the next scene's come up in the new one.
+    Translate::ResetDic();
+    Translate::SetDic();
 }
 
 void ButtonsManager::ToggleDebug(GameObject* btObj) {

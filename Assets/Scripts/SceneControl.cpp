@@ -1,5 +1,6 @@
 #include "Assets/Scripts/SceneControl.h"
 
+#include "Assets/Scenes/GameSettings.h"
 #include "Assets/Scripts/BikeManager.h"
 #include "Assets/Scripts/BikeSound.h"
 #include "Assets/Scripts/DataManager.h"
@@ -7,6 +8,7 @@
 #include "Assets/Scripts/LoadingManager.h"
 #include "Assets/Scripts/PopupManager.h"
 #include "Assets/Scripts/Settings.h"
+#include "Assets/Scripts/Translate.h"
 
 namespace revstand {
 
@@ -51,6 +53,7 @@ void SceneControl::Start() {
     SetDebug();
     CheckWasHacked();
     Game::totalBonus = 0;
+    Translate::SetDic();
     DataManager::LoadGame();
     WireSceneButtons();
 }
@@ -96,9 +99,11 @@ void SceneControl::WireSceneButtons() {
 }
 
 void SceneControl::SetBtGift() {
-    // The gift code is offered in Portuguese only.
+    // The gift code is offered in Portuguese only, and only until it has been redeemed.
     GameObject* gift = FindObject("btGift");
-    if (gift && settingsClass && settingsClass->lang == 0) gift->SetActive(false);
+    if (!gift) return;
+    const bool english = settingsClass && settingsClass->lang == 0;
+    if (english || DataManager::listCodes.Contains(App::Setting(settings::kCodeGift))) gift->SetActive(false);
 }
 
 void SceneControl::Update() {

@@ -16,7 +16,7 @@ TEST(HeadlessProgram, RunsAScriptAndWritesTheState) {
     const Outcome out = RunGame(dir, "--headless --quiet --data-dir " + dir.path().string() + " --script " + script);
     ASSERT_EQ(out.exitCode, 0) << out.errors;
     const std::string state = ReadFile(dir.File("state.json"));
-    EXPECT_NE(state.find("\"scene\": \"Throttle\""), std::string::npos) << state;
+    EXPECT_NE(state.find("\"scene\": \"intro\""), std::string::npos) << state;
     EXPECT_NE(state.find("\"frame\": 31"), std::string::npos) << state;
 }
 
@@ -27,7 +27,7 @@ TEST(HeadlessProgram, TheSameScriptAndSeedGiveTheSameStateTwice) {
     std::string states[2];
     for (std::string& state : states) {
         const Outcome out =
-            RunGame(dir, "--headless --quiet --seed 11 --data-dir " + dir.path().string() + " --script " + script);
+            RunGame(dir, "--headless --quiet --scene Throttle --seed 11 --data-dir " + dir.path().string() + " --script " + script);
         ASSERT_EQ(out.exitCode, 0) << out.errors;
         state = ReadFile(dir.File("state.json"));
     }

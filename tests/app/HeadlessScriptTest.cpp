@@ -66,7 +66,7 @@ TEST_F(DriverTest, TraceWritesOneLineAFrameWithTheNamedFields) {
     GameDriver driver = Boot();
     HeadlessScript::Parse("trace " + dir.File("t.csv") + " frame,scene,nothing\nframes 3\n", "s.txt").Run(driver);
     EXPECT_EQ(testsupport::ReadFile(dir.File("t.csv")),
-              "frame,scene,nothing\n2,Throttle,\n3,Throttle,\n4,Throttle,\n");
+              "frame,scene,nothing\n2,intro,\n3,intro,\n4,intro,\n");
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/engine.h"
+
+namespace revstand {
+
+class Settings;
+
+// The text table: every text the player reads, by key, in the language Settings::lang names
+// (0 English, 1 Portuguese). A text widget that carries this component with a key in `id` shows
+// that key's text from its first frame on; code that writes a text itself asks GetTranslation.
+class Translate : public engine::Component<Translate> {
+public:
+    static inline std::map<std::string, std::string> dic;  // the current language's texts
+    static inline bool set = false;                         // dic holds the current language
+
+    std::string id;  // this widget's key; empty leaves the widget alone
+
+    void Start() override { TranslateText(); }
+
+    // Builds the table for the current language unless it is built already.
+    static void SetDic();
+    // Empties the table, so that the next SetDic builds it for the language then chosen.
+    static void ResetDic();
+    // The text of `id`, with "{reward}" written as the amount a watched video pays ("$250").
+    // A key the table lacks gives the key itself, so a fault in a layout shows on screen.
+    static std::string GetTranslation(const std::string& id);
+
+private:
+    static inline engine::Ref<Settings> settingsClass;
+
+    static std::string GetLongText(const std::string& id);
+    void TranslateText();
+};
+
+}  // namespace revstand

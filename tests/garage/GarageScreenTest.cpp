@@ -1,0 +1,134 @@
+// The garage screen: what a first start shows, the slide to the chosen bike's page, the dimmed
+// page buttons and the notice at the ends, the money, and the layout on other screen shapes.
+#include "GarageFixture.h"
+
+namespace garagetest {
+namespace {
+
+TEST_F(GarageTest, AFirstStartShowsPageOneWithEveryBikeLockedAndTheStartingMoney) {
+    StartGarage();
+    driver->Wait(1);
+    EXPECT_EQ(PageSwiper::currentPage, 1);
+    EXPECT_FLOAT_EQ(StripX(), RestX(1)) << "no slide";
+    EXPECT_EQ(AlphaOf(Object("btPrev")), 0.5f);
+    EXPECT_EQ(AlphaOf(Object("btNext")), 1);
+    EXPECT_EQ(Object("txtNotice"), nullptr) << "hidden";
+    EXPECT_EQ(TextOf(Object("Canvas/txtMoney")), "$2000");
+    ASSERT_EQ(DataManager::dicBikes.size(), 40u);
+    for (int position = 1; position <= 40; ++position) {
+        SCOPED_TRACE(position);
+        const BtBike& card = CardOf(position);
+        EXPECT_FALSE(card.unlocked);
+        EXPECT_EQ(*DataManager::dicBikes.Find("bike" + std::to_string(card.bike) + "_unlocked"), "0");
+        ASSERT_NE(Part(position, "imgLock"), nullptr);
+        EXPECT_EQ(TextOf(Part(position, "btBuy/txtBuy")), "COMPRAR POR $ " + FloatToText(BikesManager::GetBikePrice(card.bike)));
+        EXPECT_EQ(TextOf(Part(position, "txtBikeName")), BikesManager::SetBikeName(card.bike));
+        // The go button waits far above, outside the card, which clips it away.
+        const Rect go = ScreenRectOf(Part(position, "btGo")), own = ScreenRectOf(Card(position));
+        EXPECT_GT(go.y, own.y + own.height);
+    }
+    // Only a click on a visible widget reaches it: the first card's go button cannot be hit.
+    driver->Tap("btBike1/btGo");
+    EXPECT_EQ(driver->engine().activeScene(), "Bikes");
+}
+
+TEST_F(GarageTest, TheStripSlidesToTheChosenBikesPageAFifthOfASecondAfterTheStart) {
+    struct Case {
+        int bike, page;
+    };
+    for (const Case c : {Case{6, 1}, Case{12, 2}, Case{40, 5}}) {
+        SCOPED_TRACE(c.bike);
+        ResetRun();
+        StartGarage({.bike = c.bike});
+        EXPECT_EQ(PageSwiper::currentPage, c.page) << "named at once, before the slide";
+        EXPECT_EQ(BikesManager::bikeOrdened, BikesManager::GetBikeOrdened(c.bike));
+        // The set-up frame plus 0.2 s: the slide has not begun yet.
+        driver->Frames(9);
+        EXPECT_FLOAT_EQ(StripX(), RestX(1));
+        driver->Frames(2);
+        if (c.page == 1) EXPECT_FLOAT_EQ(StripX(), RestX(1));
+        else EXPECT_LT(StripX(), RestX(1)) << "sliding";
+        driver->Wait(0.3);
+        EXPECT_FLOAT_EQ(StripX(), RestX(c.page));
+        EXPECT_EQ(AlphaOf(Object("btNext")), c.page == 5 ? 0.5f : 1);
+        EXPECT_EQ(AlphaOf(Object("btPrev")), c.page == 1 ? 0.5f : 1);
+        driver.reset();
+    }
+}
+
+TEST_F(GarageTest, TheNoticeComesHalfASecondAfterReachingTheLastPageAndGoesWhenLeavingIt) {
+    StartGarage({.bike = 33});  // page 5
+    driver->Wait(0.2);          // the slide begins: the notice is half a second away
+    driver->Wait(0.45);
+    EXPECT_EQ(Object("txtNotice"), nullptr);
+    driver->Wait(0.1);
+    ASSERT_NE(Object("txtNotice"), nullptr);
+    EXPECT_EQ(TextOf(Object("txtNotice")), "Novas motos estão chegando em breve.");
+
+    driver->TapKey(Key::Left);
+    EXPECT_EQ(Object("txtNotice"), nullptr) << "hidden at once on page 4";
+    // Back to the last page and off it again within the half second: it never comes up on page 4.
+    driver->TapKey(Key::Right);
+    driver->Wait(0.2);
+    driver->TapKey(Key::Left);
+    driver->Wait(1);
+    EXPECT_EQ(PageSwiper::currentPage, 4);
+    EXPECT_EQ(Object("txtNotice"), nullptr);
+}
+
+TEST_F(GarageTest, ATallScreenGivesEveryPageTheTallMargins) {
+    struct Screen {
+        int width, height;
+        float side, top;
+    };
+    for (const Screen s : {Screen{540, 960, 30, 128}, Screen{540, 1170, 30, 150}, Screen{720, 1440, 30, 150}}) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        ResetRun();
+        StartGarage({.width = s.width, .height = s.height});
+        for (int page = 1; page <= 5; ++page) {
+            const auto* grid = Object("Canvas/levelHolder/page" + std::to_string(page))->GetComponent<GridLayoutGroup>();
+            EXPECT_EQ(grid->padding.left, s.side);
+            EXPECT_EQ(grid->padding.top, s.top);
+            EXPECT_EQ(grid->padding.bottom, s.top);
+        }
+        // The first row starts the top margin below the screen's top edge.
+        const float scale = static_cast<float>(s.width) / 720;
+        const Rect first = ScreenRectOf(Card(1));
+        EXPECT_NEAR(static_cast<float>(s.height) - (first.y + first.height), s.top * scale, 0.01f);
+        driver.reset();
+    }
+}
+
+// Every card of the page on show lies inside the screen, and the cards of other pages outside it.
+void ExpectPageOnShow(int page) {
+    const float width = static_cast<float>(App::screenWidth()), height = static_cast<float>(App::screenHeight());
+    for (int position = 1; position <= 40; ++position) {
+        const Rect r = FindObject("btBike" + std::to_string(position))->GetComponent<RectTransform>()->screenRect();
+        const bool inside = r.x >= -0.01f && r.x + r.width <= width + 0.01f && r.y >= 0 && r.y + r.height <= height;
+        EXPECT_EQ(inside, (position - 1) / 8 + 1 == page) << "card " << position;
+    }
+}
+
+TEST_F(GarageTest, AResizedWindowKeepsThePageOnShowAlignedAndItsCardsOnTheScreen) {
+    StartGarage({.bike = 12});
+    driver->Wait(0.6);
+    ExpectPageOnShow(2);
+    struct Size {
+        int width, height;
+    };
+    for (const Size s : {Size{720, 1280}, Size{400, 900}, Size{1280, 720}, Size{540, 960}}) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        driver->engine().SetScreenSize(s.width, s.height);
+        driver->Frames(2);
+        EXPECT_FLOAT_EQ(StripX(), RestX(2));
+        ExpectPageOnShow(2);
+    }
+    // The strip still pages by a whole screen.
+    driver->TapKey(Key::Right);
+    driver->Wait(0.3);
+    EXPECT_FLOAT_EQ(StripX(), RestX(3));
+    ExpectPageOnShow(3);
+}
+
+}  // namespace
+}  // namespace garagetest
