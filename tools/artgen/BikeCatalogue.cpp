@@ -15,15 +15,30 @@ constexpr Colour kPurple = Colour::Hex(0x7A3FC2);
 constexpr Colour kGold = Colour::Hex(0xE0A526);
 constexpr Colour kCyan = Colour::Hex(0x27C3E0);
 constexpr Colour kGraphite = Colour::Hex(0x4A4F59);
+constexpr Colour kNavy = Colour::Hex(0x1C3A86);
+constexpr Colour kMaroon = Colour::Hex(0x8C1C3A);
 
 using K = BikeKind;
 using E = EngineLayout;
 using X = ExhaustStyle;
 using W = WheelStyle;
 using H = HeadlightStyle;
+using T = TankStyle;
+using R = TailStyle;  // the rear end
+using L = Luggage;
+
+// The shape details that tell bikes of one kind apart, beside their paint.
+struct Details {
+    TankStyle tank;
+    TailStyle tail;
+    Luggage luggage = Luggage::None;
+    double engineScale = 1;
+    double screenScale = 1;
+    bool bellyPan = false;
+};
 
 BikeDesign Bike(int number, const char* key, K kind, E engine, X exhaust, int mufflers, W wheels, H light,
-                Colour main, Colour accent, bool liquid) {
+                Colour main, Colour accent, bool liquid, Details details) {
     BikeDesign d;
     d.number = number;
     d.key = key;
@@ -36,52 +51,97 @@ BikeDesign Bike(int number, const char* key, K kind, E engine, X exhaust, int mu
     d.main = main;
     d.accent = accent;
     d.liquidCooled = liquid;
+    d.tank = details.tank;
+    d.tail = details.tail;
+    d.luggage = details.luggage;
+    d.engineScale = details.engineScale;
+    d.screenScale = details.screenScale;
+    d.bellyPan = details.bellyPan;
     return d;
 }
 
 std::vector<BikeDesign> MakeBikes() {
     std::vector<BikeDesign> bikes = {
-        Bike(1, "biz", K::StepThrough, E::Single, X::Low, 1, W::ThreeSpoke, H::Round, kRed, kSilver, false),
-        Bike(2, "xj6", K::Naked, E::InlineFour, X::Low, 1, W::FiveSpoke, H::Angular, kBlue, kWhite, true),
-        Bike(3, "xt660", K::Trail, E::Single, X::High, 2, W::Spoked, H::Round, kWhite, kBlue, true),
-        Bike(4, "africa", K::Adventure, E::ParallelTwin, X::High, 1, W::Spoked, H::Angular, kWhite, kRed, true),
-        Bike(5, "hd883", K::Cruiser, E::VTwin, X::Shotgun, 2, W::Spoked, H::Round, kBlack, kOrange, false),
-        Bike(6, "cbx750", K::SportTourer, E::InlineFour, X::Low, 2, W::SplitSpoke, H::Angular, kRed, kWhite, false),
-        Bike(7, "gsx750", K::Sport, E::InlineFour, X::Low, 1, W::ThreeSpoke, H::Angular, kBlue, kWhite, true),
-        Bike(8, "bandit1250", K::Naked, E::InlineFour, X::Low, 1, W::ThreeSpoke, H::Round, kSilver, kBlue, true),
-        Bike(9, "crf230", K::Trail, E::Single, X::High, 1, W::Spoked, H::Angular, kRed, kWhite, false),
-        Bike(10, "ninja300", K::Sport, E::ParallelTwin, X::Low, 1, W::FiveSpoke, H::Angular, kLime, kBlack, true),
-        Bike(11, "cbr1000rr", K::Sport, E::InlineFour, X::Low, 1, W::SplitSpoke, H::Angular, kRed, kWhite, true),
-        Bike(12, "fazer", K::Street, E::Single, X::Low, 1, W::FiveSpoke, H::Angular, kBlue, kSilver, false),
-        Bike(13, "daytona675", K::Sport, E::Triple, X::UnderSeat, 1, W::ThreeSpoke, H::Angular, kYellow, kBlack, true),
-        Bike(14, "start", K::Street, E::Single, X::Low, 1, W::Spoked, H::Round, kBlack, kRed, false),
-        Bike(15, "hornet", K::Naked, E::InlineFour, X::High, 1, W::ThreeSpoke, H::Round, kOrange, kBlack, true),
-        Bike(16, "xre300", K::Trail, E::Single, X::High, 1, W::Spoked, H::Angular, kWhite, kRed, false),
-        Bike(17, "r1200", K::Adventure, E::Boxer, X::High, 1, W::Spoked, H::Angular, kWhite, kBlue, false),
-        Bike(18, "fan125", K::Street, E::Single, X::Low, 1, W::Spoked, H::Angular, kPurple, kBlack, false),
-        Bike(19, "pop110", K::StepThrough, E::Single, X::Low, 1, W::Spoked, H::Round, kBlue, kWhite, false),
-        Bike(20, "cb1000", K::Naked, E::InlineFour, X::Low, 1, W::SplitSpoke, H::Angular, kBlack, kRed, true),
-        Bike(21, "tiger800", K::Adventure, E::Triple, X::High, 1, W::Spoked, H::Angular, kOrange, kGraphite, true),
-        Bike(22, "cbr600rr", K::Sport, E::InlineFour, X::UnderSeat, 1, W::SplitSpoke, H::Angular, kRed, kBlack, true),
-        Bike(23, "f800r", K::Naked, E::ParallelTwin, X::Low, 1, W::FiveSpoke, H::Angular, kWhite, kRed, true),
-        Bike(24, "f800Gs", K::Adventure, E::ParallelTwin, X::High, 1, W::Spoked, H::Angular, kYellow, kGraphite, true),
-        Bike(25, "twister08", K::Street, E::Single, X::Low, 1, W::FiveSpoke, H::Angular, kBlack, kSilver, false),
-        Bike(26, "r1200-2", K::Adventure, E::Boxer, X::High, 1, W::ThreeSpoke, H::Angular, kBlue, kWhite, false),
-        Bike(27, "bros160", K::Trail, E::Single, X::High, 1, W::Spoked, H::Angular, kRed, kWhite, false),
-        Bike(28, "cb650", K::Naked, E::InlineFour, X::Low, 1, W::FiveSpoke, H::Round, kBlue, kGold, true),
-        Bike(29, "z1000", K::Naked, E::InlineFour, X::Low, 2, W::SplitSpoke, H::Angular, kGreen, kBlack, true),
-        Bike(30, "cb300", K::Street, E::Single, X::Low, 1, W::FiveSpoke, H::Angular, kSilver, kRed, false),
-        Bike(31, "cbx", K::Classic, E::InlineSix, X::Low, 2, W::Spoked, H::Round, kRed, kGold, false),
-        Bike(32, "tiger1200", K::Adventure, E::Triple, X::High, 1, W::Spoked, H::Angular, kSilver, kBlack, true),
-        Bike(33, "titan160", K::Street, E::Single, X::Low, 1, W::FiveSpoke, H::Angular, kGreen, kBlack, false),
-        Bike(34, "f800Gs-2", K::Adventure, E::ParallelTwin, X::High, 1, W::Spoked, H::Angular, kOrange, kWhite, true),
-        Bike(35, "mt03", K::Naked, E::ParallelTwin, X::Stubby, 1, W::FiveSpoke, H::Angular, kBlue, kCyan, true),
-        Bike(36, "hornet05", K::Naked, E::InlineFour, X::UnderSeat, 2, W::ThreeSpoke, H::Angular, kRed, kWhite, true),
-        Bike(37, "g310", K::Naked, E::Single, X::Low, 1, W::FiveSpoke, H::Angular, kWhite, kBlue, true),
-        Bike(38, "mt07", K::Naked, E::ParallelTwin, X::Stubby, 1, W::SplitSpoke, H::Angular, kBlack, kCyan, true),
+        Bike(1, "biz", K::StepThrough, E::Single, X::Low, 1, W::ThreeSpoke, H::Angular, kRed, kSilver, false,
+             {T::Rounded, R::Level, L::None, 0.85}),
+        Bike(2, "xj6", K::Naked, E::InlineFour, X::Stubby, 1, W::FiveSpoke, H::Angular, kBlue, kWhite, true,
+             {T::Rounded, R::Upswept}),
+        Bike(3, "xt660", K::Trail, E::Single, X::High, 2, W::Spoked, H::Round, kWhite, kBlue, true,
+             {T::Rounded, R::Level, L::None, 1.1}),
+        Bike(4, "africa", K::Adventure, E::ParallelTwin, X::High, 1, W::Spoked, H::Twin, kGreen, kWhite, true,
+             {T::Rounded, R::Upswept, L::Rack, 1, 1.05}),
+        Bike(5, "hd883", K::Cruiser, E::VTwin, X::Shotgun, 2, W::Spoked, H::Round, kBlack, kOrange, false,
+             {T::Rounded, R::Level}),
+        Bike(6, "cbx750", K::SportTourer, E::InlineFour, X::Low, 2, W::SplitSpoke, H::Angular, kRed, kWhite, false,
+             {T::Angular, R::Level}),
+        Bike(7, "gsx750", K::Sport, E::InlineFour, X::Low, 1, W::ThreeSpoke, H::Round, kBlue, kWhite, true,
+             {T::Rounded, R::Level}),
+        Bike(8, "bandit1250", K::Naked, E::InlineFour, X::Low, 1, W::ThreeSpoke, H::Round, kNavy, kSilver, false,
+             {T::Rounded, R::Level, L::Rack, 1.08}),
+        Bike(9, "crf230", K::Trail, E::Single, X::High, 1, W::Spoked, H::Angular, kRed, kWhite, false,
+             {T::Slim, R::Upswept, L::None, 0.88}),
+        Bike(10, "ninja300", K::Sport, E::ParallelTwin, X::Low, 1, W::FiveSpoke, H::Twin, kLime, kBlack, true,
+             {T::Rounded, R::Upswept, L::None, 0.85, 0.85}),
+        Bike(11, "cbr1000rr", K::Sport, E::InlineFour, X::Low, 1, W::SplitSpoke, H::Angular, kRed, kWhite, true,
+             {T::Angular, R::Short, L::None, 1.05}),
+        Bike(12, "fazer", K::Street, E::Single, X::Upswept, 1, W::ThreeSpoke, H::Angular, kBlue, kSilver, false,
+             {T::Shrouded, R::Upswept, L::None, 0.95}),
+        Bike(13, "daytona675", K::Sport, E::Triple, X::UnderSeat, 1, W::ThreeSpoke, H::Angular, kYellow, kBlack, true,
+             {T::Angular, R::Upswept, L::None, 1, 1.15}),
+        Bike(14, "start", K::Street, E::Single, X::Low, 1, W::Spoked, H::Round, kBlack, kRed, false,
+             {T::Slim, R::Level, L::Rack, 0.82}),
+        Bike(15, "hornet", K::Naked, E::InlineFour, X::High, 1, W::ThreeSpoke, H::Round, kOrange, kBlack, true,
+             {T::Angular, R::Short}),
+        Bike(16, "xre300", K::Trail, E::Single, X::High, 1, W::Spoked, H::Angular, kBlue, kRed, false,
+             {T::Shrouded, R::Upswept, L::Rack, 0.95}),
+        Bike(17, "r1200", K::Adventure, E::Boxer, X::High, 1, W::Spoked, H::Angular, kWhite, kBlue, false,
+             {T::Rounded, R::Upswept, L::Panniers, 1, 1.1}),
+        Bike(18, "fan125", K::Street, E::Single, X::Low, 1, W::Spoked, H::Angular, kPurple, kBlack, false,
+             {T::Rounded, R::Upswept, L::None, 0.84}),
+        Bike(19, "pop110", K::StepThrough, E::Single, X::Low, 1, W::Spoked, H::Round, kBlue, kWhite, false,
+             {T::Slim, R::Upswept, L::Rack, 0.78}),
+        Bike(20, "cb1000", K::Naked, E::InlineFour, X::Low, 1, W::SplitSpoke, H::Round, kBlack, kRed, true,
+             {T::Angular, R::Short, L::None, 1.05, 1, true}),
+        Bike(21, "tiger800", K::Adventure, E::Triple, X::High, 1, W::Spoked, H::Angular, kOrange, kGraphite, true,
+             {T::Rounded, R::Level, L::TopBox, 1, 0.95}),
+        Bike(22, "cbr600rr", K::Sport, E::InlineFour, X::UnderSeat, 1, W::SplitSpoke, H::Twin, kWhite, kRed, true,
+             {T::Rounded, R::Short}),
+        Bike(23, "f800r", K::Naked, E::ParallelTwin, X::Upswept, 1, W::FiveSpoke, H::Twin, kMaroon, kWhite, true,
+             {T::Rounded, R::Upswept, L::None, 1, 1, true}),
+        Bike(24, "f800Gs", K::Adventure, E::ParallelTwin, X::High, 1, W::Spoked, H::Angular, kYellow, kGraphite, true,
+             {T::Angular, R::Upswept, L::Rack, 1, 0.85}),
+        Bike(25, "twister08", K::Street, E::Single, X::Upswept, 1, W::FiveSpoke, H::Angular, kOrange, kBlack, false,
+             {T::Angular, R::Short, L::None, 0.9}),
+        Bike(26, "r1200-2", K::Adventure, E::Boxer, X::High, 1, W::ThreeSpoke, H::Twin, kBlue, kWhite, false,
+             {T::Angular, R::Level, L::TopBox, 1, 1.25}),
+        Bike(27, "bros160", K::Trail, E::Single, X::High, 1, W::FiveSpoke, H::Square, kYellow, kBlack, false,
+             {T::Shrouded, R::Level, L::Rack, 0.86}),
+        Bike(28, "cb650", K::Naked, E::InlineFour, X::Low, 1, W::FiveSpoke, H::Round, kPurple, kGold, true,
+             {T::Angular, R::Upswept, L::None, 1, 1, true}),
+        Bike(29, "z1000", K::Naked, E::InlineFour, X::Low, 2, W::SplitSpoke, H::Twin, kGreen, kBlack, true,
+             {T::Shrouded, R::Upswept, L::None, 1.05}),
+        Bike(30, "cb300", K::Street, E::Single, X::Low, 1, W::SplitSpoke, H::Angular, kSilver, kRed, false,
+             {T::Rounded, R::Upswept, L::None, 0.95, 1, true}),
+        Bike(31, "cbx", K::Classic, E::InlineSix, X::Low, 2, W::Spoked, H::Round, kRed, kGold, false,
+             {T::Rounded, R::Level}),
+        Bike(32, "tiger1200", K::Adventure, E::Triple, X::High, 1, W::FiveSpoke, H::Angular, kSilver, kBlack, true,
+             {T::Angular, R::Upswept, L::Panniers, 1.08, 1.2}),
+        Bike(33, "titan160", K::Street, E::Single, X::Low, 1, W::FiveSpoke, H::Square, kGreen, kBlack, false,
+             {T::Angular, R::Level, L::Rack, 0.88}),
+        Bike(34, "f800Gs-2", K::Adventure, E::ParallelTwin, X::Low, 1, W::FiveSpoke, H::Twin, kRed, kGraphite, true,
+             {T::Shrouded, R::Short, L::None, 1, 0.75}),
+        Bike(35, "mt03", K::Naked, E::ParallelTwin, X::Stubby, 1, W::FiveSpoke, H::Twin, kCyan, kBlue, true,
+             {T::Shrouded, R::Upswept, L::None, 0.88}),
+        Bike(36, "hornet05", K::Naked, E::InlineFour, X::UnderSeat, 2, W::ThreeSpoke, H::Angular, kRed, kWhite, true,
+             {T::Angular, R::Upswept, L::None, 0.95}),
+        Bike(37, "g310", K::Naked, E::Single, X::Low, 1, W::FiveSpoke, H::Angular, kWhite, kBlue, true,
+             {T::Slim, R::Upswept, L::None, 0.85}),
+        Bike(38, "mt07", K::Naked, E::ParallelTwin, X::Stubby, 1, W::SplitSpoke, H::Round, kLime, kGraphite, true,
+             {T::Angular, R::Short}),
         Bike(39, "rd350", K::Classic, E::TwoStrokeTwin, X::ExpansionChamber, 2, W::ThreeSpoke, H::Round, kYellow,
-             kBlack, false),
-        Bike(40, "hayabusa", K::Sport, E::InlineFour, X::Low, 2, W::ThreeSpoke, H::Angular, kPurple, kSilver, true),
+             kBlack, false, {T::Slim, R::Upswept}),
+        Bike(40, "hayabusa", K::Sport, E::InlineFour, X::Low, 2, W::ThreeSpoke, H::Twin, kPurple, kSilver, true,
+             {T::Rounded, R::Level, L::None, 1.08, 0.8}),
     };
     bikes[39].longBody = true;
     return bikes;

@@ -38,6 +38,21 @@ KindShape ShapeOf(BikeKind kind) {
     return {};
 }
 
+// The tail's rise and length, the tank's height and the engine's size, from the bike's details.
+void ApplyDetails(const BikeDesign& d, KindShape& s) {
+    switch (d.tail) {
+        case TailStyle::Upswept: s.tailY -= 14; break;
+        case TailStyle::Level: s.tailY += 16, s.tailDx += 8; break;
+        case TailStyle::Short: s.tailDx -= 40, s.tailY -= 4; break;
+    }
+    if (d.tank == TankStyle::Slim) s.tankTopY += 14;
+    if (d.tank == TankStyle::Shrouded) s.tankTopY -= 6;
+    s.crankWidth *= d.engineScale;
+    s.crankHeight *= d.engineScale;
+    s.cylinderLength *= d.engineScale;
+    s.cylinderWidth *= d.engineScale;
+}
+
 double Radians(double degrees) { return degrees * M_PI / 180; }
 
 void PlaceMufflers(const BikeDesign& d, BikeGeometry& g) {
@@ -60,6 +75,9 @@ void PlaceMufflers(const BikeDesign& d, BikeGeometry& g) {
         case ExhaustStyle::UnderSeat:
             near = {{g.tailTip.x - 128, g.tailTip.y + 66}, {g.tailTip.x - 16, g.tailTip.y + 34}, 20};
             farOffset = {4, -24};
+            break;
+        case ExhaustStyle::Upswept:
+            near = {{rear.x - 96, ground - 104}, {rear.x + 44, rear.y - 104}, 17};
             break;
         case ExhaustStyle::Stubby:
             near = {{crank.x + 10, ground - 56}, {rear.x - g.rearRadius - 8, ground - 74}, 24};
@@ -84,7 +102,9 @@ BikeGeometry BikeGeometry::Measure(const BikeDesign& d) {
     if (d.longBody) {
         s.wheelbase += 40;
         s.tailDx += 20;
+        s.tailY += 36;  // the tail drops behind the hump of the seat cowl
     }
+    ApplyDetails(d, s);
     // Bikes of one kind differ a little in stance: the tail's rise and the tank's height.
     int variant = d.number % 3;
     s.tailY += (variant - 1) * 14;

@@ -58,19 +58,23 @@ void BikePainter::Paint() {
     Engine();
     if (Is(BikeKind::Sport) || Is(BikeKind::Naked)) Frame();
     Headers();
+    if (d_.bellyPan) BellyPan();
     bool besideTail = d_.exhaust == ExhaustStyle::High || d_.exhaust == ExhaustStyle::UnderSeat;
     if (!besideTail) MufflerCan(0);
     Footpegs();
     if (Is(BikeKind::StepThrough)) {
         StepThroughBody();
+        LuggageAndRack();
     } else {
         TailAndSeat();
+        LuggageAndRack();
         if (besideTail) MufflerCan(0);
         Tank();
     }
     Fork();
     FrontFender();
-    if (HasFullFairing()) SportFairing();
+    if (HasFullFairing() && d_.longBody) HyperFairing();
+    else if (HasFullFairing()) SportFairing();
     if (Is(BikeKind::SportTourer)) HalfFairing();
     if (Is(BikeKind::Adventure)) AdventureBodywork();
     Handlebars();
@@ -546,46 +550,105 @@ void BikePainter::RearFender() {
 void BikePainter::TailAndSeat() {
     double sF = g_.seatFrontX, sR = g_.seatRearX, sY = g_.seatTopY;
     Point tail = g_.tailTip, pivot = g_.swingarmPivot;
-    // Side panel and tail unit in the main paint.
-    if (Is(BikeKind::Sport)) {
-        p_.SmoothShape({{sF - 10, sY + 4}, {sF + 120, sY - 6}, tail, tail + Point{-8, 24}, {sF + 120, sY + 52},
-                        pivot + Point{10, -48}, {sF - 30, sY + 44}},
-                       0.35);
-    } else if (!Is(BikeKind::Cruiser)) {
-        p_.SmoothShape({{sF - 10, sY + 8}, {sR - 30, sY - 4}, tail, tail + Point{-6, 20}, {sR - 70, sY + 46},
-                        {sF + 40, sY + 44}, {sF - 24, sY + 40}},
-                       0.45);
-    }
-    if (!Is(BikeKind::Cruiser)) {
-        p_.Body(d_.main, std::min(tail.y, sY) - 10, sY + 60);
-        if (!Is(BikeKind::Sport)) {
-            // The side cover under the front of the seat.
-            p_.SmoothShape({{sF - 8, sY + 30}, {sF + 84, sY + 36}, {sF + 66, sY + 98}, {sF - 2, sY + 92}}, 0.5);
-            p_.Body(d_.main.Darker(0.12), sY + 30, sY + 98);
-        }
-        // An accent stripe along the tail, up to the tip.
-        p_.Curve({{sF + 10, sY + 34}, {sR - 70, sY + 22}, tail + Point{-20, 12}});
-        p_.Stroke(d_.accent, Is(BikeKind::Sport) ? 9 : 6);
-    }
-    // The seat: rider's part, and the pillion part or cowl behind it.
-    double seatEnd = Is(BikeKind::Sport) ? sF + 150 : sR;
-    double rise = Is(BikeKind::Sport) ? 0 : (tail.y - sY) * 0.6;
     if (Is(BikeKind::Cruiser)) {
         double rearEnd = g_.rearAxle.x - 30;
         p_.SmoothShape({{sF - 10, sY - 4}, {sF + 40, sY - 30}, {sF + 120, sY - 24}, {rearEnd, sY - 6},
                         {rearEnd + 10, sY + 8}, {sF + 20, sY + 18}},
                        0.7);
-    } else {
-        p_.SmoothShape({{sF - 16, sY + 2}, {sF + 20, sY - 16}, {seatEnd - 10, sY - 18 + rise}, {seatEnd + 6, sY - 4 + rise},
-                        {seatEnd - 10, sY + 12 + rise * 0.8}, {sF, sY + 16}},
-                       0.6);
+        p_.FillVertical(kSeat.Lighter(0.18), kSeat, sY - 26, sY + 16, true);
+        p_.Stroke(palette::kOutline, 2);
+        return;
     }
-    p_.FillVertical(kSeat.Lighter(0.18), kSeat, sY - 26, sY + 16, true);
-    p_.Stroke(palette::kOutline, 2);
+    if (d_.longBody) {
+        HumpTail();
+        return;
+    }
+    // Side panel and tail unit in the main paint.
+    if (Is(BikeKind::Sport)) {
+        p_.SmoothShape({{sF - 10, sY + 4}, {sF + 120, sY - 6}, tail, tail + Point{-8, 24}, {sF + 120, sY + 52},
+                        pivot + Point{10, -48}, {sF - 30, sY + 44}},
+                       d_.tail == TailStyle::Short ? 0.2 : 0.35);
+    } else if (d_.tail == TailStyle::Level) {
+        // A bench: the tail runs straight back under the seat to a squared end.
+        p_.SmoothShape({{sF - 10, sY + 8}, {sR - 20, sY + 4}, tail, tail + Point{-2, 26}, {sR - 60, sY + 50},
+                        {sF + 40, sY + 46}, {sF - 24, sY + 40}},
+                       0.25);
+    } else {
+        p_.SmoothShape({{sF - 10, sY + 8}, {sR - 30, sY - 4}, tail, tail + Point{-6, 20}, {sR - 70, sY + 46},
+                        {sF + 40, sY + 44}, {sF - 24, sY + 40}},
+                       d_.tail == TailStyle::Short ? 0.25 : 0.45);
+    }
+    p_.Body(d_.main, std::min(tail.y, sY) - 10, sY + 60);
+    if (!Is(BikeKind::Sport)) {
+        // The side cover under the front of the seat.
+        p_.SmoothShape({{sF - 8, sY + 30}, {sF + 84, sY + 36}, {sF + 66, sY + 98}, {sF - 2, sY + 92}}, 0.5);
+        p_.Body(d_.main.Darker(0.12), sY + 30, sY + 98);
+    }
+    // An accent stripe along the tail, up to the tip.
+    p_.Curve({{sF + 10, sY + 34}, {sR - 70, sY + 22}, tail + Point{-20, 12}});
+    p_.Stroke(d_.accent, Is(BikeKind::Sport) ? 9 : 6);
+    if (d_.tail == TailStyle::Short) PlateHanger();
+    Seats();
+}
+
+void BikePainter::Seats() {
+    double sF = g_.seatFrontX, sR = g_.seatRearX, sY = g_.seatTopY;
+    double rise = (g_.tailTip.y - sY) * 0.6;
+    if (Is(BikeKind::Sport)) {
+        // The rider's pad and a painted cowl over the pillion seat.
+        SeatPad(sF, sF + 150, 0);
+    } else if (d_.tail == TailStyle::Upswept) {
+        // The rider sits low; the pillion pad steps up behind.
+        SeatPad(sF + 90, sR, rise);
+        SeatPad(sF, sF + 130, 0);
+    } else if (d_.tail == TailStyle::Short) {
+        SeatPad(sF, sR - 30, rise * 0.6);
+    } else {
+        SeatPad(sF, sR, 0);
+    }
     if (Is(BikeKind::Street) || Is(BikeKind::Classic)) {
         // The pillion grab rail.
-        p_.Tube({{sR - 70, sY + 6}, {sR - 10, sY + 2 + rise}, {sR + 10, sY + 18 + rise}}, 7, palette::kChrome);
+        double railRise = d_.tail == TailStyle::Level ? 0 : rise;
+        p_.Tube({{sR - 70, sY + 6}, {sR - 10, sY + 2 + railRise}, {sR + 10, sY + 18 + railRise}}, 7,
+                palette::kChrome);
     }
+}
+
+void BikePainter::SeatPad(double from, double to, double rise) {
+    double sY = g_.seatTopY;
+    p_.SmoothShape({{from - 16, sY + 2}, {from + 20, sY - 16}, {to - 10, sY - 18 + rise}, {to + 6, sY - 4 + rise},
+                    {to - 10, sY + 12 + rise * 0.8}, {from, sY + 16}},
+                   0.6);
+    p_.FillVertical(kSeat.Lighter(0.18), kSeat, sY - 26 + std::min(rise, 0.0), sY + 16, true);
+    p_.Stroke(palette::kOutline, 2);
+    p_.Curve({{from + 20, sY - 8}, {to - 16, sY - 10 + rise}});
+    p_.Stroke(Colour{1, 1, 1, 0.1}, 3);
+}
+
+void BikePainter::PlateHanger() {
+    // A cut-short tail leaves the number plate on a bracket reaching back over the tyre.
+    Point tail = g_.tailTip;
+    Point root = tail + Point{-34, 22}, plate = tail + Point{10, 78};
+    p_.Tube({root, root + Point{10, 30}, plate}, 8, Colour::Hex(0x2A2C31));
+    p_.Polygon({plate + Point{-6, -20}, plate + Point{26, -14}, plate + Point{22, 20}, plate + Point{-10, 14}});
+    p_.Body(Colour::Hex(0xE9ECEF), plate.y - 20, plate.y + 20, 1.5);
+}
+
+void BikePainter::HumpTail() {
+    // The hyper-sport's tail: one smooth body from the tank back, swelling into a hump behind the
+    // rider and falling to a blunt, rounded end.
+    double sF = g_.seatFrontX, sY = g_.seatTopY;
+    Point tail = g_.tailTip, pivot = g_.swingarmPivot;
+    double hump = sY - 34;
+    p_.SmoothShape({{sF - 10, sY + 4}, {sF + 130, sY - 2}, {sF + 190, hump}, {sF + 260, hump + 2}, tail,
+                    tail + Point{-2, 34}, {sF + 200, sY + 62}, pivot + Point{10, -40}, {sF - 30, sY + 44}},
+                   0.85);
+    p_.Body(d_.main, hump, sY + 62);
+    p_.Curve({{sF + 140, sY + 30}, {sF + 230, hump + 36}, tail + Point{-20, 20}});
+    p_.Stroke(d_.accent, 8);
+    p_.Curve({{sF + 170, hump + 8}, {sF + 250, hump + 8}});
+    p_.Stroke(Colour{1, 1, 1, 0.35}, 4);
+    SeatPad(sF, sF + 140, 0);
 }
 
 void BikePainter::Tank() {
@@ -596,6 +659,16 @@ void BikePainter::Tank() {
         p_.SmoothShape({{tF - 4, head.y}, {tF + 50, tY - 12}, {tR - 30, tY - 2}, {tR + 12, tY + 50},
                         {tF + 40, tY + 70}},
                        0.9);
+    } else if (d_.tank == TankStyle::Angular) {
+        // Creased panels: a sharp front corner, a flat top and a knee cut under the rear.
+        p_.SmoothShape({{tF - 4, head.y - 2}, {tF + 44, tY - 6}, {tR - 40, tY + 2}, {tR + 6, sY - 4},
+                        {tR - 26, sY + 34}, {tF + 60, tY + 74}, {tF + 20, head.y + 56}},
+                       0.12);
+    } else if (d_.tank == TankStyle::Slim) {
+        // A small, low tank that leaves the frame's top tube showing under it.
+        p_.SmoothShape({{tF + 8, head.y + 8}, {tF + 40, tY + 2}, {tR - 40, tY + 4}, {tR - 2, sY - 2},
+                        {tR - 20, sY + 22}, {tF + 40, tY + 56}},
+                       0.7);
     } else {
         double front = Is(BikeKind::Trail) ? 10 : 0;
         p_.SmoothShape({{tF - 4 + front, head.y - 2}, {tF + 26, tY + 6}, {tF + 70, tY - 4}, {tR - 50, tY + 6},
@@ -603,37 +676,58 @@ void BikePainter::Tank() {
                        0.55);
     }
     p_.Body(d_.main, tY - 6, sY + 40);
+    TankPaint();
+    if (d_.tank == TankStyle::Shrouded) {
+        // Shrouds: the tank's paint carried down in front of the engine, with a dark scoop.
+        p_.SmoothShape({{tF + 2, head.y + 36}, {tF + 70, tY + 52}, {tF + 44, tY + 132}, {tF - 8, tY + 114}}, 0.35);
+        p_.Body(d_.main.Darker(0.08), tY + 40, tY + 132);
+        p_.SmoothShape({{tF + 10, tY + 84}, {tF + 44, tY + 80}, {tF + 34, tY + 112}, {tF + 4, tY + 104}}, 0.4);
+        p_.Fill(Colour::Hex(0x15161A));
+        p_.Curve({{tF + 6, tY + 118}, {tF + 46, tY + 124}});
+        p_.Stroke(d_.accent, 4);
+    }
+    // The gloss: a soft light on the top of the tank, and the filler cap.
+    p_.Ellipse({(tF + tR) / 2 - 10, tY + 14}, (tR - tF) * 0.28, d_.tank == TankStyle::Angular ? 4 : 7);
+    p_.Fill(Colour{1, 1, 1, 0.45});
+    p_.Ellipse({tF + 70, tY + 1}, 12, 4);
+    p_.Fill(kDarkAlloy);
+}
+
+void BikePainter::TankPaint() {
+    double tF = g_.tankFrontX, tR = g_.tankRearX, tY = g_.tankTopY, sY = g_.seatTopY;
     // The paint's accent: a stripe on sport and classic bikes, a knee panel on the others.
     if (Is(BikeKind::Sport) || Is(BikeKind::Classic) || Is(BikeKind::Cruiser) || Is(BikeKind::SportTourer)) {
         p_.Curve({{tF + 20, tY + 44}, {(tF + tR) / 2, tY + 42}, {tR - 6, tY + 52}});
         p_.Stroke(d_.accent, 10, true);
         p_.Stroke(Colour{1, 1, 1, 0.25}, 2);
+    } else if (d_.tank == TankStyle::Angular) {
+        // A sharp flash pointing forward.
+        p_.Polygon({{tR - 12, tY + 40}, {tF + 70, tY + 50}, {tR - 30, sY + 28}});
+        p_.Body(d_.accent.Mix(d_.main, 0.15), tY + 40, sY + 28, 1.5);
+    } else if (d_.tank == TankStyle::Slim) {
+        p_.Curve({{tF + 46, tY + 36}, {tR - 30, tY + 34}});
+        p_.Stroke(d_.accent, 7);
     } else {
         p_.SmoothShape({{tR - 80, tY + 38}, {tR - 12, tY + 44}, {tR - 18, sY + 26}, {tR - 84, sY + 30}}, 0.6);
         p_.Body(d_.accent.Mix(d_.main, 0.15), tY + 38, sY + 30, 1.5);
     }
-    if (Is(BikeKind::Naked) && d_.liquidCooled) {
-        // Radiator shrouds: the tank's paint carried down beside the radiator.
-        p_.SmoothShape({{tF + 2, head.y + 36}, {tF + 66, tY + 56}, {tF + 40, tY + 128}, {tF - 6, tY + 112}}, 0.5);
-        p_.Body(d_.main.Darker(0.08), tY + 40, tY + 128);
-        p_.Curve({{tF + 8, tY + 112}, {tF + 48, tY + 118}});
-        p_.Stroke(d_.accent, 4);
-    }
-    // The gloss: a soft light on the top of the tank.
-    p_.Ellipse({(tF + tR) / 2 - 10, tY + 14}, (tR - tF) * 0.28, 7);
-    p_.Fill(Colour{1, 1, 1, 0.45});
-    p_.Ellipse({tF + 70, tY + 1}, 12, 4);
-    p_.Fill(kDarkAlloy);
 }
 
 void BikePainter::StepThroughBody() {
     double sF = g_.seatFrontX, sR = g_.seatRearX, sY = g_.seatTopY;
     Point head = g_.steeringHead, tail = g_.tailTip, pivot = g_.swingarmPivot;
     double floorY = BikeGeometry::kGroundY - 120;
-    // The body under the seat, open between the knees down to the footboard.
-    p_.SmoothShape({{sF - 30, sY + 6}, {sR, sY + 2}, tail, tail + Point{-20, 36}, {pivot.x + 80, sY + 110},
-                    {pivot.x + 10, floorY - 6}, {sF - 20, floorY - 10}, {sF - 52, sY + 60}},
-                   0.5);
+    // The body under the seat, open between the knees down to the footboard; the slim one is a
+    // narrow cover that leaves the engine in view below it.
+    if (d_.tank == TankStyle::Slim) {
+        p_.SmoothShape({{sF - 30, sY + 6}, {sR, sY + 2}, tail, tail + Point{-30, 30}, {pivot.x + 70, sY + 72},
+                        {pivot.x + 24, sY + 146}, {sF - 8, sY + 140}, {sF - 44, sY + 58}},
+                       0.5);
+    } else {
+        p_.SmoothShape({{sF - 30, sY + 6}, {sR, sY + 2}, tail, tail + Point{-20, 36}, {pivot.x + 80, sY + 110},
+                        {pivot.x + 10, floorY - 6}, {sF - 20, floorY - 10}, {sF - 52, sY + 60}},
+                       0.5);
+    }
     p_.Body(d_.main, sY, floorY);
     p_.Curve({{sF - 10, sY + 40}, {sR - 40, sY + 30}, tail + Point{-16, 16}});
     p_.Stroke(d_.accent, 6);
@@ -656,38 +750,142 @@ void BikePainter::StepThroughBody() {
     p_.Tube({{sR - 60, sY + 10}, {sR + 4, sY + 6}, {sR + 14, sY + 24}}, 7, palette::kChrome);
 }
 
+void BikePainter::LuggageAndRack() {
+    if (d_.luggage == Luggage::None) return;
+    Point tail = g_.tailTip;
+    double sR = g_.seatRearX;
+    const Colour rack = Colour::Hex(0x2A2C31);
+    if (d_.luggage == Luggage::Panniers) {
+        // A hard side case over the rear wheel, its lid line and latch facing us.
+        Point axle = g_.rearAxle;
+        double top = g_.seatTopY + 46, bottom = axle.y - 6;
+        p_.RoundedRect(axle.x - 110, top, 176, bottom - top, 16);
+        p_.Body(Colour::Hex(0x3A3E46), top, bottom, 2.5);
+        p_.RoundedRect(axle.x - 98, top + 10, 152, bottom - top - 20, 10);
+        p_.Stroke(Colour::Hex(0x575C66), 3);
+        p_.Curve({{axle.x - 110, top + 34}, {axle.x + 66, top + 34}});
+        p_.Stroke(palette::kOutline.WithAlpha(0.7), 2);
+        p_.RoundedRect(axle.x - 30, top + 26, 26, 16, 4);
+        p_.Fill(kAlloy);
+    }
+    // The rack over the tail.
+    p_.RoundedRect(sR - 70, tail.y - 14, tail.x - sR + 86, 10, 4);
+    p_.Fill(Colour::Hex(0x1E2024), true);
+    p_.Stroke(palette::kOutline, 1.5);
+    p_.Tube({{sR - 60, tail.y - 6}, {sR - 50, tail.y + 40}}, 7, rack);
+    if (d_.luggage == Luggage::TopBox) {
+        double x = sR - 50, y = tail.y - 104;
+        p_.RoundedRect(x, y, 128, 92, 18);
+        p_.Body(Colour::Hex(0x30333A), y, y + 92, 2.5);
+        p_.Curve({{x + 4, y + 40}, {x + 124, y + 40}});
+        p_.Stroke(palette::kOutline.WithAlpha(0.7), 2);
+        p_.RoundedRect(x + 96, y + 50, 24, 10, 3);
+        p_.Fill(kTailRed);
+    }
+}
+
+void BikePainter::BellyPan() {
+    // A short panel under the engine in the main paint, with the accent along its edge.
+    Point c = g_.crankCentre;
+    double w = g_.crankWidth, h = g_.crankHeight;
+    p_.SmoothShape({c + Point{-w * 0.62, h * 0.05}, c + Point{-w * 0.2, h * 0.5}, c + Point{w * 0.45, h * 0.56},
+                    c + Point{w * 0.3, h * 0.82}, c + Point{-w * 0.3, h * 0.8}},
+                   0.5);
+    p_.Body(d_.main, c.y, c.y + h * 0.82);
+    p_.Curve({c + Point{-w * 0.5, h * 0.22}, c + Point{-w * 0.15, h * 0.58}, c + Point{w * 0.35, h * 0.62}});
+    p_.Stroke(d_.accent, 4);
+}
+
+void BikePainter::HyperFairing() {
+    // The long, rounded hyper-sport nose: one bulbous shell from a beak low over the front wheel,
+    // swelling over the head and wrapping deep round the engine, with gills behind the wheel.
+    Point head = g_.steeringHead, front = g_.frontAxle, c = g_.crankCentre;
+    double nose = front.x - 16;
+    double belly = BikeGeometry::kGroundY - 70;
+    double back = g_.swingarmPivot.x - 10;
+    double wheelBack = front.x + g_.frontRadius;
+    // A bubble screen that carries the nose's curve on over the bars.
+    double screenTop = head.y - 50 - 30 * d_.screenScale;
+    p_.SmoothShape({{nose + 60, head.y - 36}, {head.x - 30, screenTop + 10}, {head.x + 20, screenTop},
+                    {head.x + 64, head.y - 22}},
+                   0.9);
+    p_.FillVertical(kScreen.Lighter(0.3).WithAlpha(0.95), kScreen.Darker(0.3).WithAlpha(0.95), screenTop,
+                    head.y - 24, true);
+    p_.Stroke(palette::kOutline, 2);
+    p_.SmoothShape({{nose - 10, head.y + 40}, {nose + 10, head.y - 10}, {nose + 80, head.y - 46},
+                    {head.x + 40, head.y - 34}, {head.x + 90, head.y + 4}, {head.x + 140, c.y - 46}, {back, c.y - 20},
+                    {back + 4, belly - 10}, {c.x - 40, belly + 16}, {wheelBack + 20, belly + 12},
+                    {wheelBack + 6, front.y - 50}, {nose + 80, head.y + 96}, {nose + 14, head.y + 80}},
+                   0.95);
+    p_.Body(d_.main, head.y - 46, belly + 16, 2.5);
+    // The two-tone livery: the accent over the lower fairing, and the gills.
+    p_.SmoothShape({{wheelBack - 6, head.y + 80}, {head.x + 140, c.y - 10}, {back - 6, c.y + 6},
+                    {back - 2, belly - 12}, {c.x - 40, belly + 10}, {wheelBack + 18, belly + 4}},
+                   0.9);
+    p_.Body(d_.accent.Mix(d_.main, 0.2), head.y + 80, belly + 10, 1.5);
+    cairo_t* cr = p_.cr();
+    cairo_new_path(cr);
+    for (int i = 0; i < 3; ++i) {
+        double x = head.x + 70 + i * 26;
+        cairo_move_to(cr, x, c.y - 40 + i * 6);
+        cairo_curve_to(cr, x + 30, c.y - 20 + i * 6, x + 30, c.y + 10, x + 10, c.y + 30);
+    }
+    p_.Stroke(Colour::Hex(0x15161A), 7);
+    // The ram-air mouth under the lamps, and the gloss along the upper shell.
+    p_.Ellipse({nose + 18, head.y + 58}, 12, 16);
+    p_.Fill(Colour::Hex(0x0E0F12));
+    p_.Curve({{nose + 30, head.y - 10}, {head.x + 10, head.y - 34}, {head.x + 80, head.y - 10}});
+    p_.Stroke(Colour{1, 1, 1, 0.35}, 5);
+}
+
 void BikePainter::SportFairing() {
     Point head = g_.steeringHead, front = g_.frontAxle, c = g_.crankCentre;
     double nose = front.x + 8;
     double belly = BikeGeometry::kGroundY - 112;
     double back = g_.swingarmPivot.x - 20;
     // The windscreen first, so the fairing's top edge overlaps its base.
-    p_.SmoothShape({{nose + 40, head.y - 36}, {head.x - 10, head.y - 92}, {head.x + 44, head.y - 78},
+    double screenTop = head.y - 36 - 56 * d_.screenScale;
+    p_.SmoothShape({{nose + 40, head.y - 36}, {head.x - 10, screenTop}, {head.x + 44, screenTop + 14},
                     {head.x + 30, head.y - 20}},
                    0.5);
     p_.FillVertical(kScreen.Lighter(0.3).WithAlpha(0.95), kScreen.Darker(0.3).WithAlpha(0.95), head.y - 90,
                     head.y - 20, true);
     p_.Stroke(palette::kOutline, 2);
-    double roundness = d_.longBody ? 0.9 : 0.45;
-    double nosePull = d_.longBody ? 16 : 0;
+    // A creased fairing has sharp corners and a lower edge cut up in a point behind the wheel.
+    bool creased = d_.tank == TankStyle::Angular;
+    double roundness = creased ? 0.18 : 0.45;
+    double cut = creased ? 30 : 0;
     // The nose points forward over the wheel; the lower fairing wraps the engine behind the wheel.
     double wheelBack = front.x + g_.frontRadius;
-    p_.SmoothShape({{nose - 14 - nosePull, head.y + 8}, {nose + 40, head.y - 40}, {head.x + 36, head.y - 28},
+    p_.SmoothShape({{nose - 14, head.y + 8}, {nose + 40, head.y - 40}, {head.x + 36, head.y - 28},
                     {head.x + 70, head.y + 10}, {head.x + 110, c.y - 40}, {back, c.y - 10}, {back - 10, belly + 8},
-                    {c.x - 60, belly + 18}, {wheelBack + 24, belly + 6}, {wheelBack + 10, front.y - 40},
+                    {c.x - 60, belly + 18 - cut}, {wheelBack + 24, belly + 6}, {wheelBack + 10, front.y - 40},
                     {nose + 70, head.y + 84}, {nose + 26, head.y + 56}},
                    roundness);
     p_.Body(d_.main, head.y - 40, belly + 18, 2.5);
-    // The livery: an accent band sweeping back from the nose, and a dark vent.
-    p_.SmoothShape({{nose - 2, head.y + 22}, {head.x + 60, head.y + 30}, {head.x + 160, head.y + 52},
-                    {head.x + 60, head.y + 54}, {nose + 20, head.y + 44}},
-                   0.6);
+    // The livery: an accent band sweeping back from the nose (a sharp arrow on a creased fairing),
+    // and the dark vents.
+    if (creased) {
+        p_.Polygon({{nose - 2, head.y + 20}, {head.x + 170, head.y + 40}, {head.x + 70, head.y + 60},
+                    {nose + 30, head.y + 46}});
+    } else {
+        p_.SmoothShape({{nose - 2, head.y + 22}, {head.x + 60, head.y + 30}, {head.x + 160, head.y + 52},
+                        {head.x + 60, head.y + 54}, {nose + 20, head.y + 44}},
+                       0.6);
+    }
     p_.Fill(d_.accent.WithAlpha(0.95));
-    p_.SmoothShape({{head.x + 30, c.y - 30}, {head.x + 110, c.y - 20}, {head.x + 100, c.y + 8}, {head.x + 20, c.y}},
-                   0.7);
-    p_.Fill(Colour::Hex(0x15161A));
-    p_.Curve({{head.x + 40, c.y - 22}, {head.x + 98, c.y - 14}});
-    p_.Stroke(d_.main.Darker(0.4), 2);
+    if (creased) {
+        for (double dy : {-34.0, 2.0})
+            p_.Polygon({{head.x + 24, c.y + dy}, {head.x + 120, c.y + dy - 14}, {head.x + 100, c.y + dy + 12},
+                        {head.x + 30, c.y + dy + 18}});
+        p_.Fill(Colour::Hex(0x15161A));
+    } else {
+        p_.SmoothShape({{head.x + 30, c.y - 30}, {head.x + 110, c.y - 20}, {head.x + 100, c.y + 8}, {head.x + 20, c.y}},
+                       0.7);
+        p_.Fill(Colour::Hex(0x15161A));
+        p_.Curve({{head.x + 40, c.y - 22}, {head.x + 98, c.y - 14}});
+        p_.Stroke(d_.main.Darker(0.4), 2);
+    }
     // Lit gloss on the upper fairing.
     p_.Curve({{nose + 40, head.y - 14}, {head.x + 20, head.y - 24}, {head.x + 60, head.y - 6}});
     p_.Stroke(Colour{1, 1, 1, 0.35}, 4);
@@ -712,10 +910,11 @@ void BikePainter::AdventureBodywork() {
     Point head = g_.steeringHead;
     double tY = g_.tankTopY;
     // Tall screen, the beak under the headlight, tank shrouds and the luggage rack.
-    p_.SmoothShape({{head.x - 72, head.y - 56}, {head.x - 44, head.y - 172}, {head.x + 2, head.y - 166},
-                    {head.x + 12, head.y - 58}},
+    double screenTop = head.y - 56 - 116 * d_.screenScale;
+    p_.SmoothShape({{head.x - 72, head.y - 56}, {head.x - 44 - 20 * (d_.screenScale - 1), screenTop},
+                    {head.x + 2, screenTop + 6}, {head.x + 12, head.y - 58}},
                    0.3);
-    p_.FillVertical(kScreen.Lighter(0.4).WithAlpha(0.92), kScreen.Darker(0.2).WithAlpha(0.92), head.y - 160,
+    p_.FillVertical(kScreen.Lighter(0.4).WithAlpha(0.92), kScreen.Darker(0.2).WithAlpha(0.92), screenTop,
                     head.y - 50, true);
     p_.Stroke(palette::kOutline, 2);
     p_.SmoothShape({{head.x - 84, head.y - 58}, {head.x + 20, head.y - 66}, {head.x + 46, head.y + 20},
@@ -733,18 +932,47 @@ void BikePainter::AdventureBodywork() {
     Point c = g_.crankCentre;
     p_.Tube({head + Point{30, 90}, c + Point{-g_.crankWidth * 0.7, -20}, c + Point{-g_.crankWidth * 0.4, 40}}, 9,
             Colour::Hex(0x2A2C31));
-    // Luggage rack over the tail.
-    Point tail = g_.tailTip;
-    p_.RoundedRect(g_.seatRearX - 70, tail.y - 14, tail.x - g_.seatRearX + 86, 10, 4);
-    p_.Fill(Colour::Hex(0x1E2024), true);
-    p_.Stroke(palette::kOutline, 1.5);
-    p_.Tube({{g_.seatRearX - 60, tail.y - 6}, {g_.seatRearX - 50, tail.y + 40}}, 7, Colour::Hex(0x2A2C31));
 }
 
 void BikePainter::Headlight() {
     Point at = g_.headlight;
     double r = g_.headlightRadius;
     cairo_t* cr = p_.cr();
+    if (HasFullFairing() && d_.longBody) {
+        // The tall stacked lamp in the round nose.
+        Point head = g_.steeringHead;
+        double nose = g_.frontAxle.x - 16;
+        p_.SmoothShape({{nose + 8, head.y + 30}, {nose + 30, head.y - 24}, {nose + 62, head.y - 30},
+                        {nose + 52, head.y + 8}, {nose + 26, head.y + 42}},
+                       0.7);
+        p_.FillVertical(kLens, Colour::Hex(0x9FC6E0), head.y - 30, head.y + 42, true);
+        p_.Stroke(palette::kOutline, 2);
+        p_.Curve({{nose + 14, head.y + 8}, {nose + 54, head.y - 6}});
+        p_.Stroke(palette::kOutline.WithAlpha(0.6), 2);
+        return;
+    }
+    if (HasFullFairing() && d_.headlight == HeadlightStyle::Twin) {
+        // Two lamps side by side under a sharp brow.
+        Point head = g_.steeringHead;
+        double nose = g_.frontAxle.x + 8;
+        for (double dx : {0.0, 40.0}) {
+            p_.SmoothShape({{nose + 4 + dx, head.y + 10 - dx * 0.4}, {nose + 30 + dx, head.y - 6 - dx * 0.4},
+                            {nose + 40 + dx, head.y + 2 - dx * 0.4}, {nose + 14 + dx, head.y + 20 - dx * 0.4}},
+                           0.5);
+            p_.FillVertical(kLens, Colour::Hex(0x9FC6E0), head.y - 24, head.y + 20, true);
+            p_.Stroke(palette::kOutline, 2);
+        }
+        return;
+    }
+    if (HasFullFairing() && d_.headlight == HeadlightStyle::Round) {
+        // One big oval lamp filling the nose, as the older sports bikes had.
+        Point head = g_.steeringHead;
+        double nose = g_.frontAxle.x + 8;
+        p_.Ellipse({nose + 30, head.y + 4}, 24, 17);
+        p_.FillVertical(kLens, Colour::Hex(0x9FC6E0), head.y - 13, head.y + 21, true);
+        p_.Stroke(palette::kOutline, 2);
+        return;
+    }
     if (HasFullFairing()) {
         // Slanted eyes in the fairing's nose.
         Point head = g_.steeringHead;
@@ -762,6 +990,16 @@ void BikePainter::Headlight() {
         p_.Stroke(palette::kOutline, 2);
         return;
     }
+    if (Is(BikeKind::Adventure) && d_.headlight == HeadlightStyle::Twin) {
+        // Two round lamps one over the other in the beak's mask.
+        Point head = g_.steeringHead;
+        for (double dy : {-28.0, 2.0}) {
+            p_.Circle({head.x - 50 + dy * 0.3, head.y + dy}, 13);
+            p_.FillRadial({head.x - 54, head.y + dy - 4}, 14, kLens, Colour::Hex(0xA6C8DE), true);
+            p_.Stroke(palette::kOutline, 2);
+        }
+        return;
+    }
     if (Is(BikeKind::Adventure)) {
         Point head = g_.steeringHead;
         p_.SmoothShape({{head.x - 80, head.y - 20}, {head.x - 56, head.y - 40}, {head.x - 44, head.y - 4},
@@ -777,6 +1015,34 @@ void BikePainter::Headlight() {
         p_.Body(d_.main, at.y - 60, at.y + 40);
         p_.Ellipse(at + Point{-8, -8}, 8, 18);
         p_.Fill(kLens, true);
+        p_.Stroke(palette::kOutline, 1.5);
+        return;
+    }
+    if (d_.headlight == HeadlightStyle::Twin) {
+        // Two small lamps stacked in a dark mask, with a flyscreen over them.
+        p_.SmoothShape({at + Point{-r * 0.7, -r * 1.2}, at + Point{r * 0.6, -r * 1.1}, at + Point{r * 0.7, r},
+                        at + Point{-r * 0.5, r * 1.1}, at + Point{-r * 0.9, 0}},
+                       0.5);
+        p_.Body(d_.main.Darker(0.3), at.y - r * 1.2, at.y + r * 1.1);
+        for (double dy : {-0.55, 0.5}) {
+            Point lamp = at + Point{-r * 0.3, r * dy};
+            p_.Circle(lamp, r * 0.42);
+            p_.FillRadial(lamp - Point{3, 3}, r * 0.45, kLens, Colour::Hex(0x9FC6E0), true);
+            p_.Stroke(palette::kOutline, 1.5);
+        }
+        p_.SmoothShape({at + Point{-r * 0.5, -r * 1.1}, at + Point{0, -r * 2.0}, at + Point{r * 0.7, -r * 1.7},
+                        at + Point{r * 0.6, -r * 1.0}},
+                       0.4);
+        p_.Fill(kScreen.WithAlpha(0.9), true);
+        p_.Stroke(palette::kOutline, 1.5);
+        return;
+    }
+    if (d_.headlight == HeadlightStyle::Square) {
+        // A rectangular lamp in a dark shell.
+        p_.RoundedRect(at.x - r * 0.9, at.y - r * 0.75, r * 1.6, r * 1.5, 6);
+        p_.Body(kSeat, at.y - r * 0.75, at.y + r * 0.75, 2);
+        p_.RoundedRect(at.x - r * 1.05, at.y - r * 0.6, r * 0.7, r * 1.2, 4);
+        p_.FillVertical(kLens, Colour::Hex(0xA9CFE6), at.y - r * 0.6, at.y + r * 0.6, true);
         p_.Stroke(palette::kOutline, 1.5);
         return;
     }

@@ -35,7 +35,15 @@ private:
     void FrontFender();
     void RearFender();
     void TailAndSeat();
+    void Seats();
+    void SeatPad(double from, double to, double rise);
+    void PlateHanger();
+    void HumpTail();
     void Tank();
+    void TankPaint();
+    void LuggageAndRack();
+    void BellyPan();
+    void HyperFairing();
     void StepThroughBody();
     void SportFairing();
     void HalfFairing();
