@@ -61,10 +61,11 @@ void BikeSound::PlaySound() {
     if (playingNow == "up" || playingNow == "down") {
         const float length = audioSource->clip() ? audioSource->clip()->length() : 0;
         const float r = rpmPercent;
-        // Falling from r starts where the clip's speed reads r (r of 60 or more starts at 0).
-        // Rising starts at length x length x r / 100: the length counts twice, so only a clip of
-        // one second starts at exactly r percent.
-        start = playingNow == "down" ? length + length * (r / -60) : length * length * (r / 100);
+        // Each clip starts where the speed Bike reads back from it equals the current one: the
+        // rising clip has played r percent, the falling clip has r percent still to play. The
+        // clips play the same engine speed at the same reading, so a blip either way carries on
+        // from where the engine stands, in the gauge and in the pitch alike.
+        start = playingNow == "down" ? length * (1 - r / 100) : length * (r / 100);
         start = Clamp(start, 0.0f, length);
         loop = false;
     }

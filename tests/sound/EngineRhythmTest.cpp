@@ -52,8 +52,11 @@ double CycleSamples(const enginesynth::EngineProfile& engine, double rpm) {
 }
 
 // Without the crank angle: the envelope of a few cycles repeats at the engine cycle, and, on an
-// even-fire engine, at every firing too.
-TEST(EngineRhythm, TheEnvelopeRepeatsAtTheCycleOfTheIdleAndOfTheRevAfterHalfASecond) {
+// even-fire engine, at every firing too. On the rev, an autocorrelation over three cycles only
+// measures one period while the speed holds nearly still over them, so the windows where the
+// sweep changes the speed by more than a tenth are left out (the low end of the rise, where the
+// rev leaves idle); order tracking covers those.
+TEST(EngineRhythm, TheEnvelopeRepeatsAtTheCycleOfTheIdleAndOfTheRevWhereItsSpeedHoldsOverAWindow) {
     for (int bike : kFamilyBikes) {
         SCOPED_TRACE(BikeName(bike));
         const auto& engine = EngineOfBike(bike);
@@ -74,10 +77,13 @@ TEST(EngineRhythm, TheEnvelopeRepeatsAtTheCycleOfTheIdleAndOfTheRevAfterHalfASec
         const std::vector<double> upEnv = Envelope(up.samples);
         const std::vector<double> rpm = ReadCurves(bike).PerSample("up", up.frames);
         double lastEstimate = 0;
+        int windows = 0;
         const auto hop = static_cast<std::size_t>(0.05 * kRate);
         for (auto begin = static_cast<std::size_t>(0.5 * kRate); begin < upEnv.size(); begin += hop) {
             const auto length = static_cast<std::size_t>(3 * CycleSamples(engine, rpm[begin]));
             if (begin + length > upEnv.size()) break;
+            if (rpm[begin + length] > 1.1 * rpm[begin]) continue;
+            ++windows;
             const double centre = CycleSamples(engine, rpm[begin + length / 2]);
             const double period = EnvelopePeriod(upEnv, begin, length, centre);
             EXPECT_NEAR(period / centre, 1.0, 0.03) << "up at " << begin;
@@ -85,6 +91,8 @@ TEST(EngineRhythm, TheEnvelopeRepeatsAtTheCycleOfTheIdleAndOfTheRevAfterHalfASec
             EXPECT_GE(estimate, 0.98 * lastEstimate) << "the estimated speed falls back at " << begin;
             lastEstimate = std::max(lastEstimate, estimate);
         }
+        EXPECT_GE(windows * hop, 2 * up.samples.size() / 5)
+            << "the check covers most of the rise past its start";
     }
 }
 

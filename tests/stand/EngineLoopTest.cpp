@@ -86,10 +86,12 @@ TEST_F(EngineLoopTest, ReleasingMidRiseStartsTheFallWhereItsSpeedMatches) {
     while (sound().playingNow != "down") driver->Frames(1);
     const float r = sound().rpmPercent;  // the speed the falling clip was started for
     const float length = sound().audioSource->clip()->length();
-    // length x (1 - r / 60); one frame of playback has passed since.
-    EXPECT_NEAR(sound().audioSource->time(), length * (1 - r / 60), 1.5f / 60);
+    // length x (1 - r / 100), where the falling clip has r percent still to play; one frame of
+    // playback has passed since.
+    EXPECT_NEAR(sound().audioSource->time(), length * (1 - r / 100), 1.5f / 60);
     driver->Frames(1);
-    EXPECT_GT(bike().rpmPercent, r) << "a release at 30 % resumes the fall from higher up, about 50 %";
+    EXPECT_LT(bike().rpmPercent, r) << "a release at 30 % falls on from 30 %";
+    EXPECT_GT(bike().rpmPercent, r - 2 * 100 / (60 * length));
 }
 
 TEST_F(EngineLoopTest, HeldFromColdTheEngineBlowsAfterTwentySecondsAndFallsSilent) {

@@ -3,13 +3,14 @@
 #include "EngineVoice.h"
 #include "FamilyPreset.h"
 #include "Level.h"
+#include "Voicing.h"
 
 namespace enginesynth {
 
 namespace {
 
 ClipPlan PlanOf(ClipKind kind, const EngineProfile& engine) {
-    const FamilyPreset& preset = PresetOf(engine.family);
+    const FamilyPreset preset = VoicedPreset(engine);
     switch (kind) {
         case ClipKind::Idle:
             return PlanIdle(engine, preset);

@@ -85,7 +85,7 @@ ClipPlan PlanUp(const EngineProfile& engine, const FamilyPreset& preset) {
     plan.warmup = Samples(0.25);
     for (int n = 0; n < plan.warmup; ++n)
         plan.Append(engine.idleRpm, preset.idleLoad, false);
-    const RpmCurve curve = RpmCurve::Rising(engine.idleRpm, engine.limitRpm, preset.upShape);
+    const RpmCurve curve = RpmCurve::Rising(engine.idleRpm, engine.limitRpm, preset.sweepShape);
     const int length = Samples(engine.upSeconds);
     const int throttleOpening = Samples(0.08);
     for (int n = 0; n < length; ++n) {
@@ -104,7 +104,7 @@ ClipPlan PlanDown(const EngineProfile& engine, const FamilyPreset& preset) {
     plan.warmup = Samples(0.15);
     for (int n = 0; n < plan.warmup; ++n)
         plan.Append(engine.limitRpm, kDownLoad, false);
-    const RpmCurve curve = RpmCurve::Falling(engine.idleRpm, engine.limitRpm, preset.downShape);
+    const RpmCurve curve = RpmCurve::Falling(engine.idleRpm, engine.limitRpm, preset.sweepShape);
     const int length = Samples(engine.downSeconds);
     for (int n = 0; n < length; ++n) {
         const double u = static_cast<double>(n) / length;

@@ -15,16 +15,29 @@ constexpr int kLoopPasses = 3;
 constexpr double kMs = kSampleRate / 1000.0;
 // The noise period of one-shot clips: longer than any clip, so it never repeats.
 constexpr std::int64_t kOneShotNoisePeriod = 1 << 22;
-constexpr double kIntakeLevel = 0.9;
+constexpr double kIntakeLevel = 2.0;
+constexpr double kMechanicalLevel = 3.0;
+constexpr double kCutIntake = 0.4;
+constexpr double kBurningFollow = 1.0 / (3.0 * kMs);
 constexpr double kHissLevel = 0.03;
 constexpr double kCutPuff = 0.05;
 constexpr double kPopAfterCutChance = 0.12;
 constexpr double kOverrunPopChance = 0.06;
 constexpr double kOverrunPopStrength = 0.35;
-constexpr double kOverrunPopMaxSpeed = 0.6;
+constexpr double kOverrunPopMaxSpeed = 0.5;
 constexpr double kRingDingMaxSpeed = 0.3;
 constexpr double kRingDingChance = 0.35;
 constexpr double kRingDingStrength = 0.3;
+// The burn's noise, low-passed white noise scaled to about unit RMS, rides on the exhaust flow.
+constexpr double kBurnNoiseGain = 3.2;
+constexpr double kWidthSpread = 0.08;
+constexpr double kTrimSpread = 0.08;
+constexpr double kWidthTrimSpread = 0.12;
+constexpr double kDriftWeight = 0.8;
+constexpr double kTickLevel = 0.05;
+constexpr double kTickDecayMs = 0.4;
+// Where in the cycle, after its firing, a cylinder's valves seat: the tick of the valve train.
+constexpr double kTickAfterFiringDeg = 470.0;
 
 enum Purpose : std::uint32_t {
     kTrim = 1,
@@ -35,7 +48,11 @@ enum Purpose : std::uint32_t {
     kOverrunPop,
     kPopShape,
     kCrackle,
-    kEngineNoise
+    kEngineNoise,
+    kBurnNoise,
+    kWidth,
+    kDrift,
+    kTickNoise
 };
 
 double Smoothstep(double edge0, double edge1, double x) {
@@ -52,7 +69,7 @@ double PositiveModulo(double x, double m) {
 
 EngineVoice::EngineVoice(const EngineProfile& engine, const ClipPlan& plan)
     : engine_(engine),
-      preset_(PresetOf(engine.family)),
+      preset_(VoicedPreset(engine)),
       plan_(plan),
       crank_(engine.fireDeg, engine.CycleDegrees(), plan.startAngle),
       exhaust_(preset_),
@@ -62,14 +79,19 @@ EngineVoice::EngineVoice(const EngineProfile& engine, const ClipPlan& plan)
       backfire_(engine.seed),
       toneA_(Biquad::LowPass(preset_.toneHz, 0.707)),
       toneB_(Biquad::LowPass(preset_.toneHz, 0.707)),
-      intakeBand_(Biquad::BandPass(700, 1.5)),
-      mechanicalBand_(Biquad::BandPass(3500, 1.0)),
+      intakeBand_(Biquad::BandPass(preset_.intakeHz, 1.5)),
+      mechanicalBand_(Biquad::BandPass(preset_.mechanicalHz, 1.0)),
       hissBand_(Biquad::BandPass(3200, 0.8)),
+      burnNoise_(Biquad::LowPass(3500, 0.707)),
+      tickBand_(Biquad::BandPass(1.7 * preset_.mechanicalHz, 2.0)),
       noisePeriod_(plan.IsLoop() ? plan.Length() : kOneShotNoisePeriod),
       overrunPopChance_(kOverrunPopChance) {
-    // Each cylinder's own strength gives an even-fire engine its cycle-rate undertone.
-    for (int k = 0; k < engine.Cylinders(); ++k)
-        trim_.push_back(1.0 + 0.06 * HashSigned(engine.seed, k, 0, kTrim));
+    // Each cylinder's own strength and pulse width give an even-fire engine its cycle-rate
+    // undertone, above the firing-to-firing jitter.
+    for (int k = 0; k < engine.Cylinders(); ++k) {
+        trim_.push_back(1.0 + kTrimSpread * HashSigned(engine.seed, k, 0, kTrim));
+        widthTrim_.push_back(1.0 + kWidthTrimSpread * HashSigned(engine.seed, k, 1, kTrim));
+    }
 }
 
 RenderedClip EngineVoice::Render() {
@@ -121,6 +143,12 @@ double EngineVoice::RenderSample(std::int64_t n) {
         lastFlows_[i] = flow;
         ports_[i] = 0.6 * flow + 0.4 * flowRate / 2000.0;
     }
+    // No two burns are alike: noise rides on every pulse, loudest where the flow is strongest.
+    const double burn =
+        kBurnNoiseGain * burnNoise_.Process(HashSigned(
+                             engine_.seed, static_cast<std::uint64_t>(n % noisePeriod_), 0, kBurnNoise));
+    for (double& port : ports_)
+        port *= 1.0 + preset_.combustion * burn;
     ports_[0] += backfire_.NoiseAt(n, noisePeriod_);
 
     exhaust_.SetChamber(OnPipe(rpm));
@@ -133,11 +161,17 @@ double EngineVoice::RenderSample(std::int64_t n) {
 
     const double white =
         HashSigned(engine_.seed, static_cast<std::uint64_t>(n % noisePeriod_), 0, kEngineNoise);
+    // Under a spark cut the roar of the burn stops and the intake's drops with it.
+    burning_ +=
+        kBurningFollow * ((plan_.sparkCut[static_cast<std::size_t>(step)] ? kCutIntake : 1.0) - burning_);
     const double intake =
-        kIntakeLevel * preset_.intake * load * speed * IntakeGate() * intakeBand_.Process(white);
-    const double mechanical = preset_.mechanical * (0.3 + 0.7 * speed) * mechanicalBand_.Process(white);
+        kIntakeLevel * preset_.intake * load * speed * burning_ * IntakeGate() * intakeBand_.Process(white);
+    const double mechanical =
+        kMechanicalLevel * preset_.mechanical * (0.3 + 0.7 * speed) * mechanicalBand_.Process(white);
     const double hiss = kHissLevel * plan_.hiss * speed * hissBand_.Process(white);
-    return dcBlocker_.Process(exhaust + intake + mechanical + hiss);
+    const double ticks =
+        kTickLevel * preset_.valveTicks * (0.4 + 0.6 * speed) * ValveTicksAt(static_cast<double>(n), n);
+    return dcBlocker_.Process(exhaust + intake + mechanical + hiss + ticks);
 }
 
 void EngineVoice::Fire(const FiringEvent& event, std::int64_t n, int step) {
@@ -152,15 +186,20 @@ void EngineVoice::Fire(const FiringEvent& event, std::int64_t n, int step) {
     t += preset_.timingDeg * HashSigned(engine_.seed, cycle, k, kTiming) * samplesPerDegree;
     if (event.cylinder % 2 == 1) t += preset_.headerStaggerMs * kMs;
 
-    double amplitude = trim_[k] *
-                       (1.0 + preset_.amplitudeSpread * HashSigned(engine_.seed, cycle, k, kAmplitude)) *
+    // Each firing has its own strength, and the mixture drifts slowly from cycle to cycle.
+    const double spread = preset_.amplitudeSpread * JitterAt(event.cycle);
+    double amplitude = trim_[k] * (1.0 + spread * HashSigned(engine_.seed, cycle, k, kAmplitude)) *
+                       (1.0 + kDriftWeight * preset_.amplitudeSpread * CycleDrift(event.cycle)) *
                        (0.3 + 0.7 * load) * std::pow(rpm / engine_.limitRpm, 0.15);
     if (preset_.expansionChamber) {
         amplitude *= 1.0 + 0.8 * OnPipe(rpm);
         // A two-stroke at light load and low revs misfires often: the "ring-ding".
         const bool ringDing = load < 0.5 && rpm < kRingDingMaxSpeed * engine_.limitRpm;
-        if (ringDing && HashUnit(engine_.seed, cycle, k, kWeakFiring) < kRingDingChance)
-            amplitude *= kRingDingStrength;
+        // The weak firings follow a golden-ratio sequence: irregular to the ear, yet as
+        // frequent in any few cycles as over the whole clip.
+        const double index = static_cast<double>(cycle * static_cast<std::uint64_t>(engine_.Cylinders()) + k);
+        const double draw = index * 0.6180339887 + HashUnit(engine_.seed, 0, 0, kWeakFiring);
+        if (ringDing && draw - std::floor(draw) < kRingDingChance) amplitude *= kRingDingStrength;
     }
 
     if (plan_.sparkCut[s]) {
@@ -177,12 +216,47 @@ void EngineVoice::Fire(const FiringEvent& event, std::int64_t n, int step) {
     Pulse pulse;
     pulse.start = t;
     pulse.amplitude = amplitude;
-    pulse.blowdown = preset_.blowdownMs * kMs;
+    pulse.blowdown =
+        preset_.blowdownMs * kMs * widthTrim_[k] *
+        (1.0 + kWidthSpread * JitterAt(event.cycle) * HashSigned(engine_.seed, cycle, k, kWidth));
     pulse.exhaustOpen = (preset_.expansionChamber ? 120.0 : 180.0) * samplesPerDegree;
     pulse.humpWeight = 0.25;
     FlowOfCylinder(event.cylinder).Add(pulse);
 
     if (plan_.kind == ClipKind::Down && event.cylinder == 0) PopsOnOverrun(event, t, step);
+    if (preset_.valveTicks > 0) ticks_.push_back(t + kTickAfterFiringDeg * samplesPerDegree);
+}
+
+// How much of the firing-to-firing variation a cycle gets. A loop's first and last cycles are
+// ordinary ones, so the seam never falls on an odd firing that would mark every repeat.
+double EngineVoice::JitterAt(std::int64_t cycle) const {
+    if (!plan_.IsLoop()) return 1.0;
+    const std::uint64_t key = CycleKey(cycle);
+    return key == 0 || key + 1 == static_cast<std::uint64_t>(plan_.loopCycles) ? 0.25 : 1.0;
+}
+
+// A smooth random drift over the cycles: neighbouring cycles share most of it. A loop swells
+// and settles once a period, so it joins itself where the engine runs at its usual strength.
+double EngineVoice::CycleDrift(std::int64_t cycle) const {
+    const double drift = 0.25 * HashSigned(engine_.seed, CycleKey(cycle - 1), 0, kDrift) +
+                         0.5 * HashSigned(engine_.seed, CycleKey(cycle), 0, kDrift) +
+                         0.25 * HashSigned(engine_.seed, CycleKey(cycle + 1), 0, kDrift);
+    if (!plan_.IsLoop()) return drift;
+    const double swell =
+        std::sin(std::numbers::pi * (static_cast<double>(CycleKey(cycle)) + 0.5) / plan_.loopCycles);
+    return drift * swell * swell;
+}
+
+// The valve train's ticks: a short burst of noise as each valve seats, rung through a narrow band.
+double EngineVoice::ValveTicksAt(double t, std::int64_t n) {
+    const double decay = kTickDecayMs * kMs;
+    std::erase_if(ticks_, [t, decay](double start) { return t - start > 12.0 * decay; });
+    double envelope = 0;
+    for (double start : ticks_)
+        if (t >= start) envelope += std::exp(-(t - start) / decay);
+    const double noise =
+        HashSigned(engine_.seed, static_cast<std::uint64_t>(n % noisePeriod_), 0, kTickNoise);
+    return tickBand_.Process(envelope * noise);
 }
 
 // Decelerating pops, likeliest at the top; each pop makes the next one less likely.
@@ -195,12 +269,14 @@ void EngineVoice::PopsOnOverrun(const FiringEvent& event, double t, int step) {
     const std::uint64_t cycle = CycleKey(event.cycle);
     if (HashUnit(engine_.seed, cycle, 0, kOverrunPop) >= overrunPopChance_ * (1 - u) * (1 - u)) return;
     overrunPopChance_ *= 0.5;
-    backfire_.Pop(FlowOfCylinder(0), t, kOverrunPopStrength, HashSigned(engine_.seed, cycle, 0, kPopShape));
+    // A pop from one cylinder of many stands out less against the others' steady firing.
+    const double strength = kOverrunPopStrength * std::min(1.0, 2.0 / engine_.Cylinders());
+    backfire_.Pop(FlowOfCylinder(0), t, strength, HashSigned(engine_.seed, cycle, 0, kPopShape));
     if (engine_.character != "burbly") return;
     const int crackles = 2 + static_cast<int>(3 * HashUnit(engine_.seed, cycle, 1, kCrackle));
     for (int i = 0; i < crackles; ++i) {
         const double delay = (30.0 + 60.0 * HashUnit(engine_.seed, cycle, 2 + i, kCrackle)) * kMs;
-        backfire_.Pop(FlowOfCylinder(0), t + delay, 0.5 * kOverrunPopStrength,
+        backfire_.Pop(FlowOfCylinder(0), t + delay, 0.5 * strength,
                       HashSigned(engine_.seed, cycle, 2 + i, kPopShape));
     }
 }

@@ -15,6 +15,7 @@
 #include "Exhaust.h"
 #include "FamilyPreset.h"
 #include "PulseTrain.h"
+#include "Voicing.h"
 
 namespace enginesynth {
 
@@ -35,23 +36,29 @@ class EngineVoice {
     void PopsOnOverrun(const FiringEvent& event, double t, int step);
     double OnPipe(double rpm) const;
     double IntakeGate() const;
+    double CycleDrift(std::int64_t cycle) const;
+    double JitterAt(std::int64_t cycle) const;
+    double ValveTicksAt(double t, std::int64_t n);
     std::uint64_t CycleKey(std::int64_t cycle) const;
     PulseTrain& FlowOfCylinder(int cylinder);
 
     const EngineProfile& engine_;
-    const FamilyPreset& preset_;
+    const FamilyPreset preset_;  // this bike's own voicing of its family
     const ClipPlan& plan_;
     std::vector<double> trim_;
+    std::vector<double> widthTrim_;
     Crank crank_;
     Exhaust exhaust_;
     std::vector<PulseTrain> flows_;  // one per pipe
     std::vector<double> lastFlows_;
     std::vector<double> ports_;
     Backfire backfire_;
-    Biquad toneA_, toneB_, intakeBand_, mechanicalBand_, hissBand_;
+    Biquad toneA_, toneB_, intakeBand_, mechanicalBand_, hissBand_, burnNoise_, tickBand_;
+    std::vector<double> ticks_;  // start times (samples) of the valve ticks still ringing
     DcBlocker dcBlocker_;
     std::int64_t noisePeriod_;
     bool sparkWasCut_ = false;
+    double burning_ = 1.0;  // follows the spark: 1 while it fires, less under a cut
     double overrunPopChance_;
 };
 

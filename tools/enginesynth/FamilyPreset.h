@@ -18,11 +18,15 @@ struct FamilyPreset {
     double mechanical;       // weight of the mechanical noise
     double headerStaggerMs;  // extra primary length of every second cylinder
     double idleWobble;       // relative rpm wobble at idle
-    double upShape;          // exponent of the rising curve
-    double downShape;        // decay rate of the falling curve
+    double sweepShape;       // steepness of the rev sweep shared by the rising and falling clips
     double bounceMs;         // limiter bounce period
     bool expansionChamber;   // two-stroke: the engine comes on the pipe near the top
     double idleLoad;         // throttle opening at idle, which sets the idle's level under the cut
+    // Set per bike by VoicedPreset; the family tables leave them at these values.
+    double intakeHz = 700;       // airbox resonance of the intake roar
+    double mechanicalHz = 3500;  // centre of the mechanical clatter
+    double combustion = 0.35;    // weight of the burn's noise riding on each exhaust pulse
+    double valveTicks = 0;       // weight of the valve train's ticks (air-cooled engines)
 };
 
 const FamilyPreset& PresetOf(Family family);

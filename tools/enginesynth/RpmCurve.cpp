@@ -15,10 +15,14 @@ RpmCurve RpmCurve::Falling(double idleRpm, double limitRpm, double shape) {
 
 double RpmCurve::At(double u) const {
     u = std::clamp(u, 0.0, 1.0);
-    const double span = limit_ - idle_;
-    if (rising_) return idle_ + span * (1.0 - std::pow(1.0 - u, shape_));
-    const double floor = std::exp(-shape_);
-    return idle_ + span * (std::exp(-shape_ * u) - floor) / (1.0 - floor);
+    return AtReading(100.0 * (rising_ ? u : 1.0 - u));
+}
+
+double RpmCurve::AtReading(double percent) const {
+    const double x = std::clamp(percent / 100.0, 0.0, 1.0);
+    const double rise = std::pow(x, shape_);
+    const double s = rise / (rise + std::pow(1.0 - x, shape_));
+    return idle_ + (limit_ - idle_) * s;
 }
 
 }  // namespace enginesynth

@@ -1,0 +1,12 @@
+// Each bike's own voice within its family: the family's pipe and muffler, moved a little for
+// this bike, so that engines of one kind and one speed still sound like different machines.
+#pragma once
+
+#include "EngineProfile.h"
+#include "FamilyPreset.h"
+
+namespace enginesynth {
+
+FamilyPreset VoicedPreset(const EngineProfile& engine);
+
+}  // namespace enginesynth
