@@ -1,13 +1,16 @@
 // The cost of one frame's mix on the loopback device: 735 frames of 16 looping sources at
-// different pitches, each sending to the echo, as the headless program renders it.
+// different pitches, each sending to the echo, as the headless program renders it (the master
+// limiter included); and the limiter on its own.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
 #include <vector>
 
 #include "platform/openal/OpenAlMixer.h"
+#include "platform/openal/OutputLimiter.h"
 #include "platform/openal/WavWriter.h"
 
 namespace {
@@ -46,5 +49,22 @@ void MixOneFrame(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(MixOneFrame)->Args({16, 1})->Args({16, 0})->Args({4, 1})->Unit(benchmark::kMicrosecond);
+
+// The master limiter on one frame's mix: below its knee it only looks; above, it works every frame.
+void LimitOneFrame(benchmark::State& state) {
+    const float level = static_cast<float>(state.range(0)) / 100;
+    std::vector<float> mix(2 * 735);
+    for (std::size_t i = 0; i < mix.size(); ++i)
+        mix[i] = level * static_cast<float>(std::sin(2 * std::numbers::pi * 97.0 * static_cast<double>(i / 2) / 44100));
+    OutputLimiter limiter(44100);
+    std::vector<float> block = mix;
+    for (auto _ : state) {
+        std::copy(mix.begin(), mix.end(), block.begin());
+        limiter.Process(block.data(), 735);
+        benchmark::DoNotOptimize(block.data());
+    }
+    state.SetLabel(level < OutputLimiter::kKnee ? "below the knee" : "limiting");
+}
+BENCHMARK(LimitOneFrame)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

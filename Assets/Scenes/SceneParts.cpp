@@ -70,8 +70,12 @@ void AddEffectPlayer() {
     struct Effect {
         const char* name;
         float volume;
+        int voices;
     };
-    constexpr Effect kEffects[] = {{"explosion", 1}, {"turbo", 0.8f}, {"pipoco", 0.9f}, {"pipoco2", 0.7f}, {"money", 0.8f}};
+    // The pops come as fast as every 50 ms on a hot engine and ring for half a second: four voices
+    // each let them overlap instead of cutting one another off.
+    constexpr Effect kEffects[] = {
+        {"explosion", 1, 1}, {"turbo", 0.8f, 1}, {"pipoco", 0.9f, 4}, {"pipoco2", 0.7f, 4}, {"money", 0.8f, 1}};
     auto* player = CreateObject("AudioManager")->AddComponent<AudioManager>();
     player->mixerGroup = GetMixerGroup("effects");
     for (const Effect& e : kEffects) {
@@ -80,6 +84,7 @@ void AddEffectPlayer() {
         sound.clip = LoadClip(std::string("effects/") + e.name);
         sound.volume = e.volume;
         sound.loop = false;
+        sound.voices = e.voices;
         player->sounds.push_back(sound);
     }
 }

@@ -17,26 +17,49 @@ void AudioManager::Awake() {
 }
 
 void AudioManager::Links(LinkVisitor& visit) {
-    for (Sound& sound : sounds) visit(sound.source);
+    for (Sound& sound : sounds) {
+        visit(sound.source);
+        for (Ref<AudioSource>& voice : sound.moreVoices) visit(voice);
+    }
 }
 
 void AudioManager::SetUpSources() {
     for (Sound& sound : sounds) {
-        auto* source = gameObject().AddComponent<AudioSource>();
-        source->SetClip(sound.clip);
-        source->SetVolume(sound.volume);
-        source->SetLoop(sound.loop);
-        source->SetOutputAudioMixerGroup(mixerGroup);
-        sound.source = source;
+        sound.source = MakeVoice(sound);
+        sound.moreVoices.clear();
+        for (int i = 1; i < sound.voices; ++i) sound.moreVoices.push_back(MakeVoice(sound));
     }
+}
+
+AudioSource* AudioManager::MakeVoice(const Sound& sound) {
+    auto* source = gameObject().AddComponent<AudioSource>();
+    source->SetClip(sound.clip);
+    source->SetVolume(sound.volume);
+    source->SetLoop(sound.loop);
+    source->SetOutputAudioMixerGroup(mixerGroup);
+    return source;
+}
+
+// The first quiet voice; with all of them sounding, the one furthest into the clip, which is the
+// one started longest ago and the quietest by now. An entry of one voice always restarts it.
+AudioSource* AudioManager::PickVoice(Sound& sound) {
+    AudioSource* picked = sound.source.get();
+    if (!picked || !picked->isPlaying()) return picked;
+    for (Ref<AudioSource>& voice : sound.moreVoices) {
+        if (!voice) continue;
+        if (!voice->isPlaying()) return voice.get();
+        if (voice->time() > picked->time()) picked = voice.get();
+    }
+    return picked;
 }
 
 void AudioManager::Play(std::string_view name, float pitch) {
     bool found = false;
     for (Sound& sound : sounds) {
         if (sound.name != name || !sound.source) continue;
-        sound.source->Play();
-        sound.source->SetPitch(pitch);
+        AudioSource* voice = PickVoice(sound);
+        voice->Play();
+        voice->SetPitch(pitch);
         found = true;
     }
     if (found) ++playCounts_[std::string(name)];
@@ -44,7 +67,11 @@ void AudioManager::Play(std::string_view name, float pitch) {
 
 void AudioManager::Stop(std::string_view name) {
     for (Sound& sound : sounds) {
-        if (sound.name == name && sound.source) sound.source->Stop();
+        if (sound.name != name) continue;
+        if (sound.source) sound.source->Stop();
+        for (Ref<AudioSource>& voice : sound.moreVoices) {
+            if (voice) voice->Stop();
+        }
     }
 }
 

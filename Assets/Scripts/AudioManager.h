@@ -23,8 +23,10 @@ public:
     void Awake() override;
     void Links(engine::LinkVisitor& visit) override;
 
-    // Starts every entry of that name (a playing one restarts), then gives it `pitch`.
+    // Starts every entry of that name, then gives it `pitch`. An entry of one voice restarts it if
+    // it is playing; one of several starts a quiet voice, or restarts the one furthest along.
     void Play(std::string_view name, float pitch);
+    // Stops every voice of every entry of that name.
     void Stop(std::string_view name);
 
     // How often each name has been played, for the state the headless program reports.
@@ -32,6 +34,8 @@ public:
 
 private:
     void SetUpSources();
+    engine::AudioSource* MakeVoice(const Sound& sound);
+    engine::AudioSource* PickVoice(Sound& sound);
 
     std::map<std::string, int, std::less<>> playCounts_;
 };

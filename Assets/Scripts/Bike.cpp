@@ -107,8 +107,17 @@ void Bike::UpdateBikeBroken() {
     PlayEffect("explosion");
 }
 
+// One blow-off a release: in the first frame of the release that meets the test, and not again
+// until the throttle has been held once more. Played every frame, it would restart 60 times a second.
 void Bike::UpdateTurbo() {
-    if (turbo && !accelerating && rpmPercent > 90) PlayEffect("turbo");
+    if (accelerating) {
+        turboBlownOff_ = false;
+        return;
+    }
+    if (turbo && rpmPercent > 90 && !turboBlownOff_) {
+        PlayEffect("turbo");
+        turboBlownOff_ = true;
+    }
 }
 
 void Bike::SetEcho() {

@@ -61,6 +61,8 @@ private:
     void SetFireAlpha();
     void PlayEffect(const char* name) const;
     engine::AudioSource* EngineSource() const;
+
+    bool turboBlownOff_ = false;  // the turbo has blown off since the throttle was last held
 };
 
 }  // namespace revstand

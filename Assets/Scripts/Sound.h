@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/audio.h"
 
@@ -12,7 +13,11 @@ struct Sound {
     engine::ClipPtr clip;
     float volume = 1;
     bool loop = false;
-    engine::Ref<engine::AudioSource> source;  // made by the effect player at set-up
+    // How many plays of this entry may sound at once: with more than one, a new play takes a quiet
+    // voice, or the one furthest into the clip, so quick repeats overlap instead of cutting off.
+    int voices = 1;
+    engine::Ref<engine::AudioSource> source;  // the first voice, made by the effect player at set-up
+    std::vector<engine::Ref<engine::AudioSource>> moreVoices;  // the others, made with it
 };
 
 }  // namespace revstand

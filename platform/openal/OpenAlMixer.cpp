@@ -72,7 +72,7 @@ ClipPtr OpenAlMixer::OpenClip(std::string_view key) {
 
 void OpenAlMixer::Update(double seconds) {
     RefreshGains();
-    if (!device_->isLoopback()) {
+    if (!device_->isSteppedByGame()) {
         StepFades(2 * device_->periodFrames());
         return;
     }
@@ -101,7 +101,6 @@ void OpenAlMixer::RenderBlock(int frames) {
     if (frames <= 0) return;
     block_.resize(static_cast<std::size_t>(frames) * 2);
     device_->Render(block_.data(), frames);
-    if (tap_) tap_(block_.data(), frames);
 }
 
 bool OpenAlMixer::FadesWaiting() const {

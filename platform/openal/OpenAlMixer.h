@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,9 +26,10 @@ public:
     OpenAlMixer& operator=(const OpenAlMixer&) = delete;
 
     const OpenAlDevice& device() const { return *device_; }
-    // Loopback only: sees every block of the mix as it is rendered, two floats a frame.
-    using OutputTap = std::function<void(const float* samples, int frames)>;
-    void SetOutputTap(OutputTap tap) { tap_ = std::move(tap); }
+    // Sees every block of the master mix as it is rendered, two floats a frame, on the thread that
+    // renders it (the game's, unless an output's audio thread plays the device).
+    using OutputTap = OpenAlDevice::OutputTap;
+    void SetOutputTap(OutputTap tap) { device_->SetOutputTap(std::move(tap)); }
 
     void Update(double seconds) override;
 
@@ -113,7 +113,6 @@ private:
     std::vector<ALuint> sparePool_;
     std::vector<ALuint> allSources_;
     std::vector<float> block_;
-    OutputTap tap_;
     double framesOwed_ = 0;
     float gainLimit_ = 1;
     ALint linearResampler_ = -1;

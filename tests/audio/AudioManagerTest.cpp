@@ -95,6 +95,43 @@ TEST_F(EffectPlayerTest, AnEffectPlayedEveryFrameIsHeardFromItsLastStart) {
     }
 }
 
+TEST_F(EffectPlayerTest, AnEntryOfSeveralVoicesLetsQuickRepeatsOverlapAndTakesOverTheOldest) {
+    GameObject* object = CreateObject("pops");
+    object->SetActive(false);
+    auto* pops = object->AddComponent<AudioManager>();
+    Sound sound;
+    sound.name = "pop";
+    sound.clip = pop;
+    sound.voices = 3;
+    pops->sounds = {sound};
+    // The kept player stands aside while this one wakes, so that it registers and makes its voices.
+    AudioManager::instance = nullptr;
+    object->SetActive(true);
+    AudioManager::instance = player;
+    const Sound& entry = pops->sounds[0];
+    ASSERT_EQ(entry.moreVoices.size(), 2u);
+    const std::vector<AudioSource*> voices = {entry.source.get(), entry.moreVoices[0].get(), entry.moreVoices[1].get()};
+
+    for (int i = 0; i < 3; ++i) {
+        pops->Play("pop", 1);
+        Frames(3);
+    }
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(voices[i]->isPlaying()) << "voice " << i;
+        EXPECT_EQ(voices[i]->time(), SecondsAt(0, 9 - 3 * i)) << "each plays on from its own start";
+    }
+    pops->Play("pop", 1.25f);
+    EXPECT_EQ(voices[0]->time(), 0) << "the fourth takes over the one furthest along";
+    EXPECT_EQ(voices[0]->pitch(), 1.25f);
+    EXPECT_EQ(voices[1]->time(), SecondsAt(0, 6));
+    pops->Stop("pop");
+    for (AudioSource* voice : voices) EXPECT_FALSE(voice->isPlaying());
+    pops->Play("pop", 1);
+    EXPECT_TRUE(voices[0]->isPlaying()) << "a quiet voice first, in order";
+    EXPECT_FALSE(voices[1]->isPlaying());
+    EXPECT_EQ(pops->playCounts().at("pop"), 5);
+}
+
 TEST_F(EffectPlayerTest, TheFirstPlayerIsKeptAndALaterOneRemovesItsOwnObject) {
     const std::vector<Sound> before = player->sounds;
     const std::size_t components = player->gameObject().components().size();

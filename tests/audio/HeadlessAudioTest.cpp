@@ -72,6 +72,58 @@ TEST_F(HeadlessAudioTest, RecordWritesTheMixAsFloatStereoAt44kHzForExactlyTheGam
                  revstand::app::ScriptError);
 }
 
+std::uint32_t Field(const std::string& bytes, std::size_t at, int size) {
+    std::uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    return value;
+}
+
+// The header tools read without a warning: float data (format 3) needs the 18-byte format chunk
+// with an empty extension, and a fact chunk with the frame count; every size must add up.
+TEST_F(HeadlessAudioTest, ARecordingsHeaderIsPlainFloatWaveWithAFactChunkAndSizesThatAddUp) {
+    auto driver = Boot();
+    const std::string wav = dir.File("mix.wav");
+    HeadlessScript::Parse("record " + wav + "\nwait 0.25\nstop-record\n", "s.txt").Run(*driver);
+    const std::string bytes = testsupport::ReadFile(wav);
+    const std::uint32_t frames = kRate / 4;
+    ASSERT_EQ(bytes.size(), 58 + 8 * frames);
+    EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+    EXPECT_EQ(Field(bytes, 4, 4), bytes.size() - 8);
+    EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ");
+    EXPECT_EQ(Field(bytes, 16, 4), 18u);
+    EXPECT_EQ(Field(bytes, 20, 2), 3u) << "IEEE float";
+    EXPECT_EQ(Field(bytes, 22, 2), 2u);
+    EXPECT_EQ(Field(bytes, 24, 4), static_cast<std::uint32_t>(kRate));
+    EXPECT_EQ(Field(bytes, 28, 4), static_cast<std::uint32_t>(kRate * 8));
+    EXPECT_EQ(Field(bytes, 32, 2), 8u);
+    EXPECT_EQ(Field(bytes, 34, 2), 32u);
+    EXPECT_EQ(Field(bytes, 36, 2), 0u) << "no extension";
+    EXPECT_EQ(bytes.substr(38, 4), "fact");
+    EXPECT_EQ(Field(bytes, 42, 4), 4u);
+    EXPECT_EQ(Field(bytes, 46, 4), frames);
+    EXPECT_EQ(bytes.substr(50, 4), "data");
+    EXPECT_EQ(Field(bytes, 54, 4), 8 * frames);
+}
+
+TEST(WavWriter, AFileNeverClosedHoldsEveryBlockWrittenAndSixteenBitClipsAtFullScale) {
+    testsupport::TempDir dir;
+    const std::vector<float> block = {0.5f, -0.5f, 2.0f, -2.0f};
+    auto writer = std::make_unique<engine::openal::WavWriter>(dir.File("cut.wav"), 2, kRate,
+                                                              engine::openal::WavWriter::Format::Pcm16);
+    writer->Write(block.data(), 2);
+    writer->Write(block.data(), 2);
+    // Read while still open, as after a program stopped in the middle of a recording.
+    SF_INFO info{};
+    SNDFILE* file = sf_open(dir.File("cut.wav").c_str(), SFM_READ, &info);
+    ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
+    EXPECT_EQ(info.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    ASSERT_EQ(info.frames, 4);
+    std::vector<short> read(8);
+    sf_readf_short(file, read.data(), 4);
+    sf_close(file);
+    EXPECT_EQ(read, (std::vector<short>{16384, -16384, 32767, -32767, 16384, -16384, 32767, -32767}));
+}
+
 // How often a stretch of the left channel crosses zero upwards, per second: its pitch, for a tone.
 double Pitch(const std::vector<float>& stereo, double fromSeconds, double toSeconds) {
     const auto from = static_cast<std::size_t>(fromSeconds * kRate), to = static_cast<std::size_t>(toSeconds * kRate);
@@ -159,7 +211,8 @@ TEST(NoOutputDevice, TheGameRunsSilentOnTheLoopbackDeviceAndSaysSoOnce) {
     Engine engine(std::move(options));
     // A device name that no machine has fails at once, as the default does without a sound card.
     auto audio = revstand::app::GameAudio::ForWindow(engine, dir.path().string(), "no such output device");
-    EXPECT_TRUE(audio->mixer().device().isLoopback());
+    EXPECT_FALSE(audio->hasOutput());
+    EXPECT_TRUE(audio->mixer().device().isSteppedByGame());
     revstand::RegisterGame();
     engine.Boot(revstand::FirstScene());
     engine.RunFrame();
