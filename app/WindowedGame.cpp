@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "Assets/Scenes/SpriteKeys.h"
 #include "app/GameBoot.h"
 #include "platform/core/DrawList.h"
 
@@ -27,8 +28,12 @@ DriverOptions SizedToWindow(DriverOptions options, const engine::sdl::GameWindow
 
 WindowedGame::WindowedGame(DriverOptions options)
     : window_(options.screenWidth, options.screenHeight, "Rev Stand"),
-      engine_(StartEngine(SizedToWindow(options, window_), false)),
-      audio_(GameAudio::ForWindow(*engine_, options.assetDir)) {
+      engine_(StartEngine(SizedToWindow(options, window_), false)) {
+    // The window shows the loading picture at once, while the sound device opens and the first
+    // scene is built and started; the engine draws no frame of it before that.
+    window_.Show(
+        engine::DrawList::Backdrop(engine::LoadSprite(sprites::kLoadingOverlay), window_.width(), window_.height()));
+    audio_ = GameAudio::ForWindow(*engine_, options.assetDir);
     engine_->stages().routePointerEvents = [this] { pointer_.Route(); };
     engine_->stages().draw = [this] { window_.Show(engine::DrawList::Build(window_.width(), window_.height())); };
 }

@@ -432,6 +432,9 @@ public:
     SpritePtr sprite;
     Color color;
     int sortingOrder = 0;  // higher draws later, over lower
+    // A backdrop: its outermost rows and columns of pixels run on to the screen's edges, so that
+    // it fills the view from any distance and, dimmed, the bands beside the view (ui.h ViewRect).
+    bool extendEdges = false;
 };
 
 // A perspective camera looking along +z. The one marked main draws the world.
@@ -441,7 +444,7 @@ public:
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
     bool isMain = true;
-    float aspect() const;  // screen width / height
+    float aspect() const;  // width / height of the view it draws (ui.h ViewRect)
     static Camera* main();  // the first active main camera, or null
 };
 
@@ -471,6 +474,7 @@ public:
     Color startColor;
     Color endColor{1, 1, 1, 0};  // colour at the end of life
     int maxParticles = 300;
+    int sortingOrder = 0;        // among the world's sprites: higher draws later, over lower
     bool playing = true;
 
     struct Particle {

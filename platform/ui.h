@@ -2,9 +2,10 @@
 // buttons, a text field, a grid layout and pointer events.
 //
 // Canvas units: a reference screen of 720 x 1280 is scaled to fit inside the screen; a taller
-// screen gets more height, a wider one more width. The canvas root sits at the centre of the screen, so a
-// widget's world position is in screen pixels (origin bottom-left, y up), and a child's local
-// position is relative to its parent's pivot, in canvas units.
+// screen gets more height, a wider one keeps the reference width, centred in the view (below).
+// The canvas root sits at the centre of the screen, so a widget's world position is in screen
+// pixels (origin bottom-left, y up), and a child's local position is relative to its parent's
+// pivot, in canvas units.
 #pragma once
 
 #include <functional>
@@ -21,12 +22,19 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
+// Where the game is shown, in screen pixels (origin bottom-left): the whole screen, or on a screen
+// wider than 9:16 a 9:16 column in its middle at the screen's full height. The world and the
+// canvases are drawn inside it and take taps only there; the bands beside it show the backdrops'
+// edges (Image::extendEdges, SpriteRenderer::extendEdges).
+Rect ViewRect(int screenWidth, int screenHeight);
+Rect ViewRect();  // of the screen the game runs on
+
 // The root of a user interface: every widget under it is laid out and drawn over the world.
 class Canvas : public Component<Canvas> {
 public:
     Vec2 referenceResolution{720, 1280};
     float scaleFactor() const;  // screen pixels per canvas unit
-    // In canvas units: the reference size, grown in one direction to the screen's shape.
+    // In canvas units: the reference width, and as much height as the view's shape gives.
     Vec2 size() const;
     void Awake() override;      // takes the screen's size at once, so widgets built next see it
     void Update() override;     // follows the screen size
@@ -141,6 +149,9 @@ public:
     // The picture's shape kept and the rectangle covered, the picture running past it on two
     // sides: for a backdrop stretched over the screen, whatever shape the window takes.
     bool coverRect = false;
+    // A backdrop: its outermost rows and columns of pixels run on to the screen's edges, so that
+    // it fills whatever the rectangle leaves uncovered and, dimmed, the bands beside the view.
+    bool extendEdges = false;
 };
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
@@ -153,6 +164,11 @@ public:
     bool bold = false;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;  // breaks lines at the rectangle's width
+    // An edge around the letters that keeps them readable on any backdrop, drawn under them:
+    // `outlineWidth` canvas units wide (0 for none), growing with the widget's scale. Its colour's
+    // alpha is multiplied by the text's, so a fading text fades with its edge.
+    Color outlineColor = Color::Black();
+    float outlineWidth = 0;
 };
 
 // Listeners called in the order they were added. An instantiated copy starts with none: the code

@@ -22,6 +22,7 @@ BikeGeometry BikeGeometryOf(int bike) {
     const art::BikeArt& a = art::kBikeArt[bike - 1];
     BikeGeometry g;
     g.pictureKey = std::string("bikes/") + a.pictureKey;
+    g.width = static_cast<float>(a.width) / kPixelsPerUnit;
     g.mufflerCount = a.mufflerCount;
     for (int i = 0; i < a.mufflerCount; ++i) {
         const art::MufflerOutlet& outlet = a.outlets[i];

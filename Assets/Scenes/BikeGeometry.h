@@ -15,6 +15,7 @@ struct BikeGeometry {
         float flameAngle = 0;  // degrees from +x, anticlockwise: where the flame points
     };
     std::string pictureKey;  // sprite key of the bike's picture
+    float width = 0;         // of the picture
     int mufflerCount = 1;
     Muffler mufflers[2];
     engine::Vec3 engine;

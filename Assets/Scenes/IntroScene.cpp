@@ -33,8 +33,8 @@ void BuildIntroScene() {
     Transform& canvas = MakeCanvas();
 
     // The picture keeps its size and stands on the screen's bottom, so the stand stays clear of
-    // the buttons and a shorter screen loses only sky. A window wider than a phone shows the dark
-    // garage on either side of it rather than a picture enlarged behind the buttons.
+    // the buttons and a shorter screen loses only sky. A taller screen shows the dark garage above
+    // it, and a window wider than a phone the same dark garage on either side.
     MakeBackdrop(canvas, sprites::kLoadingOverlay);
     MakeImage("backdropPicture", canvas, sprites::kTitleBackdrop, kBottom, {0, 780}, {720, 1560})
         ->GetComponent<Image>()->raycastTarget = false;

@@ -58,6 +58,8 @@ GameObject* MakeBackdrop(Transform& canvas, const char* sprite) {
     rect->SetAnchoredPosition({0, 0});
     auto* image = backdrop->GetComponent<Image>();
     image->coverRect = true;
+    // A window wider than a phone shows the picture's edges on either side of the canvas.
+    image->extendEdges = true;
     image->raycastTarget = false;
     return backdrop;
 }
@@ -123,6 +125,10 @@ void BuildFloatingText(GameObject& root) {
     text->fontSize = 40;
     text->bold = true;
     text->color = palette::kAccent;
+    // Copies of the bonus rise over each other several times a second: the dark edge of each
+    // newer one cuts it out of the older ones instead of leaving an orange smear.
+    text->outlineColor = {0x15 / 255.0f, 0x17 / 255.0f, 0x1C / 255.0f, 1};
+    text->outlineWidth = 4;  // as on the live bonus they copy
     root.AddComponent<TxtAnimate>();
 }
 

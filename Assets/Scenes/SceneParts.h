@@ -39,7 +39,8 @@ engine::GameObject* MakeButton(const char* name, engine::Transform& parent, cons
 engine::Text* MakeText(const char* name, engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 position,
                        engine::Vec2 size, int fontSize, bool bold, engine::Color color, engine::TextAnchor alignment);
 // Shows the text table's entry `key` on the text from its first frame on.
-// A picture over the whole canvas, behind everything after it, keeping its shape on any window.
+// A picture over the whole canvas, behind everything after it, keeping its shape on any window;
+// its edges run on into the bands beside the canvas.
 engine::GameObject* MakeBackdrop(engine::Transform& canvas, const char* sprite);
 void TranslateAs(engine::Text& text, const char* key);
 // The loading manager, the effect player and the popup manager.

@@ -2,6 +2,7 @@
 // where a right thumb rests, the pop and echo buttons on the left.
 #include "Assets/Scenes/ThrottleScene.h"
 
+#include "art/BikeArtLayout.h"
 #include "Assets/Scenes/SceneParts.h"
 #include "Assets/Scenes/SpriteKeys.h"
 #include "Assets/Scripts/ButtonsManager.h"
@@ -17,7 +18,16 @@ namespace {
 
 // Canvas units on the 720-wide reference screen.
 constexpr float kMargin = 24;
+// The money and the bonus sit on a bright workshop wall or a dark tunnel: a dark edge keeps them
+// readable on both.
+constexpr Color kTextEdge{0x15 / 255.0f, 0x17 / 255.0f, 0x1C / 255.0f, 1};
+constexpr float kTextEdgeWidth = 4;
 using namespace anchor;
+
+void Outline(Text& text) {
+    text.outlineColor = kTextEdge;
+    text.outlineWidth = kTextEdgeWidth;
+}
 
 void BuildTopBand(Transform& canvas, Game& game, SceneControl& control) {
     GameObject* back = MakeButton("btBack", canvas, sprites::kBack, kTopLeft, {kMargin + 60, -kMargin - 60}, {120, 120});
@@ -25,6 +35,7 @@ void BuildTopBand(Transform& canvas, Game& game, SceneControl& control) {
 
     game.txtMoney = MakeText("txtMoney", canvas, kTopRight, {-kMargin - 200, -kMargin - 40}, {400, 80}, 44, true,
                              palette::kMoney, TextAnchor::MiddleRight);
+    Outline(*game.txtMoney);
 
     GameObject* gauge = MakeImage("rpmStripes", canvas, sprites::kGaugeBack, kTop, {0, -200}, {660, 90});
     GameObject* mask = CreateWidget("mask", &gauge->transform(), {-300, 0}, {20, 50});
@@ -36,18 +47,41 @@ void BuildTopBand(Transform& canvas, Game& game, SceneControl& control) {
     GameObject* stripes = MakeImage("stripes", mask->transform(), sprites::kGaugeStripes, {0, 0.5f}, {300, 0}, {600, 50});
     stripes->GetComponent<Image>()->raycastTarget = false;
     game.rpmStripes = gauge;
+}
 
+// The pending bonus, under the gauge. Made last, so that only what the stand puts up later (the
+// bonus's floating copies, a popup, the loading overlay) is drawn over it; the throttle loop lifts
+// it back over its copies.
+void BuildBonus(Transform& canvas, Game& game) {
     game.txtBonus = MakeText("txtBonus", canvas, kTop, {0, -290}, {420, 64}, 40, true, palette::kAccent,
                              TextAnchor::MiddleCenter);
+    Outline(*game.txtBonus);
+}
+
+// A hint hand on the throttle, placed so that its fingertip (from the art) lands on `tip`, in
+// units from the button's centre, with the finger turned `degrees` from straight up.
+GameObject* MakeHand(const char* name, Transform& throttle, const char* sprite, art::ArtPoint fingertip, Vec2 tip,
+                     float degrees) {
+    // The picture's own size: its y runs down from the top, the widget's up from the centre.
+    constexpr Vec2 kHandPicture{150, 190};
+    const Vec3 tipOnHand{fingertip.x - kHandPicture.x / 2, kHandPicture.y / 2 - fingertip.y, 0};
+    const Quat turn = Quat::Euler(0, 0, degrees);
+    const Vec3 tipFromCentre = turn * tipOnHand;
+    GameObject* hand = MakeImage(name, throttle, sprite, kCentre, tip - Vec2{tipFromCentre.x, tipFromCentre.y}, kHandPicture);
+    hand->transform().localRotation = turn;
+    auto* image = hand->GetComponent<Image>();
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    return hand;
 }
 
 void BuildControls(Transform& canvas, Game& game) {
     GameObject* throttle = MakeImage("btAccelerate", canvas, sprites::kThrottle, kBottomRight, {-190, 240}, {260, 260});
     throttle->AddComponent<ButtonsManager>();
-    game.hand = MakeImage("hand", throttle->transform(), sprites::kHandPoint, {0.5f, 0.5f}, {-120, 150}, {150, 150});
-    game.hand2 = MakeImage("hand2", throttle->transform(), sprites::kHandPress, {0.5f, 0.5f}, {0, 40}, {150, 150});
-    game.hand->GetComponent<Image>()->raycastTarget = false;
-    game.hand2->GetComponent<Image>()->raycastTarget = false;
+    // Released, the hand comes from the upper left and points at the button's middle, its finger
+    // on the rim; held, it presses the middle.
+    game.hand = MakeHand("hand", throttle->transform(), sprites::kHandPoint, art::kHandTip, {-64, 64}, -135);
+    game.hand2 = MakeHand("hand2", throttle->transform(), sprites::kHandPress, art::kPressingHandTip, {0, 10}, 0);
     game.hand2->SetActive(false);
 
     GameObject* pop = MakeButton("btPipoco", canvas, sprites::kPop, kBottomLeft, {130, 180}, {170, 170});
@@ -63,6 +97,34 @@ void BuildControls(Transform& canvas, Game& game) {
     game.btEcho = echo->GetComponent<Image>();
 }
 
+// What a blown engine leaves: dark smoke rising from it for the rest of the visit. Kept inactive
+// here; the throttle loop puts a copy on the wreck.
+GameObject* BuildWreckSmoke() {
+    GameObject* object = CreateObject("wreckSmoke");
+    auto* smoke = object->AddComponent<ParticleSystem>();
+    smoke->sprite = LoadSprite(sprites::kSmoke);
+    smoke->rateOverTime = 14;
+    smoke->startLifetime = 3.5f;
+    smoke->startSpeed = 0.45f;
+    smoke->startSize = 0.4f;
+    smoke->endSize = 4;
+    smoke->spreadAngle = 25;
+    smoke->gravity = {0.04f, 0.05f, 0};
+    smoke->startColor = {0.3f, 0.28f, 0.27f, 0.75f};
+    smoke->endColor = {0.5f, 0.5f, 0.52f, 0};
+    smoke->sortingOrder = 15;  // over the bike and its own heat smoke, under the fireball
+    object->SetActive(false);
+    return object;
+}
+
+// A backdrop whose edges run on, so that it fills the view from the far end of the fly-in and
+// the bands beside the view in a window wider than a phone.
+GameObject* ExtendedBackdrop(const char* templateName) {
+    GameObject* backdrop = LoadTemplate(templateName);
+    if (auto* sprite = backdrop ? backdrop->GetComponent<SpriteRenderer>() : nullptr) sprite->extendEdges = true;
+    return backdrop;
+}
+
 }  // namespace
 
 void BuildThrottleScene() {
@@ -72,9 +134,10 @@ void BuildThrottleScene() {
 
     GameObject* gameObject = CreateObject("GameManager");
     auto* game = gameObject->AddComponent<Game>();
-    game->scenarioTransform = LoadTemplate("scenario1");
-    game->scenario2Transform = LoadTemplate("scenario2");
+    game->scenarioTransform = ExtendedBackdrop("scenario1");
+    game->scenario2Transform = ExtendedBackdrop("scenario2");
     game->explosionPrefab = LoadTemplate("explosion");
+    game->explosionSmoke = BuildWreckSmoke();
 
     AddSharedManagers();
     Transform& canvas = MakeCanvas();
@@ -88,6 +151,7 @@ void BuildThrottleScene() {
     MakeText("txt", gift->transform(), {0.5f, 0.5f}, {0, 0}, {150, 150}, 44, true, palette::kText, TextAnchor::MiddleCenter)
         ->text = "$";
     control->btGiftReward = gift;
+    BuildBonus(canvas, *game);
 }
 
 }  // namespace revstand

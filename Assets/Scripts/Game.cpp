@@ -1,5 +1,10 @@
 #include "Assets/Scripts/Game.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
 #include "Assets/Scripts/Bike.h"
 #include "Assets/Scripts/BikeManager.h"
 #include "Assets/Scripts/DataManager.h"
@@ -18,6 +23,13 @@ constexpr float kMaxBonus = 999;
 constexpr float kBonusDrainPerFrame = 10;
 constexpr float kBonusSeconds = 0.1f;
 constexpr float kExplosionSeconds = 0.3f;
+// What fire leaves of the paint and chrome: soot black with a brown cast.
+constexpr Color kBurnt{0.42f, 0.36f, 0.33f, 1};
+constexpr int kWreckFirstPuffs = 16;
+// The released hint taps towards the throttle: how far, and one tap in how long.
+constexpr float kHandTapUnits = 14;
+constexpr float kHandTapSeconds = 1.1f;
+constexpr const char* kFloatingCopy = "txtAnimated";  // the popup manager's floating texts
 
 bool UpOrW(bool (*edge)(Key)) { return edge(Key::Up) || edge(Key::W); }
 }  // namespace
@@ -35,6 +47,7 @@ void Game::Links(LinkVisitor& v) {
     v(hand2);
     v(btPipoco);
     v(explosionPrefab);
+    v(explosionSmoke);
     v(btEcho);
 }
 
@@ -46,6 +59,7 @@ void Game::Start() {
     if (!bike) Log("no bike");
     else bikeClass = FindObjectOfType<Bike>();
     ShowEchoState();
+    if (auto* rect = hand ? hand->GetComponent<RectTransform>() : nullptr) handRest_ = rect->anchoredPosition();
 }
 
 void Game::Update() {
@@ -56,6 +70,7 @@ void Game::Update() {
     CheckExplosion();
     UpdateBtPipoco();
     UpdateBonus();
+    MoveHand();
 }
 
 void Game::CreateScenario(int scenario) {
@@ -96,12 +111,29 @@ void Game::CheckExplosion() {
         const Vec3 at = smoke ? smoke->position() : bikeClass->transform().position();
         Destroy(Instantiate(*explosionPrefab, at, bikeClass->transform().rotation()), kExplosionSeconds);
     }
+    LeaveWreck();
     AccelerateUp();
+    // The release that follows leaves the hints alone on a broken bike: they change here, once.
+    ShowHand(false);
     explode = true;
 }
 
+void Game::LeaveWreck() {
+    if (!bike) return;
+    if (auto* picture = bike->GetComponent<SpriteRenderer>()) picture->color = kBurnt;
+    // The fireball goes with its object; the smoke stays on the bike until the player leaves.
+    if (!explosionSmoke) return;
+    Transform* engine = bike->transform().Find("smoke");
+    const Vec3 at = engine ? engine->position() : bike->transform().position();
+    GameObject* smoke = Instantiate(*explosionSmoke, at, bike->transform().rotation(), &bike->transform());
+    smoke->SetActive(true);
+    // A thick first cloud where the fireball was, thinning to the steady smoke.
+    if (auto* particles = smoke->GetComponent<ParticleSystem>()) particles->Emit(kWreckFirstPuffs);
+}
+
 void Game::UpdateBtPipoco() {
-    if (btPipoco) btPipoco->SetActive(bikeClass->rpmPercent > 0);
+    // A blown engine fires no flame, whatever its falling speed says.
+    if (btPipoco) btPipoco->SetActive(bikeClass->rpmPercent > 0 && !bikeClass->broken);
 }
 
 void Game::UpdateBonus() {
@@ -119,8 +151,34 @@ void Game::AddBonus() {
     if (txtBonus) {
         if (auto* popups = FindObjectOfType<PopupManager>())
             popups->CreateTxtAnimated(txtBonus->text, txtBonus->transform().position(), txtBonus->transform().localScale);
+        LiftOverCopies(txtBonus->transform());
     }
-    totalBonus += bikeClass->rpmPercent == 100 ? 2 : 1;
+    // This runs after the frame's own limit, and the back button banks before the next one: the
+    // cap must hold here too.
+    totalBonus = std::min(totalBonus + (bikeClass->rpmPercent == 100 ? 2.0f : 1.0f), kMaxBonus);
+}
+
+void Game::LiftOverCopies(Transform& figure) {
+    // The floating copy went to the end of the canvas, over the live figure. Taking a widget out
+    // and back puts it last, keeping its local place: the figure goes over every copy, and what
+    // else was over it (a popup, the loading overlay) goes back over it.
+    Transform* canvas = figure.parent();
+    if (!canvas) return;
+    std::vector<Transform*> over;
+    bool after = false;
+    for (std::size_t i = 0; i < canvas->childCount(); ++i) {
+        Transform& child = canvas->GetChild(i);
+        if (&child == &figure) after = true;
+        else if (after && child.gameObject().name != kFloatingCopy) over.push_back(&child);
+    }
+    MoveToTop(figure);
+    for (Transform* widget : over) MoveToTop(*widget);
+}
+
+void Game::MoveToTop(Transform& widget) {
+    Transform* parent = widget.parent();
+    widget.SetParent(nullptr, false);
+    widget.SetParent(parent, false);
 }
 
 void Game::CreatePipoco() {
@@ -161,8 +219,24 @@ void Game::KeyboardControls() {
 
 void Game::UpdateHand() {
     if (bikeClass->broken) return;
-    if (hand) hand->SetActive(!bikeClass->accelerating);
-    if (hand2) hand2->SetActive(bikeClass->accelerating);
+    ShowHand(bikeClass->accelerating);
+}
+
+void Game::ShowHand(bool held) {
+    if (hand) hand->SetActive(!held);
+    if (hand2) hand2->SetActive(held);
+}
+
+void Game::MoveHand() {
+    if (!hand || !hand->activeInHierarchy()) return;
+    auto* rect = hand->GetComponent<RectTransform>();
+    if (!rect) return;
+    // The finger points along the picture's up, turned with the hand; it eases towards the button
+    // and back.
+    const Vec3 finger = hand->transform().localRotation * Vec3{0, 1, 0};
+    const float phase = static_cast<float>(std::fmod(Time::time() / kHandTapSeconds, 1.0));
+    const float reach = kHandTapUnits * (1 - std::cos(2 * std::numbers::pi_v<float> * phase)) / 2;
+    rect->SetAnchoredPosition(handRest_ + Vec2{finger.x, finger.y} * reach);
 }
 
 }  // namespace revstand

@@ -28,6 +28,7 @@ public:
     engine::Ref<engine::GameObject> hand2;  // shown while it is held
     engine::Ref<engine::GameObject> btPipoco;
     engine::Ref<engine::GameObject> explosionPrefab;
+    engine::Ref<engine::GameObject> explosionSmoke;  // left smoking on the wreck, from the explosion on
     engine::Ref<engine::Image> btEcho;
     bool explode = false;
     bool addBonus = false;
@@ -50,12 +51,19 @@ private:
     void UpdateRpmStripes();
     void KeyboardControls();
     void CheckExplosion();
+    void LeaveWreck();
     void UpdateBtPipoco();
     void UpdateBonus();
     void AddBonus();
+    static void LiftOverCopies(engine::Transform& figure);  // the live bonus over its floating copies
+    static void MoveToTop(engine::Transform& widget);       // drawn after its siblings
     void SetAcceleratingFalse();
     void UpdateHand();
+    void ShowHand(bool held);
+    void MoveHand();  // the released hint taps gently towards the throttle
     void ShowEchoState();
+
+    engine::Vec2 handRest_;
 };
 
 }  // namespace revstand

@@ -9,7 +9,12 @@ namespace revstand {
 using namespace engine;
 
 namespace {
-float ScreenWidth() { return static_cast<float>(App::screenWidth()); }
+// A page is as wide as the strip, which spans the canvas: the screen's width on a phone, the
+// view's in a window wider than a phone. Drags are measured against the same width.
+float PageWidth(const GameObject& strip) {
+    const auto* rect = strip.GetComponent<RectTransform>();
+    return rect ? rect->screenRect().width : static_cast<float>(App::screenWidth());
+}
 }  // namespace
 
 void PageSwiper::Start() {
@@ -37,7 +42,7 @@ void PageSwiper::OnDrag(const PointerEventData& data) {
 }
 
 void PageSwiper::Drag(const PointerEventData& data) {
-    const float f = (data.pressPosition.x - data.position.x) / ScreenWidth();  // > 0: the finger went left
+    const float f = (data.pressPosition.x - data.position.x) / PageWidth(gameObject());  // > 0: the finger went left
     if (std::fabs(f) >= percentThreshold) {
         newLocation = panelLocation;
         if (f > 0 && currentPage < totalPages) ChangePage(1);
@@ -67,7 +72,7 @@ void PageSwiper::GoToPage(int page) {
 }
 
 void PageSwiper::ChangePage(int page) {
-    const float w = ScreenWidth();
+    const float w = PageWidth(gameObject());
     currentPage += page;
     if (page >= 1) {
         newLocation.x -= static_cast<float>(page) * w;
@@ -101,7 +106,7 @@ Routine PageSwiper::SmoothMove(Vec3 startpos, Vec3 endpos, float seconds) {
     } while (t <= 1);
 }
 
-// The pages lie a screen width apart and the strip rests on the page on show, whatever the
+// The pages lie a page width apart and the strip rests on the page on show, whatever the
 // window's size does: a resize ends any slide and puts everything where the new size wants it.
 void PageSwiper::FollowScreen() {
     if (App::screenWidth() == screenWidth_ && App::screenHeight() == screenHeight_) return;

@@ -1,9 +1,12 @@
 #include "platform/engine.h"
+#include "platform/ui.h"
 
 namespace engine {
 
+// The view, not the screen: a window wider than a phone shows the world in a phone's shape.
 float Camera::aspect() const {
-    return static_cast<float>(App::screenWidth()) / static_cast<float>(App::screenHeight());
+    const Rect view = ViewRect();
+    return view.height > 0 ? view.width / view.height : 1;
 }
 
 Camera* Camera::main() {

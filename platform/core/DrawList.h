@@ -1,5 +1,6 @@
 // One frame's picture as a list of quads and texts in screen pixels, in drawing order: the world
-// through the main camera first, then the canvases over it. Backends only paint it.
+// through the main camera first, then the canvases over it, all inside the view (ui.h ViewRect)
+// but the backdrops' edges in the bands beside it. Backends only paint it.
 #pragma once
 
 #include <optional>
@@ -21,6 +22,8 @@ struct DrawItem {
     bool flipY = false;
     Color color;
     std::optional<Rect> clip;  // pixels, origin bottom-left: nothing outside it is drawn
+    // Pictures: the part of the sprite drawn, in its pixels from the top-left; all of it when empty.
+    std::optional<Rect> source;
     // Texts
     std::string text;
     float fontPixels = 0;   // the face's size on the canvas, before the widget's own scaling
@@ -35,9 +38,16 @@ class DrawList {
 public:
     // Lays out the canvases, then lists what the screen shows.
     static DrawList Build(int screenWidth, int screenHeight);
+    // Only `sprite` as a backdrop of the view: what a window shows before its first scene is ready.
+    static DrawList Backdrop(SpritePtr sprite, int screenWidth, int screenHeight);
     std::vector<DrawItem> items;
 
 private:
+    DrawList(int screenWidth, int screenHeight);
+    Rect screen_;
+    Rect view_;
+    std::optional<Rect> viewClip_;  // the view, when it leaves bands beside it
+
     void AddWorld(int screenWidth, int screenHeight);
     void AddCanvases();
 };

@@ -64,8 +64,17 @@ void Engine::RunFrame(double measuredSeconds) {
     SweepDestroyed();
     // The sound of the frame, once every source has been started, moved or stopped.
     if (stages_.mix) stages_.mix();
-    if (stages_.draw) stages_.draw();
+    // A new scene is not shown until its components, and those they made, have started: what
+    // they set up first (the camera's start of the fly-in, a hidden flame) never flashes by.
+    if (sceneStarting_) sceneStarting_ = AwaitsStart() && ++hiddenFrames_ < kMaxHiddenFrames;
+    if (stages_.draw && !sceneStarting_) stages_.draw();
     ++frameCount_;
+}
+
+bool Engine::AwaitsStart() const {
+    return std::any_of(startQueue_.begin(), startQueue_.end(), [](const ComponentBase* c) {
+        return !c->destroyed_ && c->IsAlive() && c->enabled && c->owner_->activeInHierarchy();
+    });
 }
 
 void Engine::AdvanceTime(double measuredSeconds) {
@@ -106,6 +115,8 @@ void Engine::CompleteSceneLoad() {
     SweepDestroyed();
 
     activeScene_ = name;
+    sceneStarting_ = true;
+    hiddenFrames_ = 0;
     ambientLight = Color::White();
     buildingScene_ = true;
     scenes_.find(name)->second();

@@ -113,6 +113,7 @@ private:
     void RunUpdates();
     void RunDelayedCallsAndRoutines();
     void SweepDestroyed();
+    bool AwaitsStart() const;  // a component of an active object has not had its first frame
 
     GameObject* NewObject(std::string name, GameObject* parent, bool isTemplate);
     GameObject* CopyTree(const GameObject& source, GameObject* parentCopy,
@@ -144,6 +145,10 @@ private:
     std::map<std::string, GameObject*, std::less<>> templates_;
     std::optional<std::string> pendingScene_;
     std::string activeScene_;
+    // Frames of a new scene are not drawn while its components start, for a few frames at most.
+    static constexpr int kMaxHiddenFrames = 5;
+    bool sceneStarting_ = false;
+    int hiddenFrames_ = 0;
 
     double time_ = 0;
     double unscaledTime_ = 0;

@@ -72,6 +72,9 @@ void PointerRouter::Route() {
 }
 
 GameObject* PointerRouter::HitTest(Vec2 position) {
+    // The bands beside the view show only a backdrop: nothing there takes a tap, not even a page
+    // of the garage that lies behind them.
+    if (!Inside(ViewRect(), position)) return nullptr;
     GameObject* topmost = nullptr;
     UiTree::Visit([&](GameObject& object, const Rect* clip) {
         if (clip && !Inside(*clip, position)) return;

@@ -97,9 +97,16 @@ void Painter::PaintPicture(const DrawItem& item) {
         SDL_RenderFillRectF(renderer_, &target);
         return;
     }
+    SDL_Rect source;
+    const SDL_Rect* part = nullptr;
+    if (texture && item.source) {
+        source = {static_cast<int>(item.source->x), static_cast<int>(item.source->y),
+                  std::max(1, static_cast<int>(item.source->width)), std::max(1, static_cast<int>(item.source->height))};
+        part = &source;
+    }
     if (!texture) texture = white_;
     Modulate(texture, item.color);
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &target, -item.angle, nullptr, Flip(item));
+    SDL_RenderCopyExF(renderer_, texture, part, &target, -item.angle, nullptr, Flip(item));
 }
 
 void Painter::PaintText(const DrawItem& item) {

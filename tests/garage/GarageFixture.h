@@ -86,13 +86,14 @@ protected:
     static float AlphaOf(const GameObject* object) { return object->GetComponent<Image>()->color.a; }
     static Rect ScreenRectOf(const GameObject* object) { return object->GetComponent<RectTransform>()->screenRect(); }
 
-    // The strip of pages, its x in screen pixels, and where it rests for page p.
+    // The strip of pages, its x in screen pixels, and where it rests for page p: pages lie the
+    // canvas's width on screen apart (the view's, which is the screen's on a phone).
     GameObject* Strip() const { return FindObject("Canvas/levelHolder"); }
     float StripX() const { return Strip()->transform().position().x; }
     float RestX(int page) const {
-        return static_cast<float>(App::screenWidth()) / 2 - static_cast<float>((page - 1) * App::screenWidth());
+        return static_cast<float>(App::screenWidth()) / 2 - static_cast<float>(page - 1) * Width();
     }
-    float Width() const { return static_cast<float>(App::screenWidth()); }
+    float Width() const { return ViewRect().width; }
 
     int Played(const std::string& effect) const {
         if (!AudioManager::instance) return 0;

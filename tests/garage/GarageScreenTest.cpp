@@ -99,12 +99,13 @@ TEST_F(GarageTest, ATallScreenGivesEveryPageTheTallMargins) {
     }
 }
 
-// Every card of the page on show lies inside the screen, and the cards of other pages outside it.
+// Every card of the page on show lies inside the view, and the cards of other pages outside it.
 void ExpectPageOnShow(int page) {
-    const float width = static_cast<float>(App::screenWidth()), height = static_cast<float>(App::screenHeight());
+    const Rect view = ViewRect();
     for (int position = 1; position <= 40; ++position) {
         const Rect r = FindObject("btBike" + std::to_string(position))->GetComponent<RectTransform>()->screenRect();
-        const bool inside = r.x >= -0.01f && r.x + r.width <= width + 0.01f && r.y >= 0 && r.y + r.height <= height;
+        const bool inside = r.x >= view.x - 0.01f && r.x + r.width <= view.x + view.width + 0.01f && r.y >= 0 &&
+                            r.y + r.height <= view.height;
         EXPECT_EQ(inside, (position - 1) / 8 + 1 == page) << "card " << position;
     }
 }
@@ -116,14 +117,14 @@ TEST_F(GarageTest, AResizedWindowKeepsThePageOnShowAlignedAndItsCardsOnTheScreen
     struct Size {
         int width, height;
     };
-    for (const Size s : {Size{720, 1280}, Size{400, 900}, Size{1280, 720}, Size{540, 960}}) {
+    for (const Size s : {Size{720, 1280}, Size{400, 900}, Size{1280, 720}, Size{800, 800}, Size{540, 960}}) {
         SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
         driver->engine().SetScreenSize(s.width, s.height);
         driver->Frames(2);
         EXPECT_FLOAT_EQ(StripX(), RestX(2));
         ExpectPageOnShow(2);
     }
-    // The strip still pages by a whole screen.
+    // The strip still pages by the canvas's width on screen.
     driver->TapKey(Key::Right);
     driver->Wait(0.3);
     EXPECT_FLOAT_EQ(StripX(), RestX(3));

@@ -45,16 +45,27 @@ TEST_F(DemoTest, TheCanvasFitsTheWidthAndTallScreensGetMoreHeight) {
     }
 }
 
-TEST_F(DemoTest, AWideScreenKeepsTheWholeReferenceHeightAndGetsMoreWidth) {
-    // 960 x 960: the reference's 1280 fits the height, at 0.75 pixels a unit, and the canvas is
-    // 1280 wide; a centred widget stays centred, a corner one stays in its corner.
-    auto driver = Boot(960, 960);
-    const PictureRect first = RectOf(*driver, "Canvas/btFirst");
-    EXPECT_FLOAT_EQ(first.x, 480 + 0.75f * (-180 - 150));
-    EXPECT_FLOAT_EQ(first.y, 480 - 0.75f * (120 + 50));
-    const PictureRect corner = RectOf(*driver, "Canvas/txtCorner");
-    EXPECT_FLOAT_EQ(corner.x, 0.75f * 20);
-    EXPECT_FLOAT_EQ(corner.width, 0.75f * 300);
+TEST_F(DemoTest, AWideScreenShowsTheReferenceCanvasInItsMiddleAtTheFullHeight) {
+    // 960 x 960: the reference's 1280 fits the height, at 0.75 pixels a unit, and the canvas stays
+    // 720 wide, 540 pixels in the middle with bands of 210 beside it; a centred widget stays
+    // centred, a corner one sits in the canvas's corner.
+    for (const int width : {960, 1280}) {
+        SCOPED_TRACE(width);
+        auto driver = Boot(width, 960);
+        const float left = (static_cast<float>(width) - 540) / 2;
+        const engine::Rect view = engine::ViewRect();
+        EXPECT_FLOAT_EQ(view.x, left);
+        EXPECT_FLOAT_EQ(view.width, 540);
+        const PictureRect first = RectOf(*driver, "Canvas/btFirst");
+        EXPECT_FLOAT_EQ(first.x, static_cast<float>(width) / 2 + 0.75f * (-180 - 150));
+        EXPECT_FLOAT_EQ(first.y, 480 - 0.75f * (120 + 50));
+        const PictureRect corner = RectOf(*driver, "Canvas/txtCorner");
+        EXPECT_FLOAT_EQ(corner.x, left + 0.75f * 20);
+        EXPECT_FLOAT_EQ(corner.y, 0.75f * 20);
+        EXPECT_FLOAT_EQ(corner.width, 0.75f * 300);
+        // The camera sees a phone's shape, and the screen's shape says "16:9".
+        EXPECT_FLOAT_EQ(engine::Camera::main()->aspect(), 9.0f / 16);
+    }
 }
 
 TEST_F(DemoTest, APictureFitsOrCoversItsRectangleKeepingItsShape) {

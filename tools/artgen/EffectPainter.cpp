@@ -68,35 +68,40 @@ void EffectPainter::Smoke(Painter& p) {
 }
 
 void EffectPainter::Explosion(Painter& p) {
-    Point c{256, 256};
-    cairo_t* cr = p.cr();
-    // Dark smoke behind, a spiky fireball, then the white-hot centre.
-    for (int i = 0; i < 12; ++i) {
-        double a = 2 * M_PI * i / 12 + 0.2;
-        Point at = c + Point{std::cos(a), std::sin(a)} * 170;
-        p.Circle(at, 70 + (i % 3) * 10);
-        p.FillRadial(at, 85, Colour::Hex(0x3A3634, 0.75), Colour::Hex(0x3A3634, 0));
-    }
-    for (int layer = 0; layer < 3; ++layer) {
-        double outer = 230 - layer * 60, inner = outer * 0.62;
-        int spikes = 14 + layer * 2;
-        cairo_new_path(cr);
-        for (int i = 0; i < 2 * spikes; ++i) {
-            double a = M_PI * i / spikes + layer * 0.3;
-            double r = (i % 2 == 0) ? outer * (0.86 + 0.14 * ((i * 7) % 5) / 4.0) : inner;
-            cairo_line_to(cr, c.x + r * std::cos(a), c.y + r * std::sin(a));
+    // A fireball: soot rolling at its rim, then ever hotter billows inward, each lit from the
+    // white-hot heart, and embers thrown out of it.
+    const Point c{256, 262};
+    struct Billow {
+        double angle, distance, radius;
+    };
+    auto ring = [&](int count, double distance, double radius, double twist, Colour inner, Colour outer) {
+        for (int i = 0; i < count; ++i) {
+            // A fixed, uneven ring, so that the ball is lumpy rather than a circle.
+            const double wobble = 0.7 + 0.3 * ((i * 7 + count) % 5) / 4.0;
+            const Billow b{2 * M_PI * i / count + twist, distance * wobble, radius * (0.85 + 0.3 * ((i * 3) % 4) / 3.0)};
+            // Hot gas rises: the upper billows swell further out than the lower ones.
+            const double rise = std::sin(b.angle) < 0 ? 1.15 : 0.85;
+            const Point at = c + Point{std::cos(b.angle), std::sin(b.angle) * rise} * b.distance;
+            p.Circle(at, b.radius);
+            // Each billow is lit from the heart: brighter on its inner side.
+            const Point lit = at + (c - at) * 0.35;
+            p.FillRadial(lit, b.radius * 1.25, inner, outer);
         }
-        cairo_close_path(cr);
-        Colour colours[3] = {Colour::Hex(0xE8321E), Colour::Hex(0xFF8A1F), Colour::Hex(0xFFD23F)};
-        p.FillRadial(c, outer, colours[layer].Lighter(0.3), colours[layer].WithAlpha(0.9));
-    }
-    p.Circle(c, 70);
-    p.FillRadial(c, 70, Colour::Hex(0xFFFFFF), Colour::Hex(0xFFF1A8, 0.0));
-    // Sparks flying out.
-    for (int i = 0; i < 16; ++i) {
-        double a = 2 * M_PI * i / 16 + 0.1;
-        Point from = c + Point{std::cos(a), std::sin(a)} * 150, to = c + Point{std::cos(a), std::sin(a)} * 215;
-        p.Capsule(from, to, 6);
-        p.Fill(Colour::Hex(0xFFE27A, 0.9));
+    };
+    ring(16, 176, 66, 0.1, Colour::Hex(0x4A3B34, 0.8), Colour::Hex(0x241E1C, 0.0));
+    ring(12, 132, 64, 0.35, Colour::Hex(0xC2361C, 0.95), Colour::Hex(0x5A1E14, 0.2));
+    ring(10, 94, 62, 0.7, Colour::Hex(0xFF6A1A), Colour::Hex(0xD2401A, 0.5));
+    ring(8, 56, 58, 0.2, Colour::Hex(0xFFB23A), Colour::Hex(0xFF7A1F, 0.7));
+    p.Circle(c, 86);
+    p.FillRadial(c, 86, Colour::Hex(0xFFF6D0), Colour::Hex(0xFFD23F, 0.0));
+    p.Circle(c, 40);
+    p.FillRadial(c, 40, Colour::Hex(0xFFFFFF), Colour::Hex(0xFFF6D0, 0.0));
+    // Embers: short streaks just outside the ball, pointing away from it.
+    for (int i = 0; i < 9; ++i) {
+        const double a = 2 * M_PI * i / 9 + 0.25 + 0.35 * std::sin(i * 2.3);
+        const double from = 150 + (i * 37) % 50;
+        const Point dir{std::cos(a), std::sin(a)};
+        p.Capsule(c + dir * from, c + dir * (from + 12 + (i * 11) % 20), 5 + i % 3);
+        p.Fill(Colour::Hex(0xFFC04A, 0.9));
     }
 }
