@@ -63,8 +63,12 @@ TEST_F(EffectsSoundTest, TheTurboBlowsOffOnceForEachReleaseFromTheTop) {
     for (int i = 1; i <= 60; ++i) {
         driver->Frames(1);
         framesAbove90 += !bike().accelerating && bike().rpmPercent > 90;
-        if (i == 2) EXPECT_EQ(Played("turbo"), 1) << "in the release's first frame";
-        if (i == 30) EXPECT_NEAR(TurboTime(), 29.0 / 60, 1.0 / 60) << "heard on from its one start";
+        if (i == 2) {
+            EXPECT_EQ(Played("turbo"), 1) << "in the release's first frame";
+        }
+        if (i == 30) {
+            EXPECT_NEAR(TurboTime(), 29.0 / 60, 1.0 / 60) << "heard on from its one start";
+        }
     }
     EXPECT_GT(framesAbove90, 5);
     EXPECT_EQ(Played("turbo"), 1);

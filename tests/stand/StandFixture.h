@@ -29,7 +29,7 @@ protected:
         int width = 540;
         int height = 960;
         std::uint64_t seed = 7;
-        std::string dataDir;  // empty: the test's own folder
+        std::string dataDir = {};  // empty: the test's own folder
     };
 
     void Start(Boot boot) {
