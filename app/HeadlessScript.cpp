@@ -69,6 +69,37 @@ std::vector<std::string> SplitFields(const std::string& text) {
     return fields;
 }
 
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// A paste's text: `\\`, `\n`, `\r`, `\t` and `\xNN` stand for the bytes that a line of script
+// cannot carry, so that a script can paste line breaks and bytes that are not UTF-8.
+std::string Unescape(const std::string& text) {
+    std::string bytes;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            bytes += text[i];
+            continue;
+        }
+        const char e = i + 1 < text.size() ? text[++i] : '\0';
+        if (e == '\\') bytes += '\\';
+        else if (e == 'n') bytes += '\n';
+        else if (e == 'r') bytes += '\r';
+        else if (e == 't') bytes += '\t';
+        else if (e == 'x' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 && HexDigit(text[i + 2]) >= 0) {
+            bytes += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
+            i += 2;
+        } else {
+            throw std::invalid_argument("unknown escape in '" + text + "' (use \\\\, \\n, \\r, \\t or \\xNN)");
+        }
+    }
+    return bytes;
+}
+
 }  // namespace
 
 const std::map<std::string, HeadlessScript::Verb, std::less<>>& HeadlessScript::Verbs() {
@@ -92,6 +123,7 @@ const std::map<std::string, HeadlessScript::Verb, std::less<>>& HeadlessScript::
              return true;
          }}},
         {"type", {1, 1, true, [](GameDriver& d, C c) { d.Type(c.args[0]); return true; }}},
+        {"paste", {1, 1, true, [](GameDriver& d, C c) { d.Type(Unescape(c.args[0])); return true; }}},
         {"screenshot", {1, 1, false, [](GameDriver& d, C c) { d.Screenshot(c.args[0]); return true; }}},
         {"record", {1, 1, false, [](GameDriver& d, C c) { d.StartRecording(c.args[0]); return true; }}},
         {"stop-record", {0, 0, false, [](GameDriver& d, C) { d.StopRecording(); return true; }}},

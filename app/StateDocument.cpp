@@ -1,11 +1,13 @@
 #include "app/StateDocument.h"
 
 #include "platform/ui.h"
+#include "Assets/Scripts/AdmobManager.h"
 #include "Assets/Scripts/AudioManager.h"
 #include "Assets/Scripts/BikesManager.h"
 #include "Assets/Scripts/DataManager.h"
 #include "Assets/Scripts/Game.h"
 #include "app/SaveDocument.h"
+#include "platform/ads/HouseAdNetwork.h"
 #include "Assets/Scripts/Bike.h"
 #include "Assets/Scripts/BikeSound.h"
 #include "Assets/Scripts/Settings.h"
@@ -103,6 +105,32 @@ engine::Json Sounds() {
     return counts;
 }
 
+// The ads manager's counter and flags, and every ad the network knows with its stage.
+engine::Json Ads() {
+    engine::Json ads = engine::Json::Object();
+    if (const AdmobManager* manager = AdmobManager::instance.get()) {
+        ads["adTimeElapsed"] = SaveDocument::Number(manager->adTimeElapsed);
+        ads["adTime"] = SaveDocument::Number(manager->adTime);
+        ads["interstitialLoaded"] = manager->interstitialLoaded;
+    }
+    ads["rewardedLoaded"] = AdmobManager::rewardedLoaded;
+    engine::Json units = engine::Json::Array();
+    if (const auto* network = engine::ads::house::HouseAdNetwork::Current()) {
+        static constexpr const char* kFormats[] = {"banner", "interstitial", "rewarded"};
+        for (const auto& record : network->Records()) {
+            engine::Json unit = engine::Json::Object();
+            unit["format"] = kFormats[static_cast<int>(record.format)];
+            unit["unitId"] = record.unitId;
+            unit["stage"] = record.stage;
+            units.Push(std::move(unit));
+        }
+        ads["showingFullScreen"] = network->showingFullScreen();
+        ads["requests"] = network->requests();
+    }
+    ads["units"] = std::move(units);
+    return ads;
+}
+
 }  // namespace
 
 engine::Json BuildStateDocument(const engine::Engine& e) {
@@ -128,6 +156,7 @@ engine::Json BuildStateDocument(const engine::Engine& e) {
     state["objects"] = Objects(e);
     state["openedUrls"] = Strings(e.openedUrls());
     state["sounds"] = Sounds();
+    state["ads"] = Ads();
     state["log"] = Strings(e.log().Last(kLogLines));
     return state;
 }

@@ -8,6 +8,7 @@
 #include "Assets/Scenes/SpriteKeys.h"
 #include "app/GameBoot.h"
 #include "platform/core/DrawList.h"
+#include "platform/posix/UrlOpener.h"
 
 namespace revstand::app {
 
@@ -35,6 +36,9 @@ WindowedGame::WindowedGame(DriverOptions options)
         engine::DrawList::Backdrop(engine::LoadSprite(sprites::kLoadingOverlay), window_.width(), window_.height()));
     audio_ = GameAudio::ForWindow(*engine_, options.assetDir);
     engine_->stages().routePointerEvents = [this] { pointer_.Route(); };
+    // Outside pages open in the player's browser; the headless driver only records them.
+    engine_->SetUrlOpener(
+        [opener = engine::posix::UrlOpener()](const std::string& address) { return opener.Open(address); });
     engine_->stages().draw = [this] { window_.Show(engine::DrawList::Build(window_.width(), window_.height())); };
 }
 

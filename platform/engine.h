@@ -554,6 +554,10 @@ float unscaledDeltaTime();  // duration of the previous frame as measured
 double time();              // game time at the start of this frame
 double unscaledTime();
 std::uint64_t frameCount();
+// Game time runs at this rate: 0 stops it (deltaTime 0, timers and delayed calls wait) while
+// the frames, their input and the unscaled clock go on. 1 unless something pauses the game.
+float timeScale();
+void SetTimeScale(float scale);
 }  // namespace Time
 
 // ---------------------------------------------------------------------------------------------
@@ -596,7 +600,8 @@ int targetFrameRate();
 const std::string& version();
 // Where the save file lives; ends without a slash.
 const std::string& persistentDataPath();
-// Hands an address to the browser (recorded, not opened, in the headless program).
+// Hands an address to the browser (recorded, not opened, in the headless program). Only the
+// http and https pages the app allowed at start are opened; any other text is refused and logged.
 void OpenURL(std::string_view address);
 // A value from the settings file ("ads.bannerId"); the file was checked at start, so a key the
 // game declares is always there.

@@ -210,22 +210,46 @@ private:
     bool pressed_ = false;
 };
 
-// A one-line text field: a tap focuses it, typed text and Backspace edit it, Return leaves it.
+// A one-line text field: a tap focuses it, typed and pasted text and Backspace edit it, Return
+// leaves it. Whatever it is handed, it stays safe to keep, compare and draw: control characters
+// (line breaks, tabs) are dropped, bytes that are not UTF-8 each become U+FFFD, and no more than
+// kMaxTextBytes are kept. It shows the end of its text, as much as fits, and draws nothing outside
+// its rectangle.
 class InputField : public Component<InputField>, public IPointerClickHandler {
 public:
+    static constexpr std::size_t kMaxTextBytes = 64 * 1024;
+    // Backspace held down repeats after this long, this often (unscaled seconds).
+    static constexpr float kRepeatDelay = 0.5f;
+    static constexpr float kRepeatInterval = 0.05f;
+
     std::string text;
     int characterLimit = 0;  // in characters; 0 for no limit
-    Ref<Text> textComponent;  // shows `text`
+    Ref<Text> textComponent;  // shows the end of `text`
     bool isFocused() const;
     void ActivateInputField();
     void DeactivateInputField();
+    void Awake() override;  // clips what the field draws to its rectangle
     void OnPointerClick(const PointerEventData& data) override;
     void Links(LinkVisitor& v) override { v(textComponent); }
 
-    // Typed text, cut at the character limit; the pointer router hands it to the focused field.
+    // Typed or pasted text, cleaned and cut at the character limit; the pointer router hands it
+    // to the focused field.
     void AppendText(std::string_view typed);
     void Update() override;  // Backspace, Return, and showing `text` in `textComponent`
     static InputField* focused();  // the field that takes typed text, or null
+
+    // `typed` as the field keeps it: valid UTF-8 with no control characters.
+    static std::string CleanText(std::string_view typed);
+    // The end of `text` that a line `width` canvas units wide holds at `fontSize`, each character
+    // reckoned on the wide side (a line of no known width: its last 256 characters).
+    static std::string_view VisibleText(std::string_view text, float width, int fontSize);
+
+private:
+    void RemoveLastCharacter();
+    void RepeatBackspace();
+    void ShowText();
+    float backspaceHeld_ = 0;  // unscaled seconds Backspace has been held
+    float nextRepeat_ = 0;
 };
 
 // Lays its children out in cells, row by row from the top, left to right, as many to a row as fit

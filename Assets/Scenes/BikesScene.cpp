@@ -7,7 +7,9 @@
 #include "Assets/Scenes/SpriteKeys.h"
 #include "Assets/Scripts/BikesManager.h"
 #include "Assets/Scripts/BtBike.h"
+#include "Assets/Scripts/PopupManager.h"
 #include "Assets/Scripts/SceneControl.h"
+#include "Assets/Scripts/Secret.h"
 #include "platform/ui.h"
 
 namespace revstand {
@@ -76,7 +78,13 @@ GameObject* MakeLevelHolder(Transform& canvas) {
 void BuildTopBand(Transform& canvas, BikesManager& garage, SceneControl& control) {
     control.btBack =
         MakeButton("btBack", canvas, sprites::kBack, kTopLeft, {66, kTopBandY}, {96, 96})->GetComponent<Button>();
-    MakeButton("btGift", canvas, sprites::kGift, kTop, {0, kTopBandY}, {96, 96});
+    // The gift button opens the code popup for the one-time gift code, which its own code
+    // component judges.
+    GameObject* gift = MakeButton("btGift", canvas, sprites::kGift, kTop, {0, kTopBandY}, {96, 96});
+    gift->AddComponent<Secret>();
+    gift->GetComponent<Button>()->onClick.AddListener([] {
+        if (auto* popups = FindObjectOfType<PopupManager>()) popups->CreatePopupSecret("gift");
+    });
     garage.txtMoney = MakeText("txtMoney", canvas, kTopRight, {-224, kTopBandY}, {400, 80}, 44, true, palette::kMoney,
                                TextAnchor::MiddleRight);
 }

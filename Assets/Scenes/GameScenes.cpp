@@ -2,6 +2,7 @@
 
 #include "Assets/Scenes/BikesScene.h"
 #include "Assets/Scenes/IntroScene.h"
+#include "Assets/Scenes/PopupTemplates.h"
 #include "Assets/Scenes/SceneParts.h"
 #include "Assets/Scenes/ThrottleScene.h"
 #include "Assets/Scenes/WorldTemplates.h"
@@ -11,6 +12,7 @@ namespace revstand {
 
 void RegisterGame() {
     RegisterSharedTemplates();
+    RegisterPopupTemplates();
     RegisterWorldTemplates();
     RegisterCardTemplate();
     engine::RegisterScene("intro", BuildIntroScene);

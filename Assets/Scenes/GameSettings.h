@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace revstand::settings {
@@ -18,6 +19,11 @@ inline constexpr std::string_view kFacebookPt = "links.facebookPt";
 inline constexpr std::string_view kWebsiteEn = "links.websiteEn";
 inline constexpr std::string_view kWebsitePt = "links.websitePt";
 inline constexpr std::string_view kCampaignTag = "links.campaignTag";
+// A website address as the game opens it: with the campaign tag as its `ref`.
+inline std::string WithCampaignTag(std::string address, std::string_view tag) {
+    address += address.find('?') == std::string::npos ? "?ref=" : "&ref=";
+    return address.append(tag);
+}
 inline constexpr std::string_view kWebsiteHostEn = "hosts.websiteEn";
 inline constexpr std::string_view kWebsiteHostPt = "hosts.websitePt";
 inline constexpr std::string_view kCodeDebug = "codes.debug";

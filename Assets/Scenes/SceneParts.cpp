@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "Assets/Scenes/PopupTemplates.h"
 #include "Assets/Scenes/SpriteKeys.h"
 #include "Assets/Scripts/AudioManager.h"
 #include "Assets/Scripts/LoadingManager.h"
-#include "Assets/Scripts/PopupManager.h"
 #include "Assets/Scripts/Translate.h"
 #include "Assets/Scripts/TxtAnimate.h"
 #include "platform/audio.h"
@@ -96,9 +96,7 @@ void AddEffectPlayer() {
 void AddSharedManagers() {
     CreateObject("LoadingManager")->AddComponent<LoadingManager>()->loadingScreen = LoadTemplate("loadingScreen");
     AddEffectPlayer();
-    auto* popups = CreateObject("PopupManager")->AddComponent<PopupManager>();
-    popups->txtAnimated = LoadTemplate("txtAnimated");
-    popups->popupHacked = LoadTemplate("popupHacked");
+    AddPopupManager();
 }
 
 namespace {
@@ -132,18 +130,6 @@ void BuildFloatingText(GameObject& root) {
     root.AddComponent<TxtAnimate>();
 }
 
-void BuildPopupHacked(GameObject& root) {
-    root.AddComponent<RectTransform>()->sizeDelta = {620, 360};
-    root.AddComponent<Image>()->color = palette::kPanel;
-    // The save failed: the text asks the player to restart the game.
-    auto* text = CreateWidget("txt", &root.transform(), {0, 0}, {560, 300})->AddComponent<Text>();
-    text->text = "ERRO AO SALVAR.\nPOR FAVOR, REINICIE O JOGO.";
-    TranslateAs(*text, "txtWasHacked");
-    text->fontSize = 34;
-    text->bold = true;
-    text->color = palette::kText;
-}
-
 }  // namespace
 
 void RegisterSharedTemplates() {
@@ -151,7 +137,6 @@ void RegisterSharedTemplates() {
     RegisterTemplate("txtDebug", BuildDebugLine);
     RegisterTemplate("txtFps", BuildDebugLine);
     RegisterTemplate("txtAnimated", BuildFloatingText);
-    RegisterTemplate("popupHacked", BuildPopupHacked);
 }
 
 }  // namespace revstand

@@ -46,8 +46,7 @@ void TranslateAs(engine::Text& text, const char* key);
 // The loading manager, the effect player and the popup manager.
 void AddSharedManagers();
 
-// Registers the templates every scene may use: loading overlay, debug lines, floating text,
-// save-error popup.
+// Registers the templates every scene may use: loading overlay, debug lines, floating text.
 void RegisterSharedTemplates();
 
 }  // namespace revstand

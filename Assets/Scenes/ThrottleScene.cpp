@@ -7,6 +7,7 @@
 #include "Assets/Scenes/SpriteKeys.h"
 #include "Assets/Scripts/ButtonsManager.h"
 #include "Assets/Scripts/Game.h"
+#include "Assets/Scripts/PopupManager.h"
 #include "Assets/Scripts/SceneControl.h"
 #include "platform/ui.h"
 
@@ -145,11 +146,11 @@ void BuildThrottleScene() {
     BuildControls(canvas, *game);
 
     // The offer of a rewarded video; shown only when the ads allow it.
-    GameObject* gift = MakeWidget("btGiftReward", canvas, kRight, {-100, -80}, {150, 150});
-    gift->AddComponent<Image>()->color = palette::kAccent;
-    gift->AddComponent<Button>();
-    MakeText("txt", gift->transform(), {0.5f, 0.5f}, {0, 0}, {150, 150}, 44, true, palette::kText, TextAnchor::MiddleCenter)
-        ->text = "$";
+    // It wears the garage's gift, so the player knows it for a present.
+    GameObject* gift = MakeButton("btGiftReward", canvas, sprites::kGift, kRight, {-100, -80}, {150, 150});
+    gift->GetComponent<Button>()->onClick.AddListener([] {
+        if (auto* popups = FindObjectOfType<PopupManager>()) popups->CreatePopupWatchAd();
+    });
     control->btGiftReward = gift;
     BuildBonus(canvas, *game);
 }

@@ -1,31 +1,275 @@
 #include "Assets/Scripts/PopupManager.h"
 
+#include <algorithm>
+#include <string_view>
+
+#include "Assets/Scenes/GameSettings.h"
+#include "Assets/Scripts/AdmobManager.h"
+#include "Assets/Scripts/AudioManager.h"
 #include "Assets/Scripts/Bike.h"
+#include "Assets/Scripts/SceneControl.h"
+#include "Assets/Scripts/Secret.h"
+#include "Assets/Scripts/Settings.h"
+#include "Assets/Scripts/Translate.h"
 #include "Assets/Scripts/TxtAnimate.h"
-#include "platform/ui.h"
 
 namespace revstand {
 
 using namespace engine;
 
-void PopupManager::Links(LinkVisitor& v) {
-    v(txtAnimated);
-    v(popupHacked);
-    v(popupHackedInstance);
+namespace {
+
+// The outside pages a link popup offers: its text, its icon, and the page for each language
+// (the same one where a page has no second language).
+struct LinkPage {
+    std::string_view subject;
+    const char* textKey;
+    const char* icon;
+    std::string_view english;
+    std::string_view portuguese;
+    bool tagged;  // carries the campaign tag
+};
+
+constexpr LinkPage kLinkPages[] = {
+    {"youtube", "txtYoutube", "ui/btLinkYoutube", settings::kYoutube, settings::kYoutube, false},
+    {"googleplay", "txtGoogleplay", "ui/btLinkGoogleplay", settings::kGooglePlay, settings::kGooglePlay,
+     false},
+    {"instagram", "txtInstagram", "ui/btLinkInstagram", settings::kInstagram, settings::kInstagram, false},
+    {"facebook", "txtFacebook", "ui/btLinkFacebook", settings::kFacebookEn, settings::kFacebookPt, false},
+    {"website", "txtWebsite", "ui/btLinkWebsite", settings::kWebsiteEn, settings::kWebsitePt, true},
+};
+
+// Any subject outside the table is the channel's.
+const LinkPage& PageOf(std::string_view subject) {
+    for (const LinkPage& page : kLinkPages) {
+        if (page.subject == subject) return page;
+    }
+    return kLinkPages[0];
 }
 
+bool IsKnownSubject(std::string_view subject) {
+    return std::any_of(std::begin(kLinkPages), std::end(kLinkPages),
+                       [subject](const LinkPage& page) { return page.subject == subject; });
+}
+
+GameObject* ChildOf(GameObject* parent, std::string_view path) {
+    if (!parent) return nullptr;
+    Transform* child = parent->transform().Find(path);
+    return child ? &child->gameObject() : nullptr;
+}
+
+}  // namespace
+
+void PopupManager::Links(LinkVisitor& v) {
+    v(btRestart);
+    v(txtAnimated);
+    v(popup);
+    v(popupCredits);
+    v(popupLink);
+    v(popupHacked);
+    v(popupSecret);
+    v(popupWatchAd);
+    v(popupInstance);
+    v(popupSecretInstance);
+    v(popupHackedInstance);
+    v(openPopups);
+}
+
+// Every popup is made the same way: under "Canvas", in its middle.
 GameObject* PopupManager::MakePopup(const GameObject& popupTemplate) {
     GameObject* canvas = FindObject("Canvas");
-    GameObject* popup = Instantiate(popupTemplate, transform().position(), Quat::Identity(),
-                                    canvas ? &canvas->transform() : nullptr);
-    popup->transform().localPosition = {0, 0, 0};
-    return popup;
+    GameObject* made = Instantiate(popupTemplate, transform().position(), Quat::Identity(),
+                                   canvas ? &canvas->transform() : nullptr);
+    made->transform().localPosition = {0, 0, 0};
+    return made;
 }
+
+void PopupManager::OpenPopup(const GameObject& popupTemplate) {
+    ForgetClosedPopups();
+    popupInstance = MakePopup(popupTemplate);
+    openPopups.push_back(popupInstance);
+}
+
+void PopupManager::ForgetClosedPopups() {
+    std::erase_if(openPopups, [](const Ref<GameObject>& open) { return !open; });
+    popupInstance = openPopups.empty() ? nullptr : openPopups.back().get();
+}
+
+Button* PopupManager::ButtonOf(GameObject* popupObject, const char* child) {
+    GameObject* found = ChildOf(popupObject, child);
+    return found ? found->GetComponent<Button>() : nullptr;
+}
+
+// Generic popup
+
+void PopupManager::CreatePopup(const std::string&) {
+    if (!popup) return;
+    OpenPopup(*popup);
+    if (GameObject* content = ChildOf(popupInstance.get(), "content")) content->SetActive(false);
+}
+
+void PopupManager::ShowPopupContent() {
+    ShowPopupConfigControlsContent();
+    SetBtRestart();
+}
+
+void PopupManager::ShowPopupConfigControlsContent() {
+    if (GameObject* content = ChildOf(popupInstance.get(), "content")) content->SetActive(true);
+}
+
+void PopupManager::SetBtRestart() {
+    btRestart = ButtonOf(popupInstance.get(), "content/btRestart");
+    GameObject* controlObject = FindObject("SceneControl");
+    auto* control = controlObject ? controlObject->GetComponent<SceneControl>() : nullptr;
+    if (!btRestart || !control) return;
+    btRestart->onClick.AddListener([c = Ref<SceneControl>(control)] {
+        if (c) c->Restart();
+    });
+    btRestart->onClick.AddListener([] {
+        if (AudioManager::instance) AudioManager::instance->Stop("trilha2");
+    });
+}
+
+// Credits popup
+
+void PopupManager::CreatePopupCredits() {
+    if (!popupCredits) return;
+    OpenPopup(*popupCredits);
+    SetBtClose();
+}
+
+void PopupManager::SetBtClose() {
+    Button* close = ButtonOf(popupInstance.get(), "btClose");
+    if (!close) return;
+    // Each popup's own close button closes that popup, even when a newer one is open above it.
+    close->onClick.AddListener([self = Ref<PopupManager>(this), own = popupInstance] {
+        if (self) self->ClosePopup(own.get());
+    });
+}
+
+void PopupManager::ClosePopup() {
+    ForgetClosedPopups();
+    ClosePopup(popupInstance.get());
+}
+
+void PopupManager::ClosePopup(GameObject* which) {
+    if (!which) return;
+    std::erase_if(openPopups, [which](const Ref<GameObject>& open) { return open.get() == which; });
+    Destroy(which);
+    ForgetClosedPopups();
+}
+
+// Link popup
+
+void PopupManager::CreatePopupLink(const std::string& subject) {
+    if (!popupLink) return;
+    OpenPopup(*popupLink);
+    SetBtClose();
+    SetBtLink(subject);
+    SetLinkText(subject);
+}
+
+// A subject outside the table keeps the template's text and icon.
+void PopupManager::SetLinkText(const std::string& subject) {
+    if (!IsKnownSubject(subject)) return;
+    const LinkPage& page = PageOf(subject);
+    if (GameObject* txt = ChildOf(popupInstance.get(), "txt")) {
+        // The widget translates itself on its first frame, which comes after this.
+        if (auto* translate = txt->GetComponent<Translate>()) translate->id = page.textKey;
+    }
+    if (GameObject* icon = ChildOf(popupInstance.get(), "imgIcon")) {
+        if (auto* image = icon->GetComponent<Image>()) image->sprite = LoadSprite(page.icon);
+    }
+}
+
+void PopupManager::SetBtLink(const std::string& link) {
+    if (Button* open = ButtonOf(popupInstance.get(), "btLink"))
+        open->onClick.AddListener([link] { OpenLink(link); });
+}
+
+// The language is read at the tap, not when the popup was made.
+void PopupManager::OpenLink(const std::string& link) {
+    const LinkPage& page = PageOf(link);
+    const auto* settingsClass = FindObjectOfType<Settings>();
+    const bool english = settingsClass && settingsClass->lang == 0;
+    std::string address = App::Setting(english ? page.english : page.portuguese);
+    if (page.tagged) address = settings::WithCampaignTag(address, App::Setting(settings::kCampaignTag));
+    App::OpenURL(address);
+}
+
+// Watch-a-video popup
+
+void PopupManager::CreatePopupWatchAd() {
+    if (!popupWatchAd) return;
+    OpenPopup(*popupWatchAd);
+    SetBtClose();
+    SetBtWatchAd();
+}
+
+void PopupManager::SetBtWatchAd() {
+    Button* watch = ButtonOf(popupInstance.get(), "btWatchAd");
+    if (!watch) return;
+    watch->onClick.AddListener([] {
+        if (auto* adClass = FindObjectOfType<AdmobManager>()) adClass->ShowRewardedAd();
+    });
+    watch->onClick.AddListener([self = Ref<PopupManager>(this)] {
+        if (self) self->UpdatePopupWatchAd(false);
+    });
+}
+
+void PopupManager::UpdatePopupWatchAd(bool gotReward) {
+    GameObject* txtObject = ChildOf(popupInstance.get(), "txt");
+    Text* txt = txtObject ? txtObject->GetComponent<Text>() : nullptr;
+    if (!txt) return;
+    txt->text = Translate::GetTranslation(AdmobManager::rewardedLoaded ? "loadingVideo" : "internetNotFound");
+    if (!gotReward) return;
+    for (const char* button : {"btWatchAd", "btClose"}) {
+        if (GameObject* found = ChildOf(popupInstance.get(), button)) Destroy(found);
+    }
+    DestroyBtGiftReward();
+    txt->text = Translate::GetTranslation("gotReward");
+    if (AudioManager::instance) AudioManager::instance->Play("money", 1);
+}
+
+void PopupManager::DestroyBtGiftReward() {
+    if (GameObject* gift = FindObject("Canvas/btGiftReward")) Destroy(gift);
+}
+
+// Secret-code popup
+
+void PopupManager::CreatePopupSecret(const std::string& subject) {
+    if (!popupSecret) return;
+    // The code's component finds the popup's parts by name in the whole scene: an older secret
+    // popup would answer first, so a new one replaces it.
+    ClosePopupSecret();
+    popupSecretInstance = MakePopup(*popupSecret);
+    if (auto* secretClass = FindObjectOfType<Secret>()) secretClass->SetSecret(subject);
+    SetBtYoutube();
+    if (subject == "secret") {
+        if (GameObject* youtube = ChildOf(popupSecretInstance.get(), "btYoutube")) youtube->SetActive(false);
+    }
+}
+
+void PopupManager::SetBtYoutube() {
+    Button* youtube = ButtonOf(popupSecretInstance.get(), "btYoutube");
+    if (!youtube) return;
+    youtube->onClick.AddListener([] {
+        if (auto* secretClass = FindObjectOfType<Secret>()) secretClass->OpenYoutubeLink();
+    });
+}
+
+void PopupManager::ClosePopupSecret() {
+    if (popupSecretInstance) Destroy(popupSecretInstance.get());
+}
+
+// Save-error popup
 
 void PopupManager::CreatePopupHacked() {
     if (!popupHacked) return;
     popupHackedInstance = MakePopup(*popupHacked);
 }
+
+// Floating bonus text
 
 void PopupManager::CreateTxtAnimated(const std::string& txt, Vec3 startPosition, Vec3 startScale) {
     if (!txtAnimated) return;

@@ -1,28 +1,78 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/engine.h"
+#include "platform/ui.h"
 
 namespace revstand {
 
-// Makes the scene's popups from its templates under "Canvas", and the floating bonus texts of the
-// stand.
+// Makes the scene's popups from its templates under "Canvas" and wires their buttons, and makes
+// the floating bonus texts of the stand. A popup covers the whole canvas with a dim layer that
+// takes the taps meant for what lies behind it.
+//
+// Several popups may be open at once (code can open two, and a refused save puts the save-error
+// popup over whatever is open). Each close button closes its own popup; ClosePopup, which code
+// calls, closes the newest of the credits, link, watch-a-video and generic popups still open, so
+// closing twice closes two and none is left without a way off the screen.
 class PopupManager : public engine::Component<PopupManager> {
-public:
+  public:
     engine::Ref<engine::GameObject> txtAnimated;  // template of the floating text
-    engine::Ref<engine::GameObject> popupHacked;  // template of the save-error popup
-    engine::Ref<engine::GameObject> popupHackedInstance;
+    engine::Ref<engine::GameObject> popup;        // the generic popup
+    engine::Ref<engine::GameObject> popupCredits;
+    engine::Ref<engine::GameObject> popupLink;
+    engine::Ref<engine::GameObject> popupHacked;  // the save-error popup
+    engine::Ref<engine::GameObject> popupSecret;
+    engine::Ref<engine::GameObject> popupWatchAd;
 
     void Links(engine::LinkVisitor& v) override;
 
-    // A floating copy of a text at `startPosition` (world), rising faster the higher the revs.
-    void CreateTxtAnimated(const std::string& txt, engine::Vec3 startPosition, engine::Vec3 startScale);
+    // Openers, bound to scene buttons
+    void CreatePopup(const std::string& subject);  // the generic popup; its content starts hidden
+    void CreatePopupCredits();
+    // "youtube", "googleplay", "instagram", "facebook" or "website"; any other opens the channel.
+    void CreatePopupLink(const std::string& subject);
+    void CreatePopupWatchAd();
+    void CreatePopupSecret(const std::string& subject);  // "secret" or "gift"
     // Tells the player that saving failed; stays until the scene is left.
     void CreatePopupHacked();
 
-private:
+    // The watch-a-video popup after a tap on watch (false) or an earned reward (true).
+    void UpdatePopupWatchAd(bool gotReward);
+    // Closes the newest open credits, link, watch-a-video or generic popup; none open does nothing.
+    void ClosePopup();
+    void ClosePopupSecret();
+    void DestroyBtGiftReward();
+    // A floating copy of a text at `startPosition` (world), rising faster the higher the revs.
+    void CreateTxtAnimated(const std::string& txt, engine::Vec3 startPosition, engine::Vec3 startScale);
+
+    // The generic popup's content, which only code shows.
+    void ShowPopupContent();
+    void ShowPopupConfigControlsContent();
+
+    // The newest open credits, link, watch-a-video or generic popup, or null.
+    engine::GameObject* current() const { return popupInstance.get(); }
+
+  private:
+    engine::Ref<engine::Button> btRestart;
+    engine::Ref<engine::GameObject> popupInstance;  // the newest of the closable popups
+    engine::Ref<engine::GameObject> popupSecretInstance;
+    engine::Ref<engine::GameObject> popupHackedInstance;
+    std::vector<engine::Ref<engine::GameObject>> openPopups;  // oldest first; popupInstance is last
+
     engine::GameObject* MakePopup(const engine::GameObject& popupTemplate);
+    void OpenPopup(const engine::GameObject& popupTemplate);
+    void ClosePopup(engine::GameObject* which);
+    void ForgetClosedPopups();
+    void SetBtClose();
+    void SetBtLink(const std::string& link);
+    void SetLinkText(const std::string& subject);
+    void SetBtWatchAd();
+    void SetBtRestart();
+    void SetBtYoutube();
+    static void OpenLink(const std::string& link);
+    static engine::Button* ButtonOf(engine::GameObject* popupObject, const char* child);
 };
 
 }  // namespace revstand

@@ -1,12 +1,13 @@
 #include "Assets/Scripts/SceneControl.h"
 
-#include "Assets/Scenes/GameSettings.h"
+#include "Assets/Scripts/AdmobManager.h"
 #include "Assets/Scripts/BikeManager.h"
 #include "Assets/Scripts/BikeSound.h"
 #include "Assets/Scripts/DataManager.h"
 #include "Assets/Scripts/Game.h"
 #include "Assets/Scripts/LoadingManager.h"
 #include "Assets/Scripts/PopupManager.h"
+#include "Assets/Scripts/Secret.h"
 #include "Assets/Scripts/Settings.h"
 #include "Assets/Scripts/Translate.h"
 
@@ -18,6 +19,24 @@ namespace {
 constexpr float kLoadingSeconds = 1;
 constexpr Vec3 kDebugLineAt{0, 620, 0};
 constexpr Vec3 kFpsLineAt{250, 620, 0};
+
+// The ads this scene wants: the next interstitial and video asked for, the banner in the garage
+// only, and in the garage the interstitial once its interval has passed.
+void SetAds(AdmobManager* adClass, const std::string& scene) {
+    if (!adClass) return;
+    adClass->CheckLoadInterstitial();
+    adClass->CheckLoadRewarded();
+    adClass->CheckShowBanner();
+    adClass->CheckDestroyBanner();
+    if (scene == "Bikes") adClass->CheckShowInterstitial();
+}
+
+// The offer of a video, once the ads' interval has passed since the start or the last ad. Once
+// the popup has removed the button after a video, it stays away for the rest of the scene.
+void UpdateBtGiftReward(const AdmobManager* adClass, GameObject* btGiftReward) {
+    if (!adClass || !btGiftReward) return;
+    if (adClass->adTimeElapsed >= adClass->adTime && !btGiftReward->activeSelf()) btGiftReward->SetActive(true);
+}
 }  // namespace
 
 void SceneControl::Links(LinkVisitor& v) {
@@ -32,6 +51,7 @@ void SceneControl::Links(LinkVisitor& v) {
 // At creation, before any component of the scene has its first frame.
 void SceneControl::Awake() {
     Settings::CreateSelfInstance();
+    AdmobManager::CreateSelfInstance();
     SetSceneName();
     CreateBikeManagerInstance();
 }
@@ -55,6 +75,7 @@ void SceneControl::Start() {
     Game::totalBonus = 0;
     Translate::SetDic();
     DataManager::LoadGame();
+    SetAds(FindObjectOfType<AdmobManager>(), scene);
     WireSceneButtons();
 }
 
@@ -103,12 +124,13 @@ void SceneControl::SetBtGift() {
     GameObject* gift = FindObject("btGift");
     if (!gift) return;
     const bool english = settingsClass && settingsClass->lang == 0;
-    if (english || DataManager::listCodes.Contains(App::Setting(settings::kCodeGift))) gift->SetActive(false);
+    if (english || Secret::HasUsedCode(Secret::codeGift())) gift->SetActive(false);
 }
 
 void SceneControl::Update() {
     OnInput();
     ShowFps();
+    if (scene == "Throttle") UpdateBtGiftReward(FindObjectOfType<AdmobManager>(), btGiftReward.get());
 }
 
 void SceneControl::OnInput() {

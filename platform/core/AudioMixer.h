@@ -55,6 +55,10 @@ public:
     virtual void DestroyEcho(int echo) = 0;
     virtual void SetEchoSettings(int echo, const EchoSettings& settings) = 0;
 
+    // Holds every sounding voice where it is, and lets them go on from there. A held voice counts
+    // as playing, so that game code that restarts a stopped sound leaves it alone.
+    virtual void SetPaused(bool /*paused*/) {}
+
 protected:
     // A clip from the asset folder; null (with an error in the log) when it cannot be read.
     virtual ClipPtr OpenClip(std::string_view key) = 0;

@@ -2,7 +2,9 @@
 // platform/engine.h. Backends and the app drive it; game code never sees this class.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -92,12 +94,22 @@ public:
     double unscaledTime() const { return unscaledTime_; }
     float deltaTime() const { return deltaTime_; }
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+    float timeScale() const { return timeScale_; }
+    void SetTimeScale(float scale) { timeScale_ = std::max(scale, 0.0f); }
     std::uint64_t frameCount() const { return frameCount_; }
     Scheduler& scheduler() { return scheduler_; }
 
     int targetFrameRate = 60;
     // Tints the world's sprites; every scene starts with white.
     Color ambientLight;
+
+    // Outside pages. OpenURL takes only an http or https address among the allowed ones, records
+    // it, and hands it to the opener (the browser in the window; none in the headless program);
+    // everything else is refused with a line in the log. The opener answers why it could not
+    // start the browser, or an empty text.
+    using UrlOpener = std::function<std::string(const std::string& address)>;
+    void AllowUrls(std::vector<std::string> addresses) { allowedUrls_ = std::move(addresses); }
+    void SetUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
     void OpenURL(std::string_view address);
     const std::string& Setting(std::string_view key);
 
@@ -154,10 +166,14 @@ private:
     double unscaledTime_ = 0;
     float deltaTime_ = 0;
     float unscaledDeltaTime_ = 0;
+    float timeScale_ = 1;
+    double scaledSteps_ = 0;  // fixed steps of game time so far: the frames, less the paused ones
     std::uint64_t frameCount_ = 0;
     bool firstFrame_ = true;
 
     std::vector<std::string> openedUrls_;
+    std::vector<std::string> allowedUrls_;
+    UrlOpener urlOpener_;
 };
 
 }  // namespace engine

@@ -40,6 +40,8 @@ const std::string& ActiveSceneName() { return Engine::Current().activeScene(); }
 namespace Time {
 float deltaTime() { return Engine::Current().deltaTime(); }
 float unscaledDeltaTime() { return Engine::Current().unscaledDeltaTime(); }
+float timeScale() { return Engine::Current().timeScale(); }
+void SetTimeScale(float scale) { Engine::Current().SetTimeScale(scale); }
 double time() { return Engine::Current().time(); }
 double unscaledTime() { return Engine::Current().unscaledTime(); }
 std::uint64_t frameCount() { return Engine::Current().frameCount(); }

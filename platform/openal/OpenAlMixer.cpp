@@ -302,7 +302,30 @@ double OpenAlMixer::Offset(int voice) const {
     return static_cast<double>(values[0]) / 4294967296.0 / clip->sampleRate();
 }
 
-bool OpenAlMixer::IsPlaying(int voice) const { return Sounding(At(voice).source); }
+bool OpenAlMixer::IsPlaying(int voice) const {
+    const ALuint source = At(voice).source;
+    return Sounding(source) || (source != 0 && std::find(held_.begin(), held_.end(), source) != held_.end());
+}
+
+void OpenAlMixer::SetPaused(bool paused) {
+    if (!paused) {
+        for (const ALuint source : held_) {
+            ALint state = AL_STOPPED;
+            alGetSourcei(source, AL_SOURCE_STATE, &state);
+            if (state == AL_PAUSED) alSourcePlay(source);
+        }
+        held_.clear();
+        return;
+    }
+    if (!held_.empty()) return;
+    const auto hold = [this](ALuint source) {
+        if (!Sounding(source)) return;
+        alSourcePause(source);
+        held_.push_back(source);
+    };
+    for (const Voice& v : voices_) hold(v.source);
+    for (const Tail& t : tails_) hold(t.source);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Echoes

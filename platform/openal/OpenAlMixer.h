@@ -49,6 +49,7 @@ public:
     int CreateEcho(const EchoSettings& settings) override;
     void DestroyEcho(int echo) override;
     void SetEchoSettings(int echo, const EchoSettings& settings) override;
+    void SetPaused(bool paused) override;
 
 protected:
     ClipPtr OpenClip(std::string_view key) override;
@@ -109,6 +110,7 @@ private:
     std::vector<Voice> voices_;
     std::vector<Echo> echoes_;
     std::vector<Tail> tails_;
+    std::vector<ALuint> held_;  // the sources SetPaused(true) held, to go on at SetPaused(false)
     std::vector<FadeIn> fadeIns_;
     std::vector<ALuint> sparePool_;
     std::vector<ALuint> allSources_;

@@ -1,5 +1,6 @@
 #include "platform/sdl/GameWindow.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -132,7 +133,47 @@ void GameWindow::HandlePointer(const SDL_Event& e, PointerRouter& router) {
     }
 }
 
+// The on-screen keyboard (and, on a desktop, the input method) is up exactly while a text field
+// has the focus, placed beside the field.
+void GameWindow::FollowTextFocus() {
+    const InputField* field = InputField::focused();
+    const bool active = SDL_IsTextInputActive() == SDL_TRUE;
+    if (field && !active) {
+        if (const auto* rect = field->gameObject().GetComponent<RectTransform>()) {
+            // Screen pixels (origin bottom-left) to window points (origin top-left).
+            int windowWidth = 1, windowHeight = 1;
+            SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+            const float scale = static_cast<float>(windowWidth) / static_cast<float>(std::max(1, width()));
+            const Rect r = rect->screenRect();
+            SDL_Rect area{static_cast<int>(r.x * scale),
+                          static_cast<int>((static_cast<float>(height()) - r.y - r.height) * scale),
+                          static_cast<int>(r.width * scale), static_cast<int>(r.height * scale)};
+            SDL_SetTextInputRect(&area);
+        }
+        SDL_StartTextInput();
+    } else if (!field && active) {
+        SDL_StopTextInput();
+    }
+}
+
+// Ctrl+V (Cmd+V on a Mac) and Shift+Insert.
+bool GameWindow::IsPaste(const SDL_Keysym& key) {
+    const bool command = (key.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+    return (command && key.sym == SDLK_v) || ((key.mod & KMOD_SHIFT) && key.sym == SDLK_INSERT);
+}
+
+// The clipboard's text goes to the focused field as typing does; no more of it is read than a
+// field keeps, however much the clipboard holds.
+void GameWindow::PasteClipboard(PointerRouter& router) {
+    if (!InputField::focused() || !SDL_HasClipboardText()) return;
+    char* clipboard = SDL_GetClipboardText();
+    if (!clipboard) return;
+    router.QueueText(std::string(clipboard, strnlen(clipboard, InputField::kMaxTextBytes)));
+    SDL_free(clipboard);
+}
+
 bool GameWindow::HandleEvents(Engine& engine, PointerRouter& router) {
+    FollowTextFocus();
     bool open = true;
     for (SDL_Event e; SDL_PollEvent(&e);) {
         switch (e.type) {
@@ -142,6 +183,7 @@ bool GameWindow::HandleEvents(Engine& engine, PointerRouter& router) {
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
+                if (e.type == SDL_KEYDOWN && IsPaste(e.key.keysym)) PasteClipboard(router);
                 const Key key = KeyOf(e.key.keysym.sym);
                 if (key == Key::Count || e.key.repeat) break;
                 const bool down = e.type == SDL_KEYDOWN;

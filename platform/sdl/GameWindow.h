@@ -40,6 +40,9 @@ public:
 private:
     Vec2 ScreenPoint(float windowX, float windowY) const;  // window pixels to the engine's screen
     void HandlePointer(const SDL_Event& e, PointerRouter& router);
+    void FollowTextFocus();
+    static bool IsPaste(const SDL_Keysym& key);
+    static void PasteClipboard(PointerRouter& router);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

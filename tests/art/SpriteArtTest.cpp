@@ -139,6 +139,14 @@ const ExpectedSprite kOtherSprites[] = {
     {"ui/card", 310, 230, false},             {"ui/cardLock", 290, 140, false},
     {"ui/btBuy", 280, 46, false},             {"ui/btGo", 280, 46, false},
     {"ui/btNext", 96, 96, false},             {"ui/btPrev", 96, 96, false},
+    // The popups, and the title's credits and link buttons
+    {"ui/popupMid", 640, 600, false},         {"ui/popupShort", 640, 420, false},
+    {"ui/btClose", 88, 88, false},            {"ui/btPopup", 320, 96, false},
+    {"ui/btPopupSmall", 250, 90, false},      {"ui/btPopupCancel", 250, 90, false},
+    {"ui/inputField", 480, 90, false},        {"ui/btRestart", 150, 150, false},
+    {"ui/btCredits", 96, 96, false},          {"ui/btLinkYoutube", 140, 140, false},
+    {"ui/btLinkGoogleplay", 140, 140, false}, {"ui/btLinkInstagram", 140, 140, false},
+    {"ui/btLinkFacebook", 140, 140, false},   {"ui/btLinkWebsite", 140, 140, false},
 };
 
 const art::SpriteArt* Listed(const std::string& key) {
@@ -197,7 +205,11 @@ TEST(SpriteArt, ButtonsLabelsAndCardPicturesStayInsideTheirPictures) {
     // A shape, shadow or label running off its picture would show as a hard straight edge.
     std::vector<std::string> keys = {"ui/btAccelerate", "ui/btPipoco", "ui/btEcho",  "ui/btBack", "ui/btGift",
                                      "ui/imgLoading",   "ui/title",    "ui/btLangEn", "ui/btLangPt", "ui/btPolicy",
-                                     "ui/card",         "ui/btBuy",    "ui/btGo",     "ui/btNext",   "ui/btPrev"};
+                                     "ui/card",         "ui/btBuy",    "ui/btGo",     "ui/btNext",   "ui/btPrev",
+                                     "ui/popupMid",     "ui/popupShort", "ui/btClose", "ui/btPopup", "ui/btPopupSmall",
+                                     "ui/btPopupCancel", "ui/btRestart", "ui/btCredits", "ui/btLinkYoutube",
+                                     "ui/btLinkGoogleplay", "ui/btLinkInstagram", "ui/btLinkFacebook",
+                                     "ui/btLinkWebsite"};
     for (const art::BikeArt& bike : art::kBikeArt) keys.push_back(std::string("cards/") + bike.pictureKey);
     for (const std::string& key : keys) {
         Image image(PathOf(key));

@@ -13,6 +13,7 @@
 #include "BikePainter.h"
 #include "EffectPainter.h"
 #include "GaragePainter.h"
+#include "PopupPainter.h"
 #include "TitlePainter.h"
 #include "UiPainter.h"
 
@@ -27,6 +28,7 @@ std::vector<Picture> ArtGenerator::Pictures() {
     for (Picture& picture : UiPainter::Pictures()) pictures.push_back(std::move(picture));
     for (Picture& picture : GaragePainter::Pictures()) pictures.push_back(std::move(picture));
     for (Picture& picture : TitlePainter::Pictures()) pictures.push_back(std::move(picture));
+    for (Picture& picture : PopupPainter::Pictures()) pictures.push_back(std::move(picture));
     return pictures;
 }
 
