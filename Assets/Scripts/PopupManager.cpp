@@ -248,6 +248,11 @@ void PopupManager::CreatePopupSecret(const std::string& subject) {
     if (subject == "secret") {
         if (GameObject* youtube = ChildOf(popupSecretInstance.get(), "btYoutube")) youtube->SetActive(false);
     }
+    // The player came to type a code: the field takes the keys (and brings up a phone's
+    // keyboard) without a tap on it first.
+    if (GameObject* field = ChildOf(popupSecretInstance.get(), "inputCode")) {
+        if (auto* input = field->GetComponent<InputField>()) input->ActivateInputField();
+    }
 }
 
 void PopupManager::SetBtYoutube() {

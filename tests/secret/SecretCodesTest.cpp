@@ -72,6 +72,14 @@ TEST_F(SecretTest, TheMoneyCodeGrantsFiftyThousandEveryTimeWithoutASave) {
     EXPECT_EQ(TextOf(Object("Canvas/txtMoney")), "$102000");
 }
 
+TEST_F(SecretTest, TheCodeFieldTakesTheKeysAsSoonAsThePopupOpens) {
+    StartIn("intro");
+    OpenSecretPopup();
+    driver->Type(Code(settings::kCode50k));  // no tap on the field first
+    driver->Tap("btOk");
+    EXPECT_EQ(Message(), "GANHOU $50000");
+}
+
 // Codes compare whole and exact: a space, a digit more or less, or the other popup's code is
 // wrong, and a wrong try leaves the popup open for another.
 TEST_F(SecretTest, AnythingButTheTwoCodesIsInvalidAndLeavesThePopupForAnotherTry) {
