@@ -147,7 +147,7 @@ void BuildThrottleScene() {
 
     // The offer of a rewarded video; shown only when the ads allow it.
     // It wears the garage's gift, so the player knows it for a present.
-    GameObject* gift = MakeButton("btGiftReward", canvas, sprites::kGift, kRight, {-100, -80}, {150, 150});
+    GameObject* gift = MakeButton("btGiftReward", canvas, sprites::kGift, kTopRight, {-96, -400}, {130, 130});
     gift->GetComponent<Button>()->onClick.AddListener([] {
         if (auto* popups = FindObjectOfType<PopupManager>()) popups->CreatePopupWatchAd();
     });
