@@ -9,6 +9,7 @@
 #include "platform/core/DrawList.h"
 #include "platform/core/SpriteLibrary.h"
 #include "platform/sdl/OffscreenFrame.h"
+#include "platform/core/UiTree.h"
 #include "platform/ui.h"
 
 namespace revstand::app {
@@ -51,6 +52,8 @@ void GameDriver::TapKey(engine::Key key) {
 }
 
 engine::Vec2 GameDriver::CentreOf(const std::string& name) const {
+    // Widgets are laid out when input comes or a frame is drawn; a script asks between frames.
+    engine::UiTree::LayOut();
     const engine::GameObject* object = engine_->FindObject(name);
     if (!object) throw std::runtime_error("no active object '" + name + "'");
     const auto* rectTransform = object->GetComponent<engine::RectTransform>();

@@ -1,5 +1,6 @@
 #include "app/StateDocument.h"
 
+#include "platform/core/UiTree.h"
 #include "platform/ui.h"
 #include "Assets/Scripts/AdmobManager.h"
 #include "Assets/Scripts/AudioManager.h"
@@ -39,6 +40,7 @@ void AddWidget(const engine::Engine& e, const engine::GameObject& o, engine::Jso
 }
 
 engine::Json Objects(const engine::Engine& e) {
+    engine::UiTree::LayOut();  // the rectangles as the next frame would show them
     engine::Json list = engine::Json::Array();
     for (const engine::GameObject* o : e.SceneObjects()) {
         if (o->name.empty()) continue;

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "Assets/Scenes/SpriteKeys.h"
@@ -17,6 +19,13 @@ namespace {
 double Now() {
     using Seconds = std::chrono::duration<double>;
     return std::chrono::duration_cast<Seconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// REVSTAND_EXIT_AFTER_FRAMES=N: the game says on standard error when its first frame is on the
+// screen and closes after N frames, so that a benchmark can time the start and the frame rate.
+int FramesBeforeExit() {
+    const char* text = std::getenv("REVSTAND_EXIT_AFTER_FRAMES");
+    return text ? std::atoi(text) : 0;
 }
 
 DriverOptions SizedToWindow(DriverOptions options, const engine::sdl::GameWindow& window) {
@@ -49,20 +58,32 @@ WindowedGame::~WindowedGame() {
 
 void WindowedGame::Run() {
     double frameStart = Now();
+    double deadline = frameStart;
     double lastFrameSeconds = 0;
-    while (window_.HandleEvents(*engine_, pointer_)) {
+    const int exitAfter = FramesBeforeExit();
+    for (int frames = 1; window_.HandleEvents(*engine_, pointer_); ++frames) {
         engine_->RunFrame(lastFrameSeconds);
-        if (!window_.hasVsync()) WaitForFrameEnd(frameStart);
+        if (exitAfter > 0 && frames == 1) std::fputs("revstand: first frame presented\n", stderr);
+        if (frames == exitAfter) {
+            std::fputs("revstand: last frame presented\n", stderr);
+            return;
+        }
+        if (!window_.hasVsync()) deadline = WaitForFrameEnd(deadline);
         const double now = Now();
         lastFrameSeconds = now - frameStart;
         frameStart = now;
     }
 }
 
-void WindowedGame::WaitForFrameEnd(double frameStartSeconds) const {
+// Frames are due one period apart from a running deadline, so the sleeps' overshoots do not add
+// up into a slower rate; a frame that ran late starts the count again from now.
+double WindowedGame::WaitForFrameEnd(double previousDeadline) const {
     const int rate = engine_->targetFrameRate > 0 ? engine_->targetFrameRate : 60;
-    const double remaining = frameStartSeconds + 1.0 / rate - Now();
-    if (remaining > 0) std::this_thread::sleep_for(std::chrono::duration<double>(remaining));
+    double deadline = previousDeadline + 1.0 / rate;
+    const double now = Now();
+    if (deadline < now) return now;
+    std::this_thread::sleep_for(std::chrono::duration<double>(deadline - now));
+    return deadline;
 }
 
 }  // namespace revstand::app

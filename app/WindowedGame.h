@@ -21,7 +21,8 @@ public:
     void Run();
 
 private:
-    void WaitForFrameEnd(double frameStartSeconds) const;
+    // Sleeps until the next frame is due; gives its deadline.
+    double WaitForFrameEnd(double previousDeadline) const;
 
     engine::sdl::GameWindow window_;
     std::unique_ptr<engine::Engine> engine_;

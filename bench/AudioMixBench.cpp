@@ -9,6 +9,7 @@
 #include <numbers>
 #include <vector>
 
+#include "bench/BenchFolder.h"
 #include "platform/openal/OpenAlMixer.h"
 #include "platform/openal/OutputLimiter.h"
 #include "platform/openal/WavWriter.h"
@@ -19,7 +20,7 @@ using namespace engine;
 using namespace engine::openal;
 
 std::filesystem::path WriteTone() {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "revstand-bench-audio";
+    const std::filesystem::path dir = benchsupport::RunFolder().Sub("audio");
     std::filesystem::create_directories(dir / "sounds");
     std::vector<float> samples(3 * 44100);
     for (std::size_t i = 0; i < samples.size(); ++i)

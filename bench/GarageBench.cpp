@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/GameDriver.h"
+#include "bench/BenchFolder.h"
 #include "platform/core/Engine.h"
 
 namespace {
@@ -15,8 +16,7 @@ using revstand::app::DriverOptions;
 using revstand::app::GameDriver;
 
 std::unique_ptr<GameDriver> Boot(const char* scene) {
-    const auto data = std::filesystem::temp_directory_path() / "revstand-bench-garage";
-    std::filesystem::create_directories(data);
+    const auto data = benchsupport::RunFolder().Sub("garage");
     DriverOptions o;
     o.scene = scene;
     o.dataDir = data.string();

@@ -14,6 +14,7 @@
 
 #include "Assets/Scripts/BikesManager.h"
 #include "Assets/Scripts/DataManager.h"
+#include "bench/BenchFolder.h"
 #include "platform/core/Engine.h"
 
 namespace {
@@ -106,8 +107,7 @@ BENCHMARK(BM_LoadTypicalRecord)->Repetitions(10)->ComputeStatistics("min", Lowes
 // DataManager::SaveGame as the game calls it: the check, the record, the temporary file flushed
 // to the disk and renamed over the old one.
 void BM_SaveFile(benchmark::State& state) {
-    const auto folder = std::filesystem::temp_directory_path() / "revstand-bench-save";
-    std::filesystem::create_directories(folder);
+    const auto folder = benchsupport::RunFolder().Sub("save");
     engine::EngineOptions options;
     options.dataDir = folder.string();
     options.echoLog = false;
@@ -119,7 +119,8 @@ void BM_SaveFile(benchmark::State& state) {
     DataManager::AddMoney(12345 - 2000);  // sealed, so the save goes through
     for (auto _ : state) DataManager::SaveGame(true);
     if (!engine.log().Contains("Game Saved.")) state.SkipWithError("the save failed");
-    std::filesystem::remove_all(folder);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
 }
 BENCHMARK(BM_SaveFile)->Unit(benchmark::kMicrosecond);
 

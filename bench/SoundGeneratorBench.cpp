@@ -3,21 +3,21 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <random>
 #include <string>
 
 #include "BikeSound.h"
+#include "bench/BenchFolder.h"
 #include "EngineTable.h"
 #include "SoundGenerator.h"
 
 namespace {
 
 void BM_GenerateAllSounds(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("revstand-bench-sounds-" + std::to_string(std::random_device{}()));
+    const auto dir = benchsupport::RunFolder().path() / "sounds";
     for (auto _ : state)
         enginesynth::GenerateSounds({dir, static_cast<int>(state.range(0)), {}, true});
-    std::filesystem::remove_all(dir);
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
 }
 BENCHMARK(BM_GenerateAllSounds)->Arg(1)->Arg(2)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 

@@ -85,7 +85,9 @@ void BM_LoadCardsInBackground(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(keys.size()));
 }
-BENCHMARK(BM_LoadCardsInBackground)->Unit(benchmark::kMicrosecond);
+// Bounded: the timed part is microseconds, the untimed decodes between rounds tens of milliseconds,
+// and Google Benchmark would otherwise repeat the round until the timed part alone fills its time.
+BENCHMARK(BM_LoadCardsInBackground)->Unit(benchmark::kMicrosecond)->Iterations(30);
 
 // The same, waited for: what a headless screenshot right after the garage opens pays.
 void BM_LoadCardsInBackgroundAndWait(benchmark::State& state) {

@@ -1,12 +1,14 @@
 // One frame of the Throttle stand at full revs, hot, with every effect running: the game's logic
 // on the fixed step (the mixer's share of the frame included), and the same frame drawn in the
-// software renderer. Targets: logic under 0.17 ms, a hundredth of a 60 Hz frame.
+// software renderer. Targets: logic under 0.17 ms, a hundredth of a 60 Hz frame; the drawn frame
+// within its budget, printed beside it as budget_ms: 8 ms at 540x960, 12 ms at 720x1280.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
 #include "Assets/Scripts/Bike.h"
 #include "app/GameDriver.h"
+#include "bench/BenchFolder.h"
 #include "platform/core/DrawList.h"
 #include "platform/sdl/OffscreenFrame.h"
 
@@ -16,8 +18,7 @@ using revstand::app::DriverOptions;
 using revstand::app::GameDriver;
 
 std::unique_ptr<GameDriver> HotStand(int width, int height) {
-    const auto data = std::filesystem::temp_directory_path() / "revstand-bench-stand";
-    std::filesystem::create_directories(data);
+    const auto data = benchsupport::RunFolder().Sub("stand");
     DriverOptions o;
     o.scene = "Throttle";
     o.dataDir = data.string();
@@ -46,6 +47,7 @@ void BM_ThrottleFrameDrawn(benchmark::State& state) {
     auto driver = HotStand(width, height);
     engine::sdl::OffscreenFrame frame(width, height);
     for (auto _ : state) frame.Paint(engine::DrawList::Build(width, height));
+    state.counters["budget_ms"] = width * height > 540 * 960 ? 12 : 8;
 }
 BENCHMARK(BM_ThrottleFrameDrawn)->Args({540, 960})->Args({720, 1280})->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/GameDriver.h"
+#include "bench/BenchFolder.h"
 #include "platform/core/DrawList.h"
 #include "platform/sdl/OffscreenFrame.h"
 #include "platform/ui.h"
@@ -18,7 +19,7 @@ using namespace engine;
 
 const std::string& PictureDir() {
     static const std::string dir = [] {
-        const auto path = std::filesystem::temp_directory_path() / "revstand-bench-pictures";
+        const auto path = benchsupport::RunFolder().path() / "pictures";
         testsupport::WritePicture(path / "sprites/bench/card.png", 256, 128,
                                   [](int x, int y) { return ((x / 16 + y / 16) % 2) ? 0xFF8A1FFFu : 0x232730FFu; });
         testsupport::WritePicture(path / "sprites/bench/spark.png", 16, 16, [](int x, int y) {
@@ -33,7 +34,7 @@ const std::string& PictureDir() {
 std::unique_ptr<revstand::app::GameDriver> Boot(int width, int height, std::function<void()> build) {
     revstand::app::DriverOptions o;
     o.scene = "Bench";
-    o.dataDir = std::filesystem::temp_directory_path().string();
+    o.dataDir = benchsupport::RunFolder().Sub("data").string();
     o.assetDir = PictureDir();
     o.settingsPath = std::string(REVSTAND_ASSET_DIR) + "/settings.ini";
     o.screenWidth = width;

@@ -353,7 +353,11 @@ protected:
 private:
     friend class Engine;
     friend class GameObject;
+    friend class UiTree;  // keeps uiRoles_
     GameObject* owner_ = nullptr;
+    // Which widget parts and pointer handlers this component's class is, worked out by the UI
+    // layer the first time it asks, so that layout and input routing need no cast per widget.
+    mutable std::uint32_t uiRoles_ = 0;
     bool awoken_ = false;
     bool started_ = false;
     bool destroyed_ = false;

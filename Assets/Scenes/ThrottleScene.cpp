@@ -108,7 +108,8 @@ GameObject* BuildWreckSmoke() {
     smoke->startLifetime = 3.5f;
     smoke->startSpeed = 0.45f;
     smoke->startSize = 0.4f;
-    smoke->endSize = 4;
+    // Puffs grow to about the engine's width: bigger ones would cover the view and cost a frame.
+    smoke->endSize = 1.8f;
     smoke->spreadAngle = 25;
     smoke->gravity = {0.04f, 0.05f, 0};
     smoke->startColor = {0.3f, 0.28f, 0.27f, 0.75f};

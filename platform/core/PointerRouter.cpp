@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "platform/core/UiTree.h"
 
@@ -9,12 +11,21 @@ namespace engine {
 
 namespace {
 
+bool Takes(const ComponentBase& component, std::uint32_t roles) {
+    return (UiTree::RolesOf(component) & roles) && component.IsAlive() && component.enabled;
+}
+
+bool HasHandler(const GameObject& object, std::uint32_t roles) {
+    const auto& components = object.components();
+    return std::any_of(components.begin(), components.end(), [&](const auto& c) { return Takes(*c, roles); });
+}
+
+// The cast happens only here, on the one object an event goes to, never while searching.
 template <class Handler>
-std::vector<Handler*> HandlersOn(GameObject& object) {
+std::vector<Handler*> HandlersOn(const GameObject& object) {
     std::vector<Handler*> handlers;
     for (const auto& component : object.components()) {
-        if (!component->IsAlive() || !component->enabled) continue;
-        if (auto* handler = dynamic_cast<Handler*>(component.get())) handlers.push_back(handler);
+        if (Takes(*component, kUiRoleOf<Handler>)) handlers.push_back(dynamic_cast<Handler*>(component.get()));
     }
     return handlers;
 }
@@ -22,8 +33,9 @@ std::vector<Handler*> HandlersOn(GameObject& object) {
 // The nearest object at or above `object` with a handler of that kind.
 template <class... Handlers>
 GameObject* FindHandler(GameObject* object) {
+    constexpr std::uint32_t roles = (kUiRoleOf<Handlers> | ...);
     for (; object; object = object->parent()) {
-        if ((!HandlersOn<Handlers>(*object).empty() || ...)) return object;
+        if (HasHandler(*object, roles)) return object;
     }
     return nullptr;
 }
@@ -59,7 +71,13 @@ void PointerRouter::QueueUp(Vec2 position) { queued_.push_back({Kind::Up, positi
 void PointerRouter::QueueText(std::string text) { queued_.push_back({Kind::Text, {}, std::move(text)}); }
 
 void PointerRouter::Route() {
+    // A frame with nothing queued costs next to nothing: the layout is brought up to date when an
+    // event is about to be hit-tested against it, and when the screen changed size, so that the
+    // widgets follow the window in the frame it is resized, as the game and its scripts expect.
+    const std::pair<int, int> screen{App::screenWidth(), App::screenHeight()};
+    if (queued_.empty() && screen == laidOutScreen_) return;
     UiTree::LayOut();
+    laidOutScreen_ = screen;
     const std::vector<Event> events = std::exchange(queued_, {});
     for (const Event& e : events) {
         switch (e.kind) {
@@ -72,18 +90,21 @@ void PointerRouter::Route() {
 }
 
 GameObject* PointerRouter::HitTest(Vec2 position) {
+    UiTree::LayOut();
+    return TopmostAt(position);
+}
+
+GameObject* PointerRouter::TopmostAt(Vec2 position) {
     // The bands beside the view show only a backdrop: nothing there takes a tap, not even a page
     // of the garage that lies behind them.
     if (!Inside(ViewRect(), position)) return nullptr;
-    GameObject* topmost = nullptr;
-    UiTree::Visit([&](GameObject& object, const Rect* clip) {
-        if (clip && !Inside(*clip, position)) return;
-        const auto* graphic = object.GetComponent<Graphic>();
-        if (!graphic || !graphic->enabled || !graphic->raycastTarget) return;
-        const auto* rectTransform = object.GetComponent<RectTransform>();
-        if (rectTransform && rectTransform->Contains(position)) topmost = &object;
+    return UiTree::FindTopmost([&](GameObject& object, const Rect* clip) {
+        if (clip && !Inside(*clip, position)) return false;
+        const auto* graphic = UiTree::Part<Graphic>(object);
+        if (!graphic || !graphic->enabled || !graphic->raycastTarget) return false;
+        const auto* rectTransform = UiTree::Part<RectTransform>(object);
+        return rectTransform && rectTransform->Contains(position);
     });
-    return topmost;
 }
 
 PointerEventData PointerRouter::Data(Vec2 position) {
@@ -99,7 +120,7 @@ void PointerRouter::Down(Vec2 position) {
     eligibleForClick_ = true;
     pressPosition_ = lastPosition_ = position;
     const PointerEventData data = Data(position);
-    GameObject* hit = HitTest(position);
+    GameObject* hit = TopmostAt(position);
     hovered_ = Chain(hit);
 
     if (InputField* field = InputField::focused(); field && !InChain(hovered_, &field->gameObject()))
@@ -122,7 +143,7 @@ void PointerRouter::ExitLeftWidgets(GameObject* hit, const PointerEventData& dat
 void PointerRouter::Move(Vec2 position) {
     if (!down_) return;  // only a pressed pointer is a finger on the screen
     const PointerEventData data = Data(position);
-    ExitLeftWidgets(HitTest(position), data);
+    ExitLeftWidgets(TopmostAt(position), data);
 
     if (dragTarget_ && !dragging_ && Distance(position, pressPosition_) >= kDragThreshold) {
         dragging_ = true;
@@ -143,7 +164,7 @@ void PointerRouter::Up(Vec2 position) {
     const PointerEventData data = Data(position);
     GameObject* pressed = pressTarget_.get();
     Send(pressed, &IPointerUpHandler::OnPointerUp, data);
-    if (pressed && eligibleForClick_ && pressed == FindHandler<IPointerClickHandler>(HitTest(position)))
+    if (pressed && eligibleForClick_ && pressed == FindHandler<IPointerClickHandler>(TopmostAt(position)))
         Send(pressed, &IPointerClickHandler::OnPointerClick, data);
     if (dragging_) Send(dragTarget_.get(), &IEndDragHandler::OnEndDrag, data);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui.h"
@@ -21,13 +22,17 @@ public:
     void QueueUp(Vec2 position);
     void QueueText(std::string text);
 
-    // Frame step 2: lays out the canvases, then delivers what was queued, in order.
+    // Frame step 2: when anything was queued or the screen changed size, lays out the canvases;
+    // then delivers what was queued, in order.
     void Route();
 
-    // The topmost active widget at `position` whose graphic takes pointer events, or null.
+    // The topmost active widget at `position` whose graphic takes pointer events, or null, on the
+    // layout as it stands now.
     static GameObject* HitTest(Vec2 position);
 
 private:
+    // HitTest on the layout of this input step.
+    static GameObject* TopmostAt(Vec2 position);
     enum class Kind { Down, Move, Up, Text };
     struct Event {
         Kind kind;
@@ -42,6 +47,7 @@ private:
     void ExitLeftWidgets(GameObject* hit, const PointerEventData& data);
 
     std::vector<Event> queued_;
+    std::pair<int, int> laidOutScreen_{-1, -1};  // the screen size at the last layout pass
     bool down_ = false;
     bool dragging_ = false;
     bool eligibleForClick_ = false;

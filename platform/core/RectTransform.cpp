@@ -1,5 +1,8 @@
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 
+#include "platform/core/UiTree.h"
 #include "platform/ui.h"
 
 namespace engine {
@@ -9,9 +12,9 @@ namespace {
 Rect ParentRect(const RectTransform& self) {
     const GameObject* parent = self.gameObject().parent();
     if (!parent) return {};
-    if (const auto* parentRect = parent->GetComponent<RectTransform>()) return parentRect->rect();
+    if (const auto* parentRect = UiTree::Part<RectTransform>(*parent)) return parentRect->rect();
     // A canvas gets its own rectangle at its first layout pass; until then its shape is known anyway.
-    if (const auto* canvas = parent->GetComponent<Canvas>()) {
+    if (const auto* canvas = UiTree::Part<Canvas>(*parent)) {
         const Vec2 size = canvas->size();
         return {-size.x / 2, -size.y / 2, size.x, size.y};
     }
@@ -20,12 +23,51 @@ Rect ParentRect(const RectTransform& self) {
 
 Vec2 ToVec2(Vec3 v) { return {v.x, v.y}; }
 
+// Where a transform stands in the world, worked out in one walk from the root. The same sums as
+// Transform's own, in the same order, so the answers are the same to the bit; Transform's
+// position() asks every ancestor for its rotation again, which makes deep widgets slow to hit-test.
+struct WorldPose {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale{1, 1, 1};
+
+    explicit WorldPose(const Transform& transform) {
+        const Transform* chain[32];
+        std::size_t depth = 0;
+        for (const Transform* t = &transform; t; t = t->parent()) {
+            if (depth == std::size(chain)) {  // deeper than any UI: let Transform do it
+                position = transform.position();
+                rotation = transform.rotation();
+                scale = transform.lossyScale();
+                return;
+            }
+            chain[depth++] = t;
+        }
+        const Transform& root = *chain[--depth];
+        position = root.localPosition;
+        rotation = root.localRotation;
+        scale = root.localScale;
+        while (depth > 0) {
+            const Transform& t = *chain[--depth];
+            position = position + rotation * Vec3::Scale(scale, t.localPosition);
+            rotation = rotation * t.localRotation;
+            scale = Vec3::Scale(scale, t.localScale);
+        }
+    }
+    Vec3 ToWorld(Vec3 local) const { return position + rotation * Vec3::Scale(scale, local); }
+    Vec3 ToLocal(Vec3 world) const {
+        const Vec3 unrotated = Quat{-rotation.x, -rotation.y, -rotation.z, rotation.w} * (world - position);
+        return {scale.x != 0 ? unrotated.x / scale.x : 0, scale.y != 0 ? unrotated.y / scale.y : 0,
+                scale.z != 0 ? unrotated.z / scale.z : 0};
+    }
+};
+
 }  // namespace
 
 Vec2 RectTransform::size() const {
     // A canvas (always a root) has the screen's shape from the start, before its first layout pass.
     if (!gameObject().parent()) {
-        if (const auto* canvas = gameObject().GetComponent<Canvas>()) return canvas->size();
+        if (const auto* canvas = UiTree::Part<Canvas>(gameObject())) return canvas->size();
     }
     if (anchorMin == anchorMax) return sizeDelta;
     const Rect parent = ParentRect(*this);
@@ -69,10 +111,9 @@ void RectTransform::FollowAnchors() {
 
 RectTransform::Corners RectTransform::screenCorners() const {
     const Rect r = rect();
-    const Transform& t = transform();
-    return {ToVec2(t.TransformPoint({r.x, r.y, 0})), ToVec2(t.TransformPoint({r.x + r.width, r.y, 0})),
-            ToVec2(t.TransformPoint({r.x + r.width, r.y + r.height, 0})),
-            ToVec2(t.TransformPoint({r.x, r.y + r.height, 0}))};
+    const WorldPose pose(transform());
+    return {ToVec2(pose.ToWorld({r.x, r.y, 0})), ToVec2(pose.ToWorld({r.x + r.width, r.y, 0})),
+            ToVec2(pose.ToWorld({r.x + r.width, r.y + r.height, 0})), ToVec2(pose.ToWorld({r.x, r.y + r.height, 0}))};
 }
 
 Rect RectTransform::screenRect() const {
@@ -88,7 +129,8 @@ Rect RectTransform::screenRect() const {
 }
 
 bool RectTransform::Contains(Vec2 screenPoint) const {
-    const Vec3 local = transform().InverseTransformPoint({screenPoint.x, screenPoint.y, transform().position().z});
+    const WorldPose pose(transform());
+    const Vec3 local = pose.ToLocal({screenPoint.x, screenPoint.y, pose.position.z});
     const Rect r = rect();
     return local.x >= r.x && local.x < r.x + r.width && local.y >= r.y && local.y < r.y + r.height;
 }

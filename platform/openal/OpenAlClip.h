@@ -1,5 +1,6 @@
-// A clip decoded into an OpenAL buffer. Mono files are stored as two equal channels: OpenAL plays
-// a mono buffer 4.5 dB down in each ear, a stereo one at its own level.
+// A clip whose samples go into an OpenAL buffer the first time a voice needs them: loading only
+// reads the file's header, so a template can hold every clip it might play at no cost. Mono
+// files stay mono; the mixer lifts their gain to the level a stereo file of the same samples has.
 #pragma once
 
 #include <memory>
@@ -12,19 +13,27 @@ namespace engine::openal {
 
 class OpenAlClip final : public AudioClip {
 public:
-    // Reads any file libsndfile reads, of one or two channels. Throws std::runtime_error saying
-    // what is wrong with it.
+    // Reads the header of any file libsndfile reads, of one or two channels. Throws
+    // std::runtime_error saying what is wrong with it.
     static std::shared_ptr<OpenAlClip> Load(std::string key, const std::string& path,
                                             std::shared_ptr<OpenAlDevice> device);
     ~OpenAlClip() override;
+    OpenAlClip(const OpenAlClip&) = delete;
+    OpenAlClip& operator=(const OpenAlClip&) = delete;
 
-    ALuint buffer() const { return buffer_; }
+    // The buffer, read from the file on the first call. Throws std::runtime_error when the
+    // samples cannot be read; from then on it gives 0, a buffer that plays nothing.
+    ALuint buffer() const;
+    bool loaded() const { return buffer_ != 0; }
 
 private:
-    OpenAlClip(std::string key, int frames, int sampleRate, int channels, ALuint buffer,
+    OpenAlClip(std::string key, std::string path, int frames, int sampleRate, int channels,
                std::shared_ptr<OpenAlDevice> device);
+    ALuint ReadBuffer() const;
 
-    ALuint buffer_;
+    std::string path_;
+    mutable ALuint buffer_ = 0;
+    mutable bool failed_ = false;
     // Keeps the device open while the buffer lives: the clip may outlive the mixer that loaded it.
     std::shared_ptr<OpenAlDevice> device_;
 };

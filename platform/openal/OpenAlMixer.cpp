@@ -14,9 +14,14 @@ namespace engine::openal {
 namespace {
 
 constexpr float kMaxEchoDelay = 0.207f;  // EFX's longest first tap
-// Our voices are stereo, and the echo hears both channels summed: half the wet mix gives a first
-// echo at the wet mix's level.
-constexpr float kEchoSendScale = 0.5f;
+// OpenAL plays a mono buffer at the listener 4.5 dB down in each ear (0.5956621, measured on the
+// loopback device) and a stereo one at its own level; mono clips are lifted by this much so that
+// both come out as their samples are.
+constexpr float kMonoLift = 1.0f / 0.5956621f;
+// The echo hears a stereo voice's two channels summed, and a mono voice's one at its lifted gain:
+// sent through these, either gives a first echo at the wet mix's level.
+constexpr float kStereoEchoSend = 0.5f;
+constexpr float kMonoEchoSend = 1.0f / kMonoLift;
 
 void ReportError(const std::string& line) {
     if (Engine::Exists()) Engine::Current().log().Write(line, true);
@@ -24,6 +29,18 @@ void ReportError(const std::string& line) {
 }
 
 const OpenAlClip* AsOpenAl(const ClipPtr& clip) { return dynamic_cast<const OpenAlClip*>(clip.get()); }
+
+bool IsMono(const ClipPtr& clip) { return clip && clip->channels() == 1; }
+
+// A filter that only scales what goes through it.
+ALuint MakeGainFilter(float gain) {
+    ALuint filter = 0;
+    alGenFilters(1, &filter);
+    alFilteri(filter, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
+    alFilterf(filter, AL_LOWPASS_GAIN, gain);
+    alFilterf(filter, AL_LOWPASS_GAINHF, 1);
+    return filter;
+}
 
 ALint FindResampler(const char* name) {
     const ALint count = alGetInteger(AL_NUM_RESAMPLERS_SOFT);
@@ -41,6 +58,10 @@ OpenAlMixer::OpenAlMixer(std::shared_ptr<OpenAlDevice> device, std::string asset
     gainLimit_ = alGetFloat(AL_GAIN_LIMIT_SOFT);
     // Pinned, so that a user's alsoft.conf cannot change what the mix sounds like.
     linearResampler_ = FindResampler("Linear");
+    if (device_->hasEfx()) {
+        stereoSend_ = MakeGainFilter(kStereoEchoSend);
+        monoSend_ = MakeGainFilter(kMonoEchoSend);
+    }
 }
 
 OpenAlMixer::~OpenAlMixer() {
@@ -55,6 +76,8 @@ OpenAlMixer::~OpenAlMixer() {
         alDeleteAuxiliaryEffectSlots(1, &echo.slot);
         alDeleteEffects(1, &echo.effect);
     }
+    if (stereoSend_ != 0) alDeleteFilters(1, &stereoSend_);
+    if (monoSend_ != 0) alDeleteFilters(1, &monoSend_);
 }
 
 ClipPtr OpenAlMixer::OpenClip(std::string_view key) {
@@ -186,7 +209,27 @@ bool OpenAlMixer::Sounding(ALuint source) const {
 }
 
 float OpenAlMixer::TargetGain(const Voice& v) const {
-    return std::clamp(v.volume * (v.group ? v.group->volume : 1.0f), 0.0f, gainLimit_);
+    const float lift = IsMono(v.clip) ? kMonoLift : 1.0f;
+    return std::clamp(v.volume * (v.group ? v.group->volume : 1.0f) * lift, 0.0f, gainLimit_);
+}
+
+void OpenAlMixer::SendToEcho(const Voice& v) {
+    const ALuint slot = EchoSlot(v.echo);
+    ALuint filter = AL_FILTER_NULL;
+    if (slot != AL_EFFECTSLOT_NULL) filter = IsMono(v.clip) ? monoSend_ : stereoSend_;
+    alSource3i(v.source, AL_AUXILIARY_SEND_FILTER, static_cast<ALint>(slot), 0, static_cast<ALint>(filter));
+}
+
+// A clip's samples are read when a voice first takes it; one that cannot be read stays silent.
+ALuint OpenAlMixer::BufferOf(const ClipPtr& clip) const {
+    const OpenAlClip* openAl = AsOpenAl(clip);
+    if (!openAl) return 0;
+    try {
+        return openAl->buffer();
+    } catch (const std::exception& e) {
+        ReportError("cannot read the samples of sound '" + clip->name() + "': " + e.what());
+        return 0;
+    }
 }
 
 ALuint OpenAlMixer::EchoSlot(int echo) const {
@@ -196,13 +239,12 @@ ALuint OpenAlMixer::EchoSlot(int echo) const {
 
 void OpenAlMixer::Configure(Voice& v) {
     if (v.source == 0) return;
-    const OpenAlClip* clip = AsOpenAl(v.clip);
-    alSourcei(v.source, AL_BUFFER, clip ? static_cast<ALint>(clip->buffer()) : 0);
+    alSourcei(v.source, AL_BUFFER, static_cast<ALint>(BufferOf(v.clip)));
     alSourcef(v.source, AL_PITCH, v.pitch);
     alSourcei(v.source, AL_LOOPING, v.loop ? AL_TRUE : AL_FALSE);
     v.appliedGain = TargetGain(v);
     alSourcef(v.source, AL_GAIN, v.appliedGain);
-    alSource3i(v.source, AL_AUXILIARY_SEND_FILTER, static_cast<ALint>(EchoSlot(v.echo)), 0, AL_FILTER_NULL);
+    SendToEcho(v);
 }
 
 // Stops the voice: a sounding source fades out as a tail, and the voice goes on with a fresh one.
@@ -267,15 +309,14 @@ void OpenAlMixer::SetLoop(int voice, bool loop) {
 void OpenAlMixer::SetEcho(int voice, int echo) {
     Voice& v = At(voice);
     v.echo = echo;
-    if (v.source != 0)
-        alSource3i(v.source, AL_AUXILIARY_SEND_FILTER, static_cast<ALint>(EchoSlot(echo)), 0, AL_FILTER_NULL);
+    if (v.source != 0) SendToEcho(v);
 }
 
 void OpenAlMixer::Play(int voice, double offset) {
     Voice& v = At(voice);
     const OpenAlClip* clip = AsOpenAl(v.clip);
     Silence(v);
-    if (!clip || v.source == 0) return;
+    if (!clip || !clip->loaded() || v.source == 0) return;
     // Past the last frame OpenAL would quietly start from 0; the last frame ends the clip at once.
     const double frame = std::clamp(offset * clip->sampleRate(), 0.0, static_cast<double>(clip->frames() - 1));
     alSourcedSOFT(v.source, AL_SAMPLE_OFFSET, frame);
@@ -388,7 +429,7 @@ void OpenAlMixer::ApplyEcho(const Echo& echo, bool effectChanged) {
         // A slot keeps the copy of the effect it was given; changes reach it only when given again.
         alAuxiliaryEffectSloti(echo.slot, AL_EFFECTSLOT_EFFECT, static_cast<ALint>(echo.effect));
     }
-    alAuxiliaryEffectSlotf(echo.slot, AL_EFFECTSLOT_GAIN, echo.settings.wetMix * kEchoSendScale);
+    alAuxiliaryEffectSlotf(echo.slot, AL_EFFECTSLOT_GAIN, echo.settings.wetMix);
 }
 
 }  // namespace engine::openal

@@ -91,6 +91,8 @@ private:
     bool Sounding(ALuint source) const;
     float TargetGain(const Voice& v) const;
     ALuint EchoSlot(int echo) const;
+    void SendToEcho(const Voice& v);
+    ALuint BufferOf(const ClipPtr& clip) const;
 
     ALuint AcquireSource();
     void RecycleSource(ALuint source);
@@ -118,6 +120,8 @@ private:
     double framesOwed_ = 0;
     float gainLimit_ = 1;
     ALint linearResampler_ = -1;
+    ALuint stereoSend_ = 0;  // the filters a voice sends to its echo through, by its clip's channels
+    ALuint monoSend_ = 0;
     bool reportedNoSources_ = false;
 };
 

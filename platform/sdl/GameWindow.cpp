@@ -50,6 +50,10 @@ GameWindow::GameWindow(int width, int height, const char* title) {
         SDL_Quit();
         throw NoDisplayError("the video driver '" + name + "' shows no window");
     }
+    // The software renderer draws into the window's own surface. Left to itself, SDL shows that
+    // surface through an OpenGL texture, which without a graphics card is Mesa's software
+    // rasteriser on a thread per core; the X server's shared memory shows it for far less.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_RESIZABLE);
     if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -57,6 +61,10 @@ GameWindow::GameWindow(int width, int height, const char* title) {
     if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
     SDL_RendererInfo info;
     vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    // The software renderer says it waits for the screen, but only a surface shown through a
+    // texture does; on the X server's shared memory the game keeps its own time.
+    if ((info.flags & SDL_RENDERER_SOFTWARE) && !SDL_GetHintBoolean(SDL_HINT_FRAMEBUFFER_ACCELERATION, SDL_TRUE))
+        vsync_ = false;
     painter_ = std::make_unique<Painter>(renderer_);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -79,7 +80,28 @@ DecodedPng DecodePng(const std::string& path) {
     }
     SurfacePtr converted(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!converted) return Failure("cannot convert " + path + " (" + SDL_GetError() + ")");
-    return {std::move(converted), {}};
+    const PixelTraits traits = InspectPixels(converted.get());
+    return {std::move(converted), {}, traits};
+}
+
+PixelTraits InspectPixels(const SDL_Surface* surface) {
+    PixelTraits traits;
+    if (!surface || surface->format->format != SDL_PIXELFORMAT_RGBA32 || surface->w <= 0 || surface->h <= 0)
+        return traits;
+    const auto* first = static_cast<const Uint8*>(surface->pixels);
+    bool opaque = true, solid = true;
+    for (int y = 0; y < surface->h && (opaque || solid); ++y) {
+        const Uint8* row = first + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        for (int x = 0; x < surface->w; ++x) {
+            const Uint8* p = row + x * 4;
+            opaque = opaque && p[3] == 255;
+            solid = solid && std::memcmp(p, first, 4) == 0;
+        }
+    }
+    traits.opaque = opaque;
+    traits.solid = solid;
+    traits.colour = {first[0], first[1], first[2], first[3]};
+    return traits;
 }
 
 bool SavePng(SDL_Surface* surface, const std::string& path, std::string& error) {

@@ -20,10 +20,19 @@ struct PngSize {
     int height = 0;
 };
 
+// What a picture's pixels allow the painter to skip: blending when none is translucent, the picture
+// itself when every pixel is the same (a flat fill of that colour draws it).
+struct PixelTraits {
+    bool opaque = false;
+    bool solid = false;
+    SDL_Color colour{0, 0, 0, 0};  // the one colour of a solid picture
+};
+
 // What decoding a file gave: its pixels, or null with the reason.
 struct DecodedPng {
     SurfacePtr surface;
     std::string error;
+    std::optional<PixelTraits> traits = std::nullopt;  // known at decode; absent when the decoder did not look
 };
 
 // The size the file's header (its IHDR chunk) gives, reading nothing else; nullopt with the reason
@@ -32,6 +41,8 @@ std::optional<PngSize> ReadPngSize(const std::string& path, std::string& error);
 // The file's pixels in RGBA32, one pixel format for every picture so that blending is the same
 // whatever the file held.
 DecodedPng DecodePng(const std::string& path);
+// Looks at every pixel of an RGBA32 surface; other formats are taken as translucent and varied.
+PixelTraits InspectPixels(const SDL_Surface* surface);
 // Throws nothing; false with the reason in `error`.
 bool SavePng(SDL_Surface* surface, const std::string& path, std::string& error);
 

@@ -35,6 +35,7 @@ void SdlSprite::CancelBackgroundDecode() const {
 
 void SdlSprite::TakePixels(DecodedPng pixels) const {
     surface_ = std::move(pixels.surface);
+    traits_ = pixels.traits ? *pixels.traits : InspectPixels(surface_.get());
     state_ = surface_ ? State::Decoded : State::Undecodable;
     if (!surface_) LogError("cannot draw the sprite '" + name() + "': " + pixels.error);
 }

@@ -27,6 +27,8 @@ public:
     // The pixels, decoded now if nothing has brought them yet. Null while a background decode runs,
     // and for a file that cannot be decoded (logged once, the first time).
     SDL_Surface* surface() const;
+    // What its pixels are like; meaningful once surface() has given pixels.
+    const PixelTraits& traits() const { return traits_; }
 
     // The background decode's side; main thread only.
     // False, and nothing changes, unless the pixels are still to be decoded.
@@ -43,6 +45,7 @@ private:
     // Sprites are shared as const; their pixels arriving later does not change what they show.
     mutable State state_ = State::Undecoded;
     mutable SurfacePtr surface_;
+    mutable PixelTraits traits_;
 };
 
 }  // namespace engine::sdl

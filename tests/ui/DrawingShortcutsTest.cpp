@@ -1,0 +1,225 @@
+// The painter's shortcuts (solid pictures as fills, opaque ones copied without blending, pictures
+// scaled and tinted once at the size they are drawn) against SDL drawing the same items the plain
+// way: a texture per picture, modulated, blended and scaled by the renderer every frame.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/DrawList.h"
+#include "platform/sdl/OffscreenFrame.h"
+#include "platform/sdl/Painter.h"
+#include "platform/sdl/PngFile.h"
+#include "platform/sdl/SdlSprite.h"
+
+namespace {
+
+using engine::Color;
+using engine::DrawItem;
+using engine::DrawList;
+using engine::Rect;
+using engine::SpritePtr;
+using engine::Vec2;
+using engine::sdl::SurfacePtr;
+
+constexpr int kWidth = 120, kHeight = 90;
+
+SurfacePtr MakePixels(int width, int height, bool translucent, bool solid) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    for (int y = 0; y < height; ++y) {
+        auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < width; ++x) {
+            Uint8* p = row + x * 4;
+            p[0] = solid ? 0 : static_cast<Uint8>(x * 255 / width);
+            p[1] = solid ? 0 : static_cast<Uint8>(y * 255 / height);
+            p[2] = solid ? 0 : static_cast<Uint8>((x * 7 + y * 13) % 256);
+            p[3] = translucent ? static_cast<Uint8>((x + y) * 255 / (width + height)) : 255;
+        }
+    }
+    return surface;
+}
+
+// What the plain way draws: every item through a texture of the whole sprite.
+class PlainPainter {
+public:
+    PlainPainter() {
+        surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32));
+        renderer_ = SDL_CreateSoftwareRenderer(surface_.get());
+    }
+    ~PlainPainter() {
+        for (SDL_Texture* t : textures_) SDL_DestroyTexture(t);
+        SDL_DestroyRenderer(renderer_);
+    }
+
+    void Paint(const std::vector<std::pair<DrawItem, SDL_Surface*>>& items) {
+        const SDL_Color bg = engine::sdl::Painter::kBackground;
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
+        SDL_RenderClear(renderer_);
+        for (const auto& [item, pixels] : items) {
+            if (item.clip) {
+                const SDL_Rect area{static_cast<int>(item.clip->x),
+                                    static_cast<int>(kHeight - item.clip->y - item.clip->height),
+                                    static_cast<int>(item.clip->width), static_cast<int>(item.clip->height)};
+                SDL_RenderSetClipRect(renderer_, &area);
+            } else {
+                SDL_RenderSetClipRect(renderer_, nullptr);
+            }
+            SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+            textures_.push_back(texture);
+            const auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+            SDL_SetTextureColorMod(texture, channel(item.color.r), channel(item.color.g), channel(item.color.b));
+            SDL_SetTextureAlphaMod(texture, channel(item.color.a));
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_Rect source;
+            if (item.source)
+                source = {static_cast<int>(item.source->x), static_cast<int>(item.source->y),
+                          static_cast<int>(item.source->width), static_cast<int>(item.source->height)};
+            const SDL_FRect target{item.centre.x - item.size.x / 2, kHeight - item.centre.y - item.size.y / 2,
+                                   item.size.x, item.size.y};
+            SDL_RenderCopyExF(renderer_, texture, item.source ? &source : nullptr, &target, 0, nullptr, SDL_FLIP_NONE);
+        }
+        SDL_RenderFlush(renderer_);
+    }
+    SDL_Color PixelAt(int x, int y) const {
+        const Uint8* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
+        return {p[0], p[1], p[2], p[3]};
+    }
+
+private:
+    SurfacePtr surface_;
+    SDL_Renderer* renderer_ = nullptr;
+    std::vector<SDL_Texture*> textures_;
+};
+
+class DrawingShortcutsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("revstand-shortcuts-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        std::filesystem::create_directories(dir_ / "sprites");
+        opaque_ = Sprite("opaque", 40, 30, false, false);
+        translucent_ = Sprite("translucent", 40, 30, true, false);
+        black_ = Sprite("black", 16, 16, false, true);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+
+    SpritePtr Sprite(const std::string& key, int width, int height, bool translucent, bool solid) {
+        SurfacePtr pixels = MakePixels(width, height, translucent, solid);
+        std::string error;
+        const std::string path = (dir_ / "sprites" / (key + ".png")).string();
+        EXPECT_TRUE(engine::sdl::SavePng(pixels.get(), path, error)) << error;
+        SpritePtr sprite = engine::sdl::SdlSprite::Load(dir_.string(), key, error);
+        EXPECT_TRUE(sprite) << error;
+        return sprite;
+    }
+    static SDL_Surface* PixelsOf(const SpritePtr& sprite) {
+        return static_cast<const engine::sdl::SdlSprite&>(*sprite).surface();
+    }
+
+    static DrawItem Item(SpritePtr sprite, Vec2 centre, Vec2 size, Color color) {
+        DrawItem item;
+        item.sprite = std::move(sprite);
+        item.centre = centre;
+        item.size = size;
+        item.color = color;
+        return item;
+    }
+
+    // The largest difference of any channel of any pixel between the two ways, painting `items`
+    // over a backdrop of the opaque picture.
+    int LargestDifference(engine::sdl::OffscreenFrame& frame, std::vector<DrawItem> items) {
+        items.insert(items.begin(), Item(opaque_, {kWidth / 2.0f, kHeight / 2.0f}, {kWidth, kHeight}, Color::White()));
+        DrawList list = DrawList::Backdrop(nullptr, kWidth, kHeight);
+        std::vector<std::pair<DrawItem, SDL_Surface*>> plainItems;
+        for (const DrawItem& item : items) {
+            list.items.push_back(item);
+            plainItems.emplace_back(item, PixelsOf(item.sprite));
+        }
+        frame.Paint(list);
+        PlainPainter plain;
+        plain.Paint(plainItems);
+        int largest = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const SDL_Color a = frame.PixelAt(x, y), b = plain.PixelAt(x, y);
+                largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            }
+        }
+        return largest;
+    }
+
+    std::filesystem::path dir_;
+    SpritePtr opaque_, translucent_, black_;
+};
+
+TEST_F(DrawingShortcutsTest, PixelTraitsSayWhetherAPictureIsOpaqueAndWhetherItIsOneColour) {
+    struct Case {
+        bool translucent, solid, opaque, oneColour;
+    };
+    for (const Case c : {Case{false, false, true, false}, Case{true, false, false, false}, Case{false, true, true, true}}) {
+        const SurfacePtr pixels = MakePixels(9, 7, c.translucent, c.solid);
+        const engine::sdl::PixelTraits traits = engine::sdl::InspectPixels(pixels.get());
+        EXPECT_EQ(traits.opaque, c.opaque) << "translucent " << c.translucent << " solid " << c.solid;
+        EXPECT_EQ(traits.solid, c.oneColour) << "translucent " << c.translucent << " solid " << c.solid;
+    }
+    // One translucent pixel in a corner is enough to blend the whole picture.
+    SurfacePtr pixels = MakePixels(9, 7, false, true);
+    static_cast<Uint8*>(pixels->pixels)[6 * pixels->pitch + 8 * 4 + 3] = 254;
+    EXPECT_FALSE(engine::sdl::InspectPixels(pixels.get()).opaque);
+    EXPECT_FALSE(engine::sdl::InspectPixels(pixels.get()).solid);
+}
+
+TEST_F(DrawingShortcutsTest, ShortcutsDrawWhatThePlainWayDrawsWithinAFewLevels) {
+    struct Case {
+        const char* what;
+        const SpritePtr* sprite;
+        Vec2 centre, size;
+        Color color;
+        std::optional<Rect> source, clip;
+    };
+    const Color tint{0.8f, 0.6f, 1.0f, 0.7f};
+    const std::vector<Case> cases{
+        {"opaque, grown", &opaque_, {50, 40}, {100.5f, 75.2f}, Color::White(), {}, {}},
+        {"opaque, shrunk", &opaque_, {60, 45}, {23.7f, 17.1f}, Color::White(), {}, {}},
+        {"opaque, tinted", &opaque_, {60, 45}, {80, 60}, {0.5f, 0.7f, 0.9f, 1}, {}, {}},
+        {"opaque, see-through", &opaque_, {60, 45}, {80, 60}, {1, 1, 1, 0.4f}, {}, {}},
+        {"translucent, tinted", &translucent_, {61.5f, 44.5f}, {90, 70}, tint, {}, {}},
+        {"translucent, unscaled", &translucent_, {30, 30}, {40, 30}, Color::White(), {}, {}},
+        {"a part, stretched", &opaque_, {20, 45}, {30, 90}, Color::White(), Rect{39, 0, 1, 30}, {}},
+        {"clipped, off the screen", &translucent_, {10, 80}, {100, 60}, tint, {},
+         Rect{5, 20, 70, 60}},
+        {"a black sheet, half dark", &black_, {60, 45}, {200, 180}, Color::Black(0.54f), {}, {}},
+        {"a black sheet, clipped", &black_, {60, 45}, {200, 180}, Color::Black(1), {},
+         Rect{20, 10, 80, 70}},
+    };
+    // One frame for all: sizes and tints come and go from its caches as a window's would.
+    engine::sdl::OffscreenFrame frame(kWidth, kHeight);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Case& c : cases) {
+            DrawItem item = Item(*c.sprite, c.centre, c.size, c.color);
+            item.source = c.source;
+            item.clip = c.clip;
+            EXPECT_LE(LargestDifference(frame, {item}), 4) << c.what << ", pass " << pass;
+        }
+    }
+}
+
+TEST_F(DrawingShortcutsTest, APictureDrawnAtANewSizeIsScaledAgain) {
+    engine::sdl::OffscreenFrame frame(kWidth, kHeight);
+    for (const float width : {40.0f, 100.0f, 64.0f, 100.0f}) {
+        const DrawItem item = Item(translucent_, {60, 45}, {width, width * 0.75f}, Color::White());
+        EXPECT_LE(LargestDifference(frame, {item}), 4) << width;
+    }
+}
+
+}  // namespace
