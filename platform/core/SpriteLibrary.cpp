@@ -10,16 +10,24 @@ SpriteLibrary& SpriteLibrary::Instance() {
 void SpriteLibrary::SetLoader(std::unique_ptr<Loader> loader) {
     SpriteLibrary& library = Instance();
     library.loaded_.clear();
+    library.failed_.clear();
     library.loader_ = std::move(loader);
 }
 
 SpritePtr SpriteLibrary::Load(std::string_view key) {
     SpriteLibrary& library = Instance();
-    if (const auto found = library.loaded_.find(key); found != library.loaded_.end()) return found->second;
+    if (const auto found = library.loaded_.find(key); found != library.loaded_.end()) {
+        if (SpritePtr held = found->second.lock()) return held;
+    }
+    if (library.failed_.contains(key)) return nullptr;
     std::string error = "no picture loader is installed";
     SpritePtr sprite = library.loader_ ? library.loader_->Load(key, error) : nullptr;
-    if (!sprite) LogError("cannot load the sprite '" + std::string(key) + "': " + error);
-    library.loaded_.emplace(std::string(key), sprite);
+    if (!sprite) {
+        LogError("cannot load the sprite '" + std::string(key) + "': " + error);
+        library.failed_.emplace(key);
+        return nullptr;
+    }
+    library.loaded_.insert_or_assign(std::string(key), sprite);
     return sprite;
 }
 

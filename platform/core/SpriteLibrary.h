@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -49,7 +50,10 @@ private:
     static SpriteLibrary& Instance();
     // The loader outlives the sprites it made in this map (members go in reverse order).
     std::unique_ptr<Loader> loader_;
-    std::map<std::string, SpritePtr, std::less<>> loaded_;
+    // While anything holds a sprite, the same key gives the same sprite; once nothing does, its
+    // pixels go, and a later load reads the file again. Keys that failed stay failed.
+    std::map<std::string, std::weak_ptr<const Sprite>, std::less<>> loaded_;
+    std::set<std::string, std::less<>> failed_;
 };
 
 }  // namespace engine

@@ -284,6 +284,12 @@ void Painter::ForgetUnused() {
         SDL_DestroyTexture(entry.second.texture);
         return true;
     });
+    // A picture nothing holds any more (the scene that showed it has gone) takes its texture along.
+    std::erase_if(sprites_, [](auto& entry) {
+        if (!entry.second.owner.expired()) return false;
+        if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
 }
 
 }  // namespace engine::sdl

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <thread>
 #include <utility>
 
@@ -159,6 +160,24 @@ TEST_F(PictureLoadingTest, ABrokenPictureBodyLogsOneErrorAndDrawsNothing) {
             EXPECT_FALSE(sprite->isDecoded());
         }
     }
+}
+
+TEST_F(PictureLoadingTest, APictureNothingHoldsLetsItsPixelsGoAndIsReadAgainWhenAskedFor) {
+    WriteFlag(PicturePath("pics/flag"), kCardLeft, kCardRight);
+    auto driver = Boot({});
+    std::weak_ptr<const engine::Sprite> first = engine::LoadSprite("pics/flag");
+    EXPECT_TRUE(first.expired()) << "the library keeps no picture alive by itself";
+
+    // Asked for again, the file is read again: here it has changed meanwhile.
+    WriteFlag(PicturePath("pics/flag"), kGreen, kYellow);
+    const SpritePtr again = engine::LoadSprite("pics/flag");
+    ASSERT_NE(again, nullptr);
+    engine::GameObject* widget =
+        engine::CreateWidget("imgFlag", &engine::FindObject("Canvas")->transform(), {0, 0}, {80, 40});
+    widget->AddComponent<engine::Image>()->sprite = again;
+    const std::string shot = data.File("again.png");
+    driver->Screenshot(shot);
+    EXPECT_EQ(Halves(Picture(shot), "imgFlag"), Colours(kGreen, kYellow));
 }
 
 TEST_F(PictureLoadingTest, APictureThatIsMissingOrNoPngIsNullWithOneErrorHoweverItIsAskedFor) {
