@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -49,10 +51,13 @@ void SafeFileWrite::Write(const std::string& path, std::string_view bytes, const
     const auto step = [&](Step s) {
         if (afterStep) afterStep(s);
     };
-    const std::string temporaryPath = TemporaryPath(path);
-    const int fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A new file under a name no one else uses (created exclusively, so an existing file or link
+    // of that name is never opened, let alone followed).
+    std::string temporaryPath = TemporaryPrefix(path) + "XXXXXX";
+    const int fd = ::mkostemp(temporaryPath.data(), O_CLOEXEC);
     if (fd < 0) Fail(path, "cannot create the temporary file", errno);
     Temporary temporary(temporaryPath, fd);
+    if (::fchmod(fd, 0644) != 0) Fail(path, "cannot set the temporary file's permissions", errno);
     step(Step::CreatedTemporary);
 
     for (std::size_t done = 0; done < bytes.size();) {

@@ -18,8 +18,9 @@ public:
     // Throws StorageError naming the file and the reason; the old file is then untouched.
     static void Write(const std::string& path, std::string_view bytes,
                       const std::function<void(Step)>& afterStep = {});
-    // Where the new content waits before it replaces the file.
-    static std::string TemporaryPath(const std::string& path) { return path + ".tmp"; }
+    // What the temporary files' names start with: the file's name, ".tmp-", then six characters
+    // chosen when one is made, so that no other writer and no planted link has that name.
+    static std::string TemporaryPrefix(const std::string& path) { return path + ".tmp-"; }
 };
 
 }  // namespace engine::posix

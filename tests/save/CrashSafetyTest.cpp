@@ -2,6 +2,9 @@
 // leaves the old file or the new one, whole and readable.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +17,15 @@ namespace {
 using engine::posix::SafeFileWrite;
 using testsupport::ReadFile;
 using testsupport::TempDir;
+
+// The temporary files of `path` in its folder.
+std::size_t TemporaryFiles(const TempDir& dir, const std::string& path) {
+    const std::string prefix = SafeFileWrite::TemporaryPrefix(path);
+    std::size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        count += entry.path().string().starts_with(prefix);
+    return count;
+}
 
 // Runs the write in a child process that dies right after step number `stopAfter`.
 void WriteAndDie(const std::string& path, const std::string& bytes, int stopAfter) {
@@ -53,10 +65,29 @@ TEST(CrashSafety, EveryStepOfASaveLeavesTheOldOrTheNewFileWhole) {
         EXPECT_EQ(left, renamed ? newBytes : oldBytes) << "stopped after step " << stop;
         EXPECT_NO_THROW(engine::DeserializeSaveRecord(left)) << "stopped after step " << stop;
     }
-    // A temporary file a crash left behind does not stand in the way of the next save.
+    // Temporary files a crash left behind do not stand in the way of the next save, which
+    // leaves none of its own.
+    const std::size_t leftBehind = TemporaryFiles(dir, path);
     SafeFileWrite::Write(path, oldBytes);
     EXPECT_EQ(ReadFile(path), oldBytes);
-    EXPECT_FALSE(engine::FileExists(SafeFileWrite::TemporaryPath(path)));
+    EXPECT_EQ(TemporaryFiles(dir, path), leftBehind);
+}
+
+TEST(CrashSafety, ALinkPlantedWhereTheTemporaryFileUsedToBeIsNeitherFollowedNorReplaced) {
+    TempDir dir, elsewhere;
+    const std::string path = dir.File("gamesave.save");
+    const std::string victim = elsewhere.Write("precious.txt", "keep me");
+    const std::string bytes = engine::SerializeSaveRecord(savetest::TypicalRecord(), "RevStand");
+    for (const bool hard : {false, true}) {
+        SCOPED_TRACE(hard ? "hard link" : "symbolic link");
+        const std::string planted = path + ".tmp";
+        ::unlink(planted.c_str());
+        ASSERT_EQ(hard ? ::link(victim.c_str(), planted.c_str()) : ::symlink(victim.c_str(), planted.c_str()), 0);
+        SafeFileWrite::Write(path, bytes);
+        EXPECT_EQ(ReadFile(path), bytes);
+        EXPECT_EQ(ReadFile(victim), "keep me");
+        EXPECT_EQ(TemporaryFiles(dir, path), 0u);
+    }
 }
 
 }  // namespace
