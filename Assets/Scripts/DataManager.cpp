@@ -57,6 +57,10 @@ void DataManager::SaveGame(bool saveReward) {
     if (!saveReward) UpdateStats();
     if (!MoneyIsGenuine()) wasHacked = true;
     if (wasHacked) return ShowSaveErrorPopup();
+    if (keepDamagedSave) {
+        engine::LogError("The game was not saved: the damaged save file could not be moved aside, and it is kept.");
+        return;
+    }
     // mCheck is in step already: every change of money seals the new value.
     const std::string bytes = BuildSaveData().Serialize();
     try {
@@ -121,6 +125,7 @@ void DataManager::ResetState() {
     echo = false;
     gameLoaded = false;
     dontLoad = false;
+    keepDamagedSave = false;
 }
 
 void DataManager::UpdateStats() { AddMoney(Game::totalBonus); }
@@ -153,8 +158,9 @@ void DataManager::SetAside(const std::string& path, const std::string& reason) {
         engine::LogError("The save file cannot be read (" + reason + "); it was moved to " + aside +
                          " and a new game starts.");
     } catch (const engine::StorageError& e) {
+        keepDamagedSave = true;
         engine::LogError("The save file cannot be read (" + reason + ") nor moved aside (" + e.what() +
-                         "); a new game starts.");
+                         "); a new game starts, and this game will not save over the file.");
     }
 }
 

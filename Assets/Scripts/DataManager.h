@@ -26,6 +26,9 @@ public:
     static bool echo;
     static bool gameLoaded;                   // the save file was read in this run
     static bool dontLoad;                     // no usable save file at the first attempt
+    // A damaged save that could not be moved aside: it is all that is left of the player's
+    // progress, so this run never saves over it.
+    static inline bool keepDamagedSave = false;
 
     // Adds the locked flag of every bike, 1 to BikesManager::allBikes, when the table is empty.
     static void SetBikes();

@@ -61,6 +61,21 @@ TEST_F(SaveScene, ADamagedSaveIsKeptAsideAndTheStandSavesANewOne) {
     EXPECT_EQ(SaveData::Deserialize(ReadFile(dir_.File("gamesave.save"))).m, 2000 + bonus);
 }
 
+TEST_F(SaveScene, ADamagedSaveThatCannotBeMovedAsideIsNeverSavedOver) {
+    const std::string damaged = SaveData().Serialize().substr(0, 2000);
+    dir_.Write("gamesave.save", damaged);
+    dir_.Write("gamesave.save.unreadable", "an older damaged save");
+    for (int n = 2; n <= 1000; ++n) dir_.Write("gamesave.save.unreadable-" + std::to_string(n), "");
+    StartStand();
+    EXPECT_TRUE(Logged("nor moved aside"));
+    EXPECT_EQ(DataManager::m, 2000) << "a new game starts";
+
+    RevAndLeave();
+    EXPECT_TRUE(Logged("The game was not saved: the damaged save file could not be moved aside"));
+    EXPECT_FALSE(Logged("Game Saved."));
+    EXPECT_EQ(ReadFile(dir_.File("gamesave.save")), damaged);
+}
+
 TEST_F(SaveScene, MoneyEditedInTheFileIsNotSavedAgain) {
     SaveData forged;
     forged.m = 999999;  // its check value still belongs to other money
