@@ -34,12 +34,6 @@ constexpr Vec2 kLabelAt{0, -47};
 constexpr Vec2 kCardButtonAt{0, -86};
 constexpr Vec2 kCardButtonSize{290, 46};
 
-Image* Unhittable(GameObject* widget) {
-    auto* image = widget->GetComponent<Image>();
-    image->raycastTarget = false;
-    return image;
-}
-
 void BuildCard(GameObject& root) {
     root.AddComponent<RectTransform>()->sizeDelta = kCardSize;
     root.AddComponent<Image>()->sprite = LoadSprite(sprites::kCard);
@@ -52,7 +46,7 @@ void BuildCard(GameObject& root) {
     picture->raycastTarget = false;
     picture->preserveAspect = true;
     card->bikeSprite = picture;
-    card->imgLock = Unhittable(MakeImage("imgLock", t, sprites::kCardLock, kCentre, kPictureAt, kPictureSize));
+    card->imgLock = MakePicture("imgLock", t, sprites::kCardLock, kCentre, kPictureAt, kPictureSize);
     card->txtBikeName = MakeText("txtBikeName", t, kCentre, kLabelAt, {290, 30}, 26, true, palette::kText,
                                  TextAnchor::MiddleCenter);
 

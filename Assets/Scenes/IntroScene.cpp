@@ -78,9 +78,8 @@ void BuildIntroScene() {
     // the buttons and a shorter screen loses only sky. A taller screen shows the dark garage above
     // it, and a window wider than a phone the same dark garage on either side.
     MakeBackdrop(canvas, sprites::kLoadingOverlay);
-    MakeImage("backdropPicture", canvas, sprites::kTitleBackdrop, kBottom, {0, 780}, {720, 1560})
-        ->GetComponent<Image>()->raycastTarget = false;
-    MakeImage("title", canvas, sprites::kTitle, kTop, {0, -180}, {578, 255})->GetComponent<Image>()->raycastTarget = false;
+    MakePicture("backdropPicture", canvas, sprites::kTitleBackdrop, kBottom, {0, 780}, {720, 1560});
+    MakePicture("title", canvas, sprites::kTitle, kTop, {0, -180}, {578, 255});
 
     GameObject* policy = MakeButton("btPolicy", canvas, sprites::kPolicy, kBottomLeft, {72, 72}, {96, 96});
     auto* buttons = policy->AddComponent<ButtonsManager>();

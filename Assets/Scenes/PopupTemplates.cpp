@@ -31,9 +31,7 @@ void MakeDimLayer(GameObject& root) {
 }
 
 void MakePanel(Transform& parent, const char* sprite, float height) {
-    MakeImage("panel", parent, sprite, kCentre, {0, 0}, {kPanelWidth, height})
-        ->GetComponent<Image>()
-        ->raycastTarget = false;
+    MakePicture("panel", parent, sprite, kCentre, {0, 0}, {kPanelWidth, height});
 }
 
 // The close button sits on the panel's upper right corner.
@@ -90,9 +88,7 @@ void BuildPopupLink(GameObject& root) {
     MakeDimLayer(root);
     Transform& t = root.transform();
     MakePanel(t, "ui/popupMid", kPanelMid);
-    MakeImage("imgIcon", t, "ui/btLinkYoutube", kCentre, {0, 170}, kIconSize)
-        ->GetComponent<Image>()
-        ->raycastTarget = false;
+    MakePicture("imgIcon", t, "ui/btLinkYoutube", kCentre, {0, 170}, kIconSize);
     Text* txt = MakeBody("txt", t, {0, -15}, {kTextWidth, 210}, 28, false);
     TranslateAs(*txt, "txtYoutube");
     MakeLabelledButton("btLink", t, "ui/btPopup", {0, -200}, kActionSize, "ABRIR", "open");
@@ -103,9 +99,7 @@ void BuildPopupWatchAd(GameObject& root) {
     MakeDimLayer(root);
     Transform& t = root.transform();
     MakePanel(t, "ui/popupMid", kPanelMid);
-    MakeImage("imgIcon", t, "ui/btGift", kCentre, {0, 170}, {130, 130})
-        ->GetComponent<Image>()
-        ->raycastTarget = false;
+    MakePicture("imgIcon", t, "ui/btGift", kCentre, {0, 170}, {130, 130});
     Text* txt = MakeBody("txt", t, {0, -10}, {kTextWidth + 40, 190}, 26, true);
     TranslateAs(*txt, "txtRewarded");
     MakeLabelledButton("btWatchAd", t, "ui/btPopup", {0, -200}, kActionSize, "ASSISTIR", "watch");

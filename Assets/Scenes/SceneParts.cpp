@@ -34,6 +34,12 @@ GameObject* MakeImage(const char* name, Transform& parent, const char* sprite, V
     return widget;
 }
 
+Image* MakePicture(const char* name, Transform& parent, const char* sprite, Vec2 anchor, Vec2 position, Vec2 size) {
+    auto* image = MakeImage(name, parent, sprite, anchor, position, size)->GetComponent<Image>();
+    image->raycastTarget = false;
+    return image;
+}
+
 GameObject* MakeButton(const char* name, Transform& parent, const char* sprite, Vec2 anchor, Vec2 position, Vec2 size) {
     GameObject* widget = MakeImage(name, parent, sprite, anchor, position, size);
     widget->AddComponent<Button>();

@@ -34,6 +34,9 @@ engine::GameObject* MakeWidget(const char* name, engine::Transform& parent, engi
                                engine::Vec2 position, engine::Vec2 size);
 engine::GameObject* MakeImage(const char* name, engine::Transform& parent, const char* sprite, engine::Vec2 anchor,
                               engine::Vec2 position, engine::Vec2 size);
+// An image that only shows: taps go through it to what lies behind.
+engine::Image* MakePicture(const char* name, engine::Transform& parent, const char* sprite, engine::Vec2 anchor,
+                           engine::Vec2 position, engine::Vec2 size);
 engine::GameObject* MakeButton(const char* name, engine::Transform& parent, const char* sprite, engine::Vec2 anchor,
                                engine::Vec2 position, engine::Vec2 size);
 engine::Text* MakeText(const char* name, engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 position,

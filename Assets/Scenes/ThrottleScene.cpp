@@ -45,8 +45,7 @@ void BuildTopBand(Transform& canvas, Game& game, SceneControl& control) {
     maskRect->pivot = {0, 0.5f};
     maskRect->SetAnchoredPosition({30, 0});
     mask->AddComponent<RectMask>();
-    GameObject* stripes = MakeImage("stripes", mask->transform(), sprites::kGaugeStripes, {0, 0.5f}, {300, 0}, {600, 50});
-    stripes->GetComponent<Image>()->raycastTarget = false;
+    MakePicture("stripes", mask->transform(), sprites::kGaugeStripes, {0, 0.5f}, {300, 0}, {600, 50});
     game.rpmStripes = gauge;
 }
 
