@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Assets/Scripts/SaveData.h"
 #include "app/CommandLine.h"
 #include "app/GameDriver.h"
 #include "app/HeadlessScript.h"
@@ -66,10 +67,13 @@ int RunHeadless(const CommandLine& cl) {
 // Prints the record a save file holds; a file that is not one gets the reader's reason.
 int DumpSave(const std::string& path) {
     try {
-        const engine::SaveRecord record = engine::DeserializeSaveRecord(engine::ReadWholeFile(path));
+        const revstand::SaveData record = revstand::SaveData::ReadFile(path);
         std::fputs((SaveDocument::Build(record).Dump() + "\n").c_str(), stdout);
         return kExitOk;
     } catch (const engine::SaveFormatError& e) {
+        std::fprintf(stderr, "revstand: %s is not a save file this game can read: %s\n", path.c_str(), e.what());
+        return kExitRefused;
+    } catch (const engine::FileTooLargeError& e) {
         std::fprintf(stderr, "revstand: %s is not a save file this game can read: %s\n", path.c_str(), e.what());
         return kExitRefused;
     } catch (const engine::StorageError& e) {

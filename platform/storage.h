@@ -152,8 +152,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A regular file larger than a reader takes; what it holds is not what the reader wants.
+class FileTooLargeError : public StorageError {
+public:
+    using StorageError::StorageError;
+};
+
 bool FileExists(const std::string& path);
-std::string ReadWholeFile(const std::string& path);  // throws StorageError
+// The whole of a regular file of at most maxBytes. A folder, a pipe, a device or a socket is
+// refused at once, without waiting on it; a larger file throws FileTooLargeError; a failed open
+// or read throws StorageError. The message names the file and the reason.
+std::string ReadWholeFile(const std::string& path, std::size_t maxBytes);
 // Replaces the file so that a crash at any moment leaves the old or the new one, whole: a
 // temporary file in the same folder, flushed to disk, then renamed over the old one.
 void WriteFileSafely(const std::string& path, std::string_view bytes);  // throws StorageError

@@ -41,7 +41,7 @@ void DataManager::LoadGame() {
     }
     SaveData data;
     try {
-        data = SaveData::Deserialize(engine::ReadWholeFile(path));
+        data = SaveData::ReadFile(path);
     } catch (const std::runtime_error& e) {  // StorageError or SaveFormatError
         SetAside(path, e.what());
         dontLoad = true;

@@ -6,4 +6,6 @@ std::string SaveData::Serialize() const { return engine::SerializeSaveRecord(*th
 
 SaveData SaveData::Deserialize(std::string_view bytes) { return SaveData(engine::DeserializeSaveRecord(bytes)); }
 
+SaveData SaveData::ReadFile(const std::string& path) { return Deserialize(engine::ReadWholeFile(path, kMaxFileBytes)); }
+
 }  // namespace revstand

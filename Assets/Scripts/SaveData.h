@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,8 +18,14 @@ public:
     SaveData() = default;
     explicit SaveData(engine::SaveRecord record) : engine::SaveRecord(std::move(record)) {}
 
+    // A save is a few kilobytes; a file beyond this is not one, whatever it holds.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
+
     std::string Serialize() const;
     static SaveData Deserialize(std::string_view bytes);  // throws engine::SaveFormatError
+    // The record in a save file: throws engine::StorageError when it cannot be read,
+    // engine::FileTooLargeError or engine::SaveFormatError when it is no save.
+    static SaveData ReadFile(const std::string& path);
 };
 
 }  // namespace revstand

@@ -114,7 +114,7 @@ class AdsTest : public ::testing::Test {
         return it == counts.end() ? 0 : it->second;
     }
     float SavedMoney() const {
-        return SaveData::Deserialize(engine::ReadWholeFile(dir.File("gamesave.save"))).m;
+        return SaveData::ReadFile(dir.File("gamesave.save")).m;
     }
 
     testsupport::TempDir dir;

@@ -70,7 +70,7 @@ TEST_F(AdsTest, CodesABikeTheInterstitialAndAVideoInOneGame) {
     driver->Tap("btAdClose");
     driver->Frames(1);
 
-    const SaveData saved = SaveData::Deserialize(ReadWholeFile(dir.File("gamesave.save")));
+    const SaveData saved = SaveData::ReadFile(dir.File("gamesave.save"));
     EXPECT_EQ(saved.m, 47000 + bonus + 250);
     EXPECT_EQ(saved.curBike, 40);
     EXPECT_EQ(*saved.dicBikes->Find("bike40_unlocked"), "1");

@@ -14,7 +14,7 @@ namespace {
 // Page 2's first card carries bike 12 ($2000); the second page opens on its own for bike 12.
 constexpr int kBike12 = 9;
 
-SaveData SavedGame(const std::string& path) { return SaveData::Deserialize(ReadWholeFile(path)); }
+SaveData SavedGame(const std::string& path) { return SaveData::ReadFile(path); }
 
 TEST_F(GarageTest, BuyingWithExactlyEnoughMoneyUnlocksTheCardAndSavesAtOnce) {
     StartGarage({.bike = 12});

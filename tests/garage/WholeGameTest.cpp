@@ -42,7 +42,7 @@ TEST_F(GarageTest, FromTheTitleToTheStandAndBackTheMoneyAndTheBikeAreKept) {
     EXPECT_EQ(TextOf(Object("Canvas/txtMoney")), "$" + FloatToText(bonus));
     EXPECT_TRUE(CardOf(9).unlocked);
 
-    const SaveData saved = SaveData::Deserialize(ReadWholeFile(SavePath()));
+    const SaveData saved = SaveData::ReadFile(SavePath());
     EXPECT_EQ(saved.m, bonus);
     EXPECT_EQ(saved.curBike, 12);
     EXPECT_EQ(*saved.dicBikes->Find("bike12_unlocked"), "1");

@@ -43,7 +43,7 @@ TEST_F(GiftCodeTest, TheGiftCodeGrantsTwoThousandOnceAndIsSavedAtOnce) {
     Enter(gift);
     EXPECT_EQ(Message(), "GANHOU $2000!");
     EXPECT_EQ(DataManager::m, 4000);
-    const SaveData saved = SaveData::Deserialize(ReadWholeFile(SavePath()));
+    const SaveData saved = SaveData::ReadFile(SavePath());
     EXPECT_EQ(saved.m, 4000);
     ASSERT_TRUE(saved.listCodes);
     ASSERT_EQ(saved.listCodes->size(), 1u);
