@@ -1,11 +1,37 @@
 #include "platform/openal/OpenAlDevice.h"
 
+#include <cstdlib>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace engine::openal {
 
-std::shared_ptr<OpenAlDevice> OpenAlDevice::OpenLoopback() {
+namespace {
+
+// The game renders OpenAL's mix itself and hands it to its own output, so OpenAL needs no sound
+// server. Left to itself, its first call starts every output backend it knows (PulseAudio's
+// brings a thread, socket attempts and a folder in the player's configuration); only the null
+// backend is offered while the library sets itself up, which it does once, at the first device.
+// The environment is put back after, so that programs the game starts inherit the player's own.
+ALCdevice* OpenLoopbackWithoutOutputBackends() {
+    static constexpr const char* kDrivers = "ALSOFT_DRIVERS";
+    const char* previous = std::getenv(kDrivers);
+    const std::optional<std::string> kept = previous ? std::optional<std::string>(previous) : std::nullopt;
+    ::setenv(kDrivers, "null", 1);
     ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
+    if (kept) {
+        ::setenv(kDrivers, kept->c_str(), 1);
+    } else {
+        ::unsetenv(kDrivers);
+    }
+    return device;
+}
+
+}  // namespace
+
+std::shared_ptr<OpenAlDevice> OpenAlDevice::OpenLoopback() {
+    ALCdevice* device = OpenLoopbackWithoutOutputBackends();
     if (!device) throw std::runtime_error("OpenAL cannot open a loopback device");
     if (!alcIsRenderFormatSupportedSOFT(device, kLoopbackRate, ALC_STEREO_SOFT, ALC_FLOAT_SOFT)) {
         alcCloseDevice(device);
