@@ -12,6 +12,7 @@
 #include "platform/core/AudioMixer.h"
 #include "platform/core/SpriteLibrary.h"
 #include "platform/sdl/SdlSpriteLoader.h"
+#include "platform/storage.h"
 
 namespace revstand::app {
 
@@ -45,6 +46,58 @@ std::vector<std::string> OutsidePages(const engine::SettingsFile& values) {
         pages.push_back(settings::WithCampaignTag(*values.Find(key), tag));
     return pages;
 }
+
+// Every key of the settings file and what its value must be: the file is refused at start, naming
+// the line, when a value is not of its type, and the game never runs on a value it cannot use.
+constexpr std::string_view kFillWords[] = {"always", "never"};
+constexpr double kMaxAdSeconds = 3600;
+constexpr double kMaxSeed = 4294967295.0;
+using engine::SettingType;
+// A key of the house ads (platform/ads): each has its default, and a number starts at 0.
+constexpr engine::SettingRule AdOption(std::string_view key, SettingType type, double high) {
+    return {.key = key, .type = type, .required = false, .low = 0, .high = high};
+}
+constexpr engine::SettingRule kSettingRules[] = {
+    {.key = settings::kBannerId, .type = SettingType::Identifier},
+    {.key = settings::kInterstitialId, .type = SettingType::Identifier},
+    {.key = settings::kRewardedId, .type = SettingType::Identifier},
+    {.key = "ads.fill", .type = SettingType::Number, .required = false, .high = 1, .words = kFillWords},
+    AdOption("ads.fillSeed", SettingType::WholeNumber, kMaxSeed),
+    AdOption("ads.loadDelay", SettingType::Seconds, kMaxAdSeconds),
+    AdOption("ads.rewardedSeconds", SettingType::Seconds, kMaxAdSeconds),
+    AdOption("ads.interstitialSeconds", SettingType::Seconds, kMaxAdSeconds),
+    {.key = settings::kPrivacyPolicy, .type = SettingType::WebAddress},
+    {.key = settings::kYoutube, .type = SettingType::WebAddress},
+    {.key = settings::kGooglePlay, .type = SettingType::WebAddress},
+    {.key = settings::kInstagram, .type = SettingType::WebAddress},
+    {.key = settings::kFacebookEn, .type = SettingType::WebAddress},
+    {.key = settings::kFacebookPt, .type = SettingType::WebAddress},
+    {.key = settings::kWebsiteEn, .type = SettingType::WebAddress},
+    {.key = settings::kWebsitePt, .type = SettingType::WebAddress},
+    // Carried as it stands in the websites' addresses.
+    {.key = settings::kCampaignTag, .type = SettingType::AddressWord},
+    {.key = settings::kWebsiteHostEn, .type = SettingType::HostName},
+    {.key = settings::kWebsiteHostPt, .type = SettingType::HostName},
+    // Typed by the player into the code popup.
+    {.key = settings::kCodeDebug, .type = SettingType::Text},
+    {.key = settings::kCode50k, .type = SettingType::Text},
+    {.key = settings::kCodeGift, .type = SettingType::Text},
+    {.key = settings::kSaveCheckKey, .type = SettingType::Text},
+};
+
+// The settings file is about two kilobytes; one many times that size is not ours.
+constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
+
+// A folder, a pipe, a device or a huge file is refused at once, unread, as a settings error.
+engine::SettingsFile ReadSettings(const std::string& path) {
+    std::string text;
+    try {
+        text = engine::ReadWholeFile(path, kMaxSettingsBytes);
+    } catch (const engine::StorageError& e) {
+        throw engine::SettingsError(e.what());
+    }
+    return engine::SettingsFile::Parse(text, path, kSettingRules);
+}
 }  // namespace
 
 std::unique_ptr<engine::Engine> StartEngine(const DriverOptions& options, bool headless) {
@@ -56,7 +109,7 @@ std::unique_ptr<engine::Engine> StartEngine(const DriverOptions& options, bool h
     e.seed = options.seed;
     e.dataDir = options.dataDir;
     e.version = kVersion;
-    e.settings = engine::SettingsFile::Load(settingsPath, settings::Required());
+    e.settings = ReadSettings(settingsPath);
     e.screenWidth = options.screenWidth;
     e.screenHeight = options.screenHeight;
     e.headless = headless;

@@ -1,7 +1,7 @@
-// The settings the game reads, by key. The settings file must hold every one of them.
+// The settings the game reads, by key. What each must hold is checked when the file is read
+// (app/GameBoot.cpp): the game never sees a missing or ill-typed one.
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,13 +30,5 @@ inline constexpr std::string_view kCodeDebug = "codes.debug";
 inline constexpr std::string_view kCode50k = "codes.money50k";
 inline constexpr std::string_view kCodeGift = "codes.gift";
 inline constexpr std::string_view kSaveCheckKey = "save.checkKey";
-
-inline constexpr std::string_view kRequired[] = {
-    kBannerId,   kInterstitialId, kRewardedId, kPrivacyPolicy, kYoutube,        kGooglePlay,
-    kInstagram,  kFacebookEn,     kFacebookPt, kWebsiteEn,     kWebsitePt,      kCampaignTag,
-    kWebsiteHostEn, kWebsiteHostPt, kCodeDebug, kCode50k,      kCodeGift,      kSaveCheckKey,
-};
-
-inline std::span<const std::string_view> Required() { return kRequired; }
 
 }  // namespace revstand::settings

@@ -1,11 +1,18 @@
 #include "platform/core/SettingsFile.h"
 
-#include <fstream>
-#include <sstream>
+#include <charconv>
+#include <cstdint>
+#include <optional>
 
 namespace engine {
 
 namespace {
+
+// The longest address a setting may hold; browsers take more, but no page of ours is near it.
+constexpr std::size_t kMaxAddressLength = 2048;
+constexpr std::size_t kMaxHostLength = 253;
+constexpr std::size_t kMaxLabelLength = 63;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view Trim(std::string_view s) {
     const auto first = s.find_first_not_of(" \t\r");
@@ -14,35 +21,284 @@ std::string_view Trim(std::string_view s) {
     return s.substr(first, last - first + 1);
 }
 
+// ASCII by hand: the C library's character classes follow the locale.
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsHexDigit(char c) {
+    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+bool IsUnreserved(char c) {
+    return IsDigit(c) || IsLetter(c) || c == '-' || c == '.' || c == '_' || c == '~';
+}
+bool IsAddressCharacter(char c) {
+    return IsUnreserved(c) || std::string_view(":/?#[]@!$&'()*+,;=%").find(c) != std::string_view::npos;
+}
+
 bool IsKeyName(std::string_view s) {
     if (s.empty()) return false;
     for (char c : s) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                        c == '-';
-        if (!ok) return false;
+        if (!IsLetter(c) && !IsDigit(c) && c != '_' && c != '-') return false;
     }
     return true;
+}
+
+// Well-formed UTF-8 (no overlong forms, surrogates or code points past U+10FFFF) with no control
+// characters: what a player can type and a text widget can show.
+bool IsText(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto lead = static_cast<unsigned char>(s[i]);
+        if (lead < 0x80) {
+            if (lead < 0x20 || lead == 0x7F) return false;
+            ++i;
+            continue;
+        }
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+        if (length == 0 || lead > 0xF4 || i + length > s.size()) return false;
+        std::uint32_t point = lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(s[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            point = (point << 6) | (next & 0x3F);
+        }
+        constexpr std::uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (point < kSmallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
+            return false;
+        if (point < 0xA0) return false;  // the C1 control characters
+        i += length;
+    }
+    return true;
+}
+
+bool IsIdentifier(std::string_view s) {
+    for (char c : s) {
+        if (c <= ' ' || c >= 0x7F) return false;
+    }
+    return true;
+}
+
+bool IsAddressWord(std::string_view s) {
+    for (char c : s) {
+        if (!IsUnreserved(c)) return false;
+    }
+    return true;
+}
+
+bool IsHostName(std::string_view host) {
+    if (host.empty() || host.size() > kMaxHostLength) return false;
+    while (true) {
+        const std::string_view label = host.substr(0, host.find('.'));
+        if (label.empty() || label.size() > kMaxLabelLength || label.front() == '-' || label.back() == '-')
+            return false;
+        for (char c : label) {
+            if (!IsLetter(c) && !IsDigit(c) && c != '-') return false;
+        }
+        if (label.size() == host.size()) return true;
+        host.remove_prefix(label.size() + 1);
+    }
+}
+
+bool IsPort(std::string_view s) {
+    unsigned port = 0;
+    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), port);
+    return !s.empty() && IsDigit(s.front()) && error == std::errc() && end == s.data() + s.size() &&
+           port >= 1 && port <= 65535;
+}
+
+// Why the text is not a web address a browser may be handed, or nothing when it is one: http or
+// https, a host name with an optional port (no user name, which could dress one host as another),
+// then only address characters, every % followed by two hex digits. Empty: nothing more to say.
+std::optional<std::string_view> WebAddressFault(std::string_view address) {
+    std::string_view rest;
+    if (address.starts_with("https://"))
+        rest = address.substr(8);
+    else if (address.starts_with("http://"))
+        rest = address.substr(7);
+    else
+        return "";
+    if (address.size() > kMaxAddressLength) return "longer than an address may be";
+    const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    if (authority.empty()) return "no host";
+    if (authority.find('@') != std::string_view::npos) return "a user name before the host";
+    const std::size_t colon = authority.find(':');
+    if (!IsHostName(authority.substr(0, colon))) return "the host is not a host name";
+    if (colon != std::string_view::npos && !IsPort(authority.substr(colon + 1)))
+        return "the port is not a port";
+    for (std::size_t i = 0; i < address.size(); ++i) {
+        if (!IsAddressCharacter(address[i])) return "a character that has no place in an address";
+        const bool escapes =
+            i + 2 < address.size() && IsHexDigit(address[i + 1]) && IsHexDigit(address[i + 2]);
+        if (address[i] == '%' && !escapes) return "a % that escapes nothing";
+    }
+    return std::nullopt;
+}
+
+bool IsNumberIn(std::string_view s, double low, double high) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+    // NaN and the infinities, which from_chars reads, fail the range.
+    return error == std::errc() && end == s.data() + s.size() && value >= low && value <= high;
+}
+
+bool IsWholeNumberIn(std::string_view s, double low, double high) {
+    for (char c : s) {
+        if (!IsDigit(c)) return false;
+    }
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+    return error == std::errc() && end == s.data() + s.size() && static_cast<double>(value) >= low &&
+           static_cast<double>(value) <= high;
+}
+
+bool IsOneOf(std::string_view s, std::span<const std::string_view> words) {
+    for (std::string_view word : words) {
+        if (s == word) return true;
+    }
+    return false;
+}
+
+// Why the value does not have the rule's type, or nothing when it has; empty when the type's
+// description says it all.
+std::optional<std::string_view> TypeFault(const SettingRule& rule, std::string_view value) {
+    bool fits = false;
+    switch (rule.type) {
+        case SettingType::Text:
+            fits = IsText(value);
+            break;
+        case SettingType::Identifier:
+            fits = IsIdentifier(value);
+            break;
+        case SettingType::AddressWord:
+            fits = IsAddressWord(value);
+            break;
+        case SettingType::WebAddress:
+            return WebAddressFault(value);
+        case SettingType::HostName:
+            fits = IsHostName(value);
+            break;
+        case SettingType::WholeNumber:
+            fits = IsWholeNumberIn(value, rule.low, rule.high);
+            break;
+        case SettingType::Number:
+            fits = IsOneOf(value, rule.words) || IsNumberIn(value, rule.low, rule.high);
+            break;
+        case SettingType::Seconds:
+            fits = IsNumberIn(value, rule.low, rule.high);
+            break;
+    }
+    if (fits) return std::nullopt;
+    return "";
+}
+
+std::string NumberText(double value) {
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    return error == std::errc() ? std::string(text, end) : "?";
+}
+
+std::string Range(const SettingRule& rule) {
+    return "from " + NumberText(rule.low) + " to " + NumberText(rule.high);
+}
+
+// What the rule's values look like, as a message says it.
+std::string Describe(const SettingRule& rule) {
+    switch (rule.type) {
+        case SettingType::Text:
+            return "text without control characters";
+        case SettingType::Identifier:
+            return "printable characters without spaces";
+        case SettingType::AddressWord:
+            return "a word of letters, digits, '-', '.', '_' and '~'";
+        case SettingType::WebAddress:
+            return "an http or https address with a host";
+        case SettingType::HostName:
+            return "a host name";
+        case SettingType::WholeNumber:
+            return "a whole number " + Range(rule);
+        case SettingType::Seconds:
+            return "a number of seconds " + Range(rule);
+        case SettingType::Number:
+            break;
+    }
+    std::string words;
+    for (std::string_view word : rule.words)
+        words.append(word).append(", ");
+    if (!words.empty()) words.replace(words.size() - 2, 2, " or ");
+    return words + "a number " + Range(rule);
+}
+
+// A value as a message shows it: its start, with every byte that is not printable ASCII written as
+// \xNN, so that it cannot garble a terminal.
+std::string Shown(std::string_view value) {
+    constexpr std::size_t kShown = 80;
+    std::string shown;
+    for (const char c : value.substr(0, kShown)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F && c != '\\') {
+            shown += c;
+        } else {
+            constexpr char kHex[] = "0123456789abcdef";
+            shown += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+        }
+    }
+    if (value.size() > kShown) shown += "...";
+    return shown;
+}
+
+const SettingRule* RuleFor(std::span<const SettingRule> rules, std::string_view key) {
+    for (const SettingRule& rule : rules) {
+        if (rule.key == key) return &rule;
+    }
+    return nullptr;
 }
 
 [[noreturn]] void Fail(const std::string& file, int line, const std::string& what) {
     throw SettingsError(file + ":" + std::to_string(line) + ": " + what);
 }
 
-}  // namespace
-
-SettingsFile SettingsFile::Load(const std::string& path, std::span<const std::string_view> requiredKeys) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw SettingsError(path + ": cannot open the settings file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path, requiredKeys);
+void CheckValue(const std::string& file, int line, const std::string& key, std::string_view value,
+                std::span<const SettingRule> rules) {
+    const SettingRule* rule = RuleFor(rules, key);
+    if (!rules.empty() && !rule) Fail(file, line, "'" + key + "' is not a setting of this program");
+    if (value.empty())
+        Fail(file, line, key + " has no value" + (rule ? "; it must be " + Describe(*rule) : ""));
+    if (!rule) return;
+    if (const auto fault = TypeFault(*rule, value)) {
+        Fail(file, line,
+             key + " must be " + Describe(*rule) + ", not '" + Shown(value) + "'" +
+                 (fault->empty() ? "" : " (" + std::string(*fault) + ")"));
+    }
 }
 
+// A missing key has no line to name: the message names the file and the keys.
+void CheckRequired(const SettingsFile& settings, const std::string& file,
+                   std::span<const SettingRule> rules) {
+    std::string first;
+    int missing = 0;
+    for (const SettingRule& rule : rules) {
+        if (!rule.required || settings.Find(rule.key)) continue;
+        if (missing++ == 0) first = rule.key;
+    }
+    if (missing == 0) return;
+    std::string what = file + ": ";
+    if (settings.values().empty()) what += "the file holds no settings: ";
+    what += "the setting '" + first + "' is missing";
+    if (missing > 1) what += " (and " + std::to_string(missing - 1) + " more)";
+    throw SettingsError(what);
+}
+
+}  // namespace
+
 SettingsFile SettingsFile::Parse(std::string_view text, const std::string& fileName,
-                                 std::span<const std::string_view> requiredKeys) {
+                                 std::span<const SettingRule> rules) {
     SettingsFile settings;
     std::string section;
     int lineNumber = 0;
+    // Some editors begin a UTF-8 file with a byte order mark.
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     while (!text.empty()) {
         const auto end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -60,16 +316,16 @@ SettingsFile SettingsFile::Parse(std::string_view text, const std::string& fileN
         const auto eq = line.find('=');
         if (eq == std::string_view::npos) Fail(fileName, lineNumber, "expected 'key = value'");
         const std::string_view name = Trim(line.substr(0, eq));
-        if (!IsKeyName(name)) Fail(fileName, lineNumber, "'" + std::string(name) + "' is not a valid key");
-        if (section.empty()) Fail(fileName, lineNumber, "key '" + std::string(name) + "' comes before any [section]");
+        if (!IsKeyName(name)) Fail(fileName, lineNumber, "'" + Shown(name) + "' is not a valid key");
+        if (section.empty())
+            Fail(fileName, lineNumber, "key '" + std::string(name) + "' comes before any [section]");
         std::string key = section + "." + std::string(name);
         if (settings.values_.count(key)) Fail(fileName, lineNumber, "'" + key + "' is set twice");
-        settings.values_[std::move(key)] = std::string(Trim(line.substr(eq + 1)));
+        const std::string_view value = Trim(line.substr(eq + 1));
+        CheckValue(fileName, lineNumber, key, value, rules);
+        settings.values_[std::move(key)] = std::string(value);
     }
-    for (std::string_view required : requiredKeys) {
-        if (!settings.Find(required))
-            Fail(fileName, lineNumber, "the setting '" + std::string(required) + "' is missing");
-    }
+    CheckRequired(settings, fileName, rules);
     return settings;
 }
 

@@ -206,8 +206,8 @@ TEST(NoOutputDevice, TheGameRunsSilentOnTheLoopbackDeviceAndSaysSoOnce) {
     const std::string key = WriteClip(dir.path(), "idle", kRate, Sine(0.5f, 100));
     EngineOptions options;
     options.echoLog = false;
-    options.settings = SettingsFile::Load(std::string(REVSTAND_ASSET_DIR) + "/settings.ini",
-                                          revstand::settings::Required());
+    const std::string settingsPath = std::string(REVSTAND_ASSET_DIR) + "/settings.ini";
+    options.settings = SettingsFile::Parse(testsupport::ReadFile(settingsPath), settingsPath, {});
     Engine engine(std::move(options));
     // A device name that no machine has fails at once, as the default does without a sound card.
     auto audio = revstand::app::GameAudio::ForWindow(engine, dir.path().string(), "no such output device");

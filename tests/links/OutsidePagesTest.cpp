@@ -75,15 +75,21 @@ TEST_F(OutsidePagesTest, TextFromAnywhereButTheLinkSettingsIsRefused) {
     EXPECT_TRUE(LogHas("error: refused to open"));
 }
 
-TEST_F(OutsidePagesTest, AnAddressInTheSettingsThatIsNoWebPageIsNeverOpened) {
+// An odd address never gets as far as a button: the game refuses to start on it, naming the key.
+TEST_F(OutsidePagesTest, AnAddressInTheSettingsThatIsNoWebPageStopsTheStart) {
     const std::string policyLine = "privacyPolicy = https://brivanta.example/policy";
     for (const std::string value : {"javascript:alert(document.cookie)", "file:///etc/passwd",
                                      "https://brivanta.example/policy --new-window", "--version"}) {
         SCOPED_TRACE(value);
-        StartTitle(SettingsWith(policyLine, "privacyPolicy = " + value));
-        driver->Tap("btPolicy");
-        EXPECT_TRUE(Opened().empty());
-        EXPECT_TRUE(LogHas("error: refused to open \"" + value + "\""));
+        const std::string settingsPath = SettingsWith(policyLine, "privacyPolicy = " + value);
+        try {
+            StartTitle(settingsPath);
+            ADD_FAILURE() << "the game started";
+        } catch (const engine::SettingsError& e) {
+            EXPECT_NE(std::string(e.what()).find("links.privacyPolicy must be an http or https address"),
+                      std::string::npos)
+                << e.what();
+        }
         driver.reset();
         ResetRun();
     }
