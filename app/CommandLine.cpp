@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
+
+#include "Assets/Scenes/GameScenes.h"
 
 namespace revstand::app {
 
@@ -22,6 +25,15 @@ std::pair<int, int> ParseWindow(const std::string& text) {
     const int h = ParseNumber<int>("--window", text.substr(x + 1));
     if (w < 64 || h < 64 || w > 8192 || h > 8192) throw UsageError("--window: " + text + " is out of range");
     return {w, h};
+}
+
+// A scene the game has, or a UsageError that names the ones it has.
+const std::string& CheckScene(const std::string& name) {
+    const std::vector<std::string> known = SceneNames();
+    if (std::find(known.begin(), known.end(), name) != known.end()) return name;
+    std::string list;
+    for (const std::string& scene : known) list += (list.empty() ? "" : ", ") + scene;
+    throw UsageError("--scene: there is no scene named '" + name + "' (the scenes are " + list + ")");
 }
 
 }  // namespace
@@ -51,15 +63,22 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (i + 1 >= args.size()) throw UsageError(a + " needs a value");
             return args[++i];
         };
+        // An empty name would fall back to the default, which for --data-dir is the player's own
+        // folder: a script meant for a scratch folder would play on the real save.
+        const auto name = [&]() -> const std::string& {
+            const std::string& text = value();
+            if (text.empty()) throw UsageError(a + " needs a name, and got an empty one");
+            return text;
+        };
         if (a == "--headless") cl.headless = true;
         else if (a == "--help" || a == "-h") cl.help = true;
         else if (a == "--version") cl.version = true;
         else if (a == "--quiet") cl.quiet = true;
-        else if (a == "--scene") cl.scene = value();
-        else if (a == "--data-dir") cl.dataDir = value();
-        else if (a == "--settings") cl.settings = value();
-        else if (a == "--script") cl.script = value();
-        else if (a == "--dump-save") cl.dumpSave = value();
+        else if (a == "--scene") cl.scene = CheckScene(name());
+        else if (a == "--data-dir") cl.dataDir = name();
+        else if (a == "--settings") cl.settings = name();
+        else if (a == "--script") cl.script = name();
+        else if (a == "--dump-save") cl.dumpSave = name();
         else if (a == "--seed") cl.seed = ParseNumber<std::uint64_t>(a, value());
         else if (a == "--window") cl.window = ParseWindow(value());
         else if (a == "--step") {

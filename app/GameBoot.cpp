@@ -1,6 +1,6 @@
 #include "app/GameBoot.h"
 
-#include <filesystem>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -100,6 +100,19 @@ engine::SettingsFile ReadSettings(const std::string& path) {
 }
 }  // namespace
 
+std::shared_ptr<engine::posix::DataFolderLock> LockDataFolder(const std::string& dataDir) {
+    if (dataDir.empty()) return nullptr;  // a driver made without a folder saves nowhere
+    try {
+        return engine::posix::DataFolderLock::Acquire(dataDir);
+    } catch (const engine::posix::FolderInUseError&) {
+        throw;
+    } catch (const engine::StorageError& e) {
+        // The game still plays; its saves fail, and it says so on the screen as each one does.
+        std::fprintf(stderr, "revstand: %s\n", e.what());
+        return nullptr;
+    }
+}
+
 std::unique_ptr<engine::Engine> StartEngine(const DriverOptions& options, bool headless) {
     const std::string settingsPath =
         options.settingsPath.empty() ? options.assetDir + "/settings.ini" : options.settingsPath;
@@ -116,10 +129,6 @@ std::unique_ptr<engine::Engine> StartEngine(const DriverOptions& options, bool h
     e.echoLog = options.echoLog;
     auto engine = std::make_unique<engine::Engine>(std::move(e));
     engine->AllowUrls(OutsidePages(engine->options().settings));
-    // A folder named on the command line may not exist yet; the player's own folder always does.
-    std::error_code folderError;
-    if (!options.dataDir.empty() && !std::filesystem::create_directories(options.dataDir, folderError) && folderError)
-        engine->log().Write("cannot make the data folder " + options.dataDir + ": " + folderError.message(), true);
 
     InstallAdNetwork(*engine);
     engine::SpriteLibrary::SetLoader(std::make_unique<engine::sdl::SdlSpriteLoader>(options.assetDir));

@@ -2,11 +2,18 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "app/GameDriver.h"
 #include "platform/core/Engine.h"
+#include "platform/posix/DataFolderLock.h"
 
 namespace revstand::app {
+
+// The data folder's lock, made with the folder when it is missing, for as long as the game runs.
+// Throws engine::posix::FolderInUseError when another game holds it; a folder that cannot be made
+// or locked is told on standard error and gives none.
+std::shared_ptr<engine::posix::DataFolderLock> LockDataFolder(const std::string& dataDir);
 
 // An engine with the settings read, the pictures found in the asset folder and every scene
 // registered, booted into the chosen scene (built by its first frame). A step of 0 leaves the

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <sstream>
 #include <stdexcept>
 
+#include "Assets/Scenes/GameScenes.h"
 #include "app/GameBoot.h"
 #include "app/StateDocument.h"
 #include "platform/core/DrawList.h"
@@ -14,7 +17,8 @@
 
 namespace revstand::app {
 
-GameDriver::GameDriver(DriverOptions options) : options_(std::move(options)) {
+GameDriver::GameDriver(DriverOptions options)
+    : options_(std::move(options)), folderLock_(LockDataFolder(options_.dataDir)) {
     engine_ = StartEngine(options_, true);
     audio_ = GameAudio::ForHeadless(*engine_, options_.assetDir, options_.step);
     engine_->stages().routePointerEvents = [this] { pointer_.Route(); };
@@ -23,6 +27,7 @@ GameDriver::GameDriver(DriverOptions options) : options_(std::move(options)) {
 }
 
 GameDriver::~GameDriver() {
+    CloseGame();
     // The scene's sources go while their mixer is still there to fade them.
     engine_.reset();
 }
@@ -36,10 +41,24 @@ void GameDriver::Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();
 }
 
-void GameDriver::Wait(double seconds) {
+int GameDriver::FramesFor(double seconds, double step) {
+    const auto describe = [&](const std::string& what) {
+        std::ostringstream text;
+        text << seconds << " s at " << step << " s a frame " << what;
+        return text.str();
+    };
+    if (!(seconds >= 0 && step > 0) || !std::isfinite(seconds) || !std::isfinite(step))
+        throw std::invalid_argument(describe("is not a length of game time"));
     // A hair of tolerance, so that 0.2 s is 12 frames and not 13 (0.2 / (1/60) = 12.000000000000002).
-    Frames(static_cast<int>(std::ceil(seconds / options_.step - 1e-6)));
+    const double frames = std::ceil(seconds / step - 1e-6);
+    // Checked as a double: converting one that an int cannot hold is undefined, and ran no frames.
+    constexpr int kMostFrames = std::numeric_limits<int>::max();
+    if (!(frames <= kMostFrames))
+        throw std::out_of_range(describe("is more than " + std::to_string(kMostFrames) + " frames"));
+    return std::max(0, static_cast<int>(frames));
 }
+
+void GameDriver::Wait(double seconds) { Frames(FramesFor(seconds, options_.step)); }
 
 void GameDriver::KeyDown(engine::Key key) { engine_->input().QueueKey(key, true); }
 
@@ -93,11 +112,11 @@ void GameDriver::Exit(const std::string& name) {
 void GameDriver::Drag(engine::Vec2 from, engine::Vec2 to, double seconds) {
     const engine::Vec2 start = FromPicture(from);
     const engine::Vec2 end = FromPicture(to);
+    const int steps = std::max(1, FramesFor(seconds, options_.step));  // before the finger goes down
     pointer_.QueueDown(start);
     Frame();
-    const int steps = std::max(1, static_cast<int>(std::ceil(seconds / options_.step - 1e-6)));
-    for (int i = 1; i <= steps; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(steps);
+    for (int i = 0; i < steps; ++i) {
+        const float t = static_cast<float>(i + 1) / static_cast<float>(steps);
         pointer_.QueueMove(start + (end - start) * t);
         Frame();
     }

@@ -13,6 +13,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Json.h"
 #include "platform/core/PointerRouter.h"
+#include "platform/posix/DataFolderLock.h"
 
 namespace engine::sdl {
 class OffscreenFrame;
@@ -47,6 +48,10 @@ public:
     void Frames(int count);
     // Steps as many frames as `seconds` of game time take (0.2 s at 1/60 s: 12 frames).
     void Wait(double seconds);
+    // The frames that `seconds` of game time take at `step` seconds a frame, for Wait and Drag.
+    // Throws std::invalid_argument for a negative or infinite time or one that is not a number,
+    // std::out_of_range for more frames than an int holds.
+    static int FramesFor(double seconds, double step);
     // Key events take effect in the next frame, as a real key press would.
     void KeyDown(engine::Key key);
     void KeyUp(engine::Key key);
@@ -84,6 +89,7 @@ private:
     engine::Vec2 FromPicture(engine::Vec2 point) const;  // top-left origin to the engine's bottom-left
 
     DriverOptions options_;
+    std::shared_ptr<engine::posix::DataFolderLock> folderLock_;  // outlives the engine and its last save
     std::unique_ptr<engine::Engine> engine_;
     engine::PointerRouter pointer_;
     std::unique_ptr<engine::sdl::OffscreenFrame> picture_;

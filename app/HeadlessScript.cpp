@@ -3,7 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
+
+#include "platform/storage.h"
 
 namespace revstand::app {
 
@@ -18,7 +21,7 @@ std::string Trim(const std::string& s) {
 double Seconds(const std::string& text) {
     double value = -1;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size() || !(value >= 0))
+    if (ec != std::errc{} || end != text.data() + text.size() || !(value >= 0) || !std::isfinite(value))
         throw std::invalid_argument("'" + text + "' is not a number of seconds");
     return value;
 }
@@ -26,6 +29,9 @@ double Seconds(const std::string& text) {
 int Count(const std::string& text) {
     int value = -1;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec == std::errc::result_out_of_range && end == text.data() + text.size() && text[0] != '-')
+        throw std::invalid_argument("'" + text + "' is more than " +
+                                    std::to_string(std::numeric_limits<int>::max()) + " frames");
     if (ec != std::errc{} || end != text.data() + text.size() || value < 0)
         throw std::invalid_argument("'" + text + "' is not a frame count");
     return value;
@@ -132,11 +138,14 @@ const std::map<std::string, HeadlessScript::Verb, std::less<>>& HeadlessScript::
 }
 
 HeadlessScript HeadlessScript::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ScriptError(path + ": cannot open the script");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path);
+    std::string text;
+    try {
+        text = engine::ReadWholeFile(path, kMaxFileBytes);
+    } catch (const engine::StorageError& e) {
+        // The reader's message names the file and why: a folder, a pipe, a device, too large.
+        throw ScriptError(std::string("cannot read the script: ") + e.what());
+    }
+    return Parse(text, path);
 }
 
 HeadlessScript HeadlessScript::Parse(const std::string& text, const std::string& fileName) {

@@ -7,6 +7,7 @@
 // NAME is an object's name or a path of names ("popup/btClose"): the first active match.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -30,7 +31,11 @@ public:
         std::vector<std::string> args;
     };
 
-    // Reads and checks the whole script before anything runs. Throws ScriptError.
+    // A script is a page of commands; a larger file is not one.
+    static constexpr std::size_t kMaxFileBytes = 1 << 20;
+
+    // Reads and checks the whole script before anything runs. Throws ScriptError, also for a
+    // file that is not a regular one or is larger than kMaxFileBytes.
     static HeadlessScript Load(const std::string& path);
     static HeadlessScript Parse(const std::string& text, const std::string& fileName);
 

@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <thread>
 
+#include "Assets/Scenes/GameScenes.h"
 #include "Assets/Scenes/SpriteKeys.h"
 #include "app/GameBoot.h"
 #include "platform/core/DrawList.h"
@@ -25,7 +28,11 @@ double Now() {
 // screen and closes after N frames, so that a benchmark can time the start and the frame rate.
 int FramesBeforeExit() {
     const char* text = std::getenv("REVSTAND_EXIT_AFTER_FRAMES");
-    return text ? std::atoi(text) : 0;
+    if (!text) return 0;
+    const std::string_view digits(text);
+    int frames = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), frames);
+    return error == std::errc() && end == digits.data() + digits.size() ? frames : 0;
 }
 
 DriverOptions SizedToWindow(DriverOptions options, const engine::sdl::GameWindow& window) {
@@ -37,7 +44,8 @@ DriverOptions SizedToWindow(DriverOptions options, const engine::sdl::GameWindow
 }  // namespace
 
 WindowedGame::WindowedGame(DriverOptions options)
-    : window_(options.screenWidth, options.screenHeight, "Rev Stand"),
+    : folderLock_(LockDataFolder(options.dataDir)),
+      window_(options.screenWidth, options.screenHeight, "Rev Stand"),
       engine_(StartEngine(SizedToWindow(options, window_), false)) {
     // The window shows the loading picture at once, while the sound device opens and the first
     // scene is built and started; the engine draws no frame of it before that.
@@ -52,6 +60,7 @@ WindowedGame::WindowedGame(DriverOptions options)
 }
 
 WindowedGame::~WindowedGame() {
+    CloseGame();
     // The scene's sources go while their mixer is still there to fade them.
     engine_.reset();
 }

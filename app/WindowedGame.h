@@ -7,6 +7,7 @@
 #include "app/GameDriver.h"
 #include "platform/core/Engine.h"
 #include "platform/core/PointerRouter.h"
+#include "platform/posix/DataFolderLock.h"
 #include "platform/sdl/GameWindow.h"
 
 namespace revstand::app {
@@ -24,6 +25,8 @@ private:
     // Sleeps until the next frame is due; gives its deadline.
     double WaitForFrameEnd(double previousDeadline) const;
 
+    // Taken before the window opens, so that a second game on the folder is refused at once.
+    std::shared_ptr<engine::posix::DataFolderLock> folderLock_;
     engine::sdl::GameWindow window_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<GameAudio> audio_;

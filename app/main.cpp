@@ -117,6 +117,12 @@ int main(int argc, char** argv) {
     } catch (const ScriptError& e) {
         std::fprintf(stderr, "revstand: %s\n", e.what());
         return kExitUsage;
+    } catch (const engine::posix::FolderInUseError& e) {
+        std::fprintf(stderr,
+                     "revstand: cannot start: %s.\n"
+                     "Close the other game first, or give this one another data folder with --data-dir.\n",
+                     e.what());
+        return kExitFailure;
     } catch (const engine::SettingsError& e) {
         std::fprintf(stderr, "revstand: the settings cannot be used: %s\n", e.what());
         return kExitFailure;

@@ -6,6 +6,7 @@
 #include "Assets/Scenes/SpriteKeys.h"
 #include "Assets/Scripts/AudioManager.h"
 #include "Assets/Scripts/LoadingManager.h"
+#include "Assets/Scripts/SaveNotice.h"
 #include "Assets/Scripts/Translate.h"
 #include "Assets/Scripts/TxtAnimate.h"
 #include "platform/audio.h"
@@ -103,6 +104,7 @@ void AddSharedManagers() {
     CreateObject("LoadingManager")->AddComponent<LoadingManager>()->loadingScreen = LoadTemplate("loadingScreen");
     AddEffectPlayer();
     AddPopupManager();
+    CreateObject("SaveNotice")->AddComponent<SaveNotice>()->noticeTemplate = LoadTemplate("saveNotice");
 }
 
 namespace {
@@ -136,9 +138,26 @@ void BuildFloatingText(GameObject& root) {
     root.AddComponent<TxtAnimate>();
 }
 
+// A strip across the top of the screen with the reason; tapping it closes it.
+void BuildSaveNotice(GameObject& root) {
+    constexpr Vec2 kSize{680, 150};
+    auto* rect = root.AddComponent<RectTransform>();
+    rect->anchorMin = rect->anchorMax = anchor::kTop;
+    rect->sizeDelta = kSize;
+    rect->SetAnchoredPosition({0, -250});
+    root.AddComponent<Image>()->color = {palette::kPanel.r, palette::kPanel.g, palette::kPanel.b, 0.96f};
+    root.AddComponent<Button>();
+    auto* stripe = MakeWidget("stripe", root.transform(), {0, 0.5f}, {6, 0}, {12, kSize.y})->AddComponent<Image>();
+    stripe->color = palette::kAccent;
+    stripe->raycastTarget = false;
+    MakeText("txtSaveNotice", root.transform(), anchor::kCentre, {8, 0}, {kSize.x - 64, kSize.y - 24},
+                          26, false, palette::kText, TextAnchor::MiddleLeft);
+}
+
 }  // namespace
 
 void RegisterSharedTemplates() {
+    RegisterTemplate("saveNotice", BuildSaveNotice);
     RegisterTemplate("loadingScreen", BuildLoadingScreen);
     RegisterTemplate("txtDebug", BuildDebugLine);
     RegisterTemplate("txtFps", BuildDebugLine);

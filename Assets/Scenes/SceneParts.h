@@ -46,7 +46,7 @@ engine::Text* MakeText(const char* name, engine::Transform& parent, engine::Vec2
 // its edges run on into the bands beside the canvas.
 engine::GameObject* MakeBackdrop(engine::Transform& canvas, const char* sprite);
 void TranslateAs(engine::Text& text, const char* key);
-// The loading manager, the effect player and the popup manager.
+// The loading manager, the effect player, the popup manager and the save notice.
 void AddSharedManagers();
 
 // Registers the templates every scene may use: loading overlay, debug lines, floating text.

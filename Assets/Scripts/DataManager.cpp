@@ -42,11 +42,14 @@ void DataManager::LoadGame() {
     SaveData data;
     try {
         data = SaveData::ReadFile(path);
-    } catch (const std::runtime_error& e) {  // StorageError or SaveFormatError
+    } catch (const engine::SaveFormatError& e) {
         SetAside(path, e.what());
-        dontLoad = true;
-        return;
+    } catch (const engine::FileTooLargeError& e) {
+        SetAside(path, e.what());  // far larger than any save: whatever it holds, not progress
+    } catch (const engine::StorageError& e) {
+        KeepUnreadable(e.what());  // unread, so nothing is known of it: it may be a good save
     }
+    if (dontLoad) return;
     ApplySaveData(std::move(data));
     gameLoaded = true;
     engine::Log("Game Loaded.");
@@ -57,20 +60,37 @@ void DataManager::SaveGame(bool saveReward) {
     if (!saveReward) UpdateStats();
     if (!MoneyIsGenuine()) wasHacked = true;
     if (wasHacked) return ShowSaveErrorPopup();
-    if (keepDamagedSave) {
-        engine::LogError("The game was not saved: the damaged save file could not be moved aside, and it is kept.");
+    if (keepSaveFile) {
+        unsavedBecause = "the save file that could not be read is kept, and this game does not save over it";
+        engine::LogError("The game was not saved: " + unsavedBecause + ".");
+        troubleToTell = SaveTrouble::Kept;
         return;
     }
+    if (!WriteSaveFile()) {
+        troubleToTell = SaveTrouble::Failed;
+        return;
+    }
+    unsavedBecause.clear();
+    engine::Log("Game Saved.");
+}
+
+// The game plays on with its state in memory when the write fails; the next save tries again.
+bool DataManager::WriteSaveFile() {
     // mCheck is in step already: every change of money seals the new value.
     const std::string bytes = BuildSaveData().Serialize();
     try {
         engine::WriteFileSafely(SavePath(), bytes);
+        return true;
     } catch (const engine::StorageError& e) {
-        // The game plays on with its state in memory; the next save tries again.
-        engine::LogError(std::string("The game could not be saved: ") + e.what());
-        return;
+        unsavedBecause = e.what();
+        engine::LogError("The game could not be saved: " + unsavedBecause);
+        return false;
     }
-    engine::Log("Game Saved.");
+}
+
+void DataManager::SayWhatIsUnsaved() {
+    if (unsavedBecause.empty()) return;
+    engine::LogError("The game closes with progress that is not saved: " + unsavedBecause + ".");
 }
 
 void DataManager::AddMoney(float amount) { ChangeMoney(m + amount); }
@@ -125,7 +145,9 @@ void DataManager::ResetState() {
     echo = false;
     gameLoaded = false;
     dontLoad = false;
-    keepDamagedSave = false;
+    keepSaveFile = false;
+    troubleToTell = SaveTrouble::None;
+    unsavedBecause.clear();
 }
 
 void DataManager::UpdateStats() { AddMoney(Game::totalBonus); }
@@ -153,18 +175,31 @@ void DataManager::ApplySaveData(SaveData data) {
 
 // A damaged save is kept for a look later, never overwritten by the new game's first save.
 void DataManager::SetAside(const std::string& path, const std::string& reason) {
+    dontLoad = true;
     try {
         const std::string aside = engine::MoveFileAside(path);
         engine::LogError("The save file cannot be read (" + reason + "); it was moved to " + aside +
                          " and a new game starts.");
+        troubleToTell = SaveTrouble::SetAside;
     } catch (const engine::StorageError& e) {
-        keepDamagedSave = true;
+        keepSaveFile = true;
         engine::LogError("The save file cannot be read (" + reason + ") nor moved aside (" + e.what() +
                          "); a new game starts, and this game will not save over the file.");
+        troubleToTell = SaveTrouble::Kept;
     }
 }
 
-// Until the popups exist the refusal is only logged; the save-error popup opens from here.
+// A file refused by the system (its permissions, a read error, a folder in its place) is left
+// where it is: once the cause is mended, the next start reads it.
+void DataManager::KeepUnreadable(const std::string& reason) {
+    dontLoad = true;
+    keepSaveFile = true;
+    engine::LogError("The save file cannot be opened (" + reason +
+                     "); it is left as it is, a new game starts, and this game will not save over it.");
+    troubleToTell = SaveTrouble::Kept;
+}
+
+// The refusal is the save-error popup's, on the screen the save was made from.
 void DataManager::ShowSaveErrorPopup() {
     engine::LogError("Save refused: the money failed the anti-tamper check.");
     if (auto* popups = engine::FindObjectOfType<PopupManager>()) popups->CreatePopupHacked();

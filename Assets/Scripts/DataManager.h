@@ -26,9 +26,21 @@ public:
     static bool echo;
     static bool gameLoaded;                   // the save file was read in this run
     static bool dontLoad;                     // no usable save file at the first attempt
-    // A damaged save that could not be moved aside: it is all that is left of the player's
-    // progress, so this run never saves over it.
-    static inline bool keepDamagedSave = false;
+    // The file at the save path could not be read, or was damaged and could not be moved aside:
+    // it may be all that is left of the player's progress, so this run never saves over it.
+    static inline bool keepSaveFile = false;
+
+    // What the player is told about the save file, on whatever screen is up.
+    enum class SaveTrouble {
+        None,
+        SetAside,  // a damaged save was moved aside; a new game started
+        Kept,      // the save file is kept as it is, and nothing is saved over it
+        Failed,    // a save did not reach the disk; the next one tries again
+    };
+    // The latest trouble, waiting for the save notice to show it; None once shown.
+    static inline SaveTrouble troubleToTell = SaveTrouble::None;
+    // Why the latest save did not go through; empty while the progress is on the disk.
+    static inline std::string unsavedBecause;
 
     // Adds the locked flag of every bike, 1 to BikesManager::allBikes, when the table is empty.
     static void SetBikes();
@@ -52,12 +64,16 @@ public:
     static std::string SavePath();
     // Every member back to its value at the start of the app.
     static void ResetState();
+    // The game is closing: says once more when its latest progress could not be saved.
+    static void SayWhatIsUnsaved();
 
 private:
     static void UpdateStats();
     static void ChangeMoney(float newValue);
     static float Seal(float money);
     static void SetAside(const std::string& path, const std::string& reason);
+    static void KeepUnreadable(const std::string& reason);
+    static bool WriteSaveFile();
     static void ShowSaveErrorPopup();
 };
 

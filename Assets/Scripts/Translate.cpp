@@ -54,6 +54,12 @@ constexpr Entry kEntries[] = {
      "Ver todos os jogos do desenvolvedor na Google Play Store."},
     {"txtInstagram", "Follow the Brivanta profile on Instagram.", "Siga o perfil Brivanta no Instagram."},
     {"txtFacebook", "Like the Dulvane fanpage on Facebook.", "Curta a página Brivanta no Facebook."},
+    {"saveFailed", "Your progress could not be saved. The game will try again at the next save.",
+     "Não foi possível salvar o seu progresso. O jogo tentará de novo no próximo salvamento."},
+    {"saveKept", "The save file could not be read. It is kept as it is, and this game will not save over it.",
+     "Não foi possível ler o arquivo salvo. Ele foi mantido como está, e este jogo não vai salvar por cima dele."},
+    {"saveSetAside", "The save file was damaged. It was set aside, and a new game begins.",
+     "O arquivo salvo estava danificado. Ele foi guardado à parte, e um novo jogo começa."},
 };
 
 std::string WebsiteText(int lang) {

@@ -21,6 +21,13 @@ public:
     // What the temporary files' names start with: the file's name, ".tmp-", then six characters
     // chosen when one is made, so that no other writer and no planted link has that name.
     static std::string TemporaryPrefix(const std::string& path) { return path + ".tmp-"; }
+    // Whether a file name in a folder is one of those temporary files.
+    static bool IsTemporaryName(std::string_view fileName) {
+        constexpr std::string_view kMark = ".tmp-";
+        constexpr std::size_t kUnique = 6;
+        return fileName.size() > kMark.size() + kUnique &&
+               fileName.substr(fileName.size() - kUnique - kMark.size(), kMark.size()) == kMark;
+    }
 };
 
 }  // namespace engine::posix

@@ -1,11 +1,25 @@
 #include <gtest/gtest.h>
 
+#include "Assets/Scenes/GameScenes.h"
 #include "app/CommandLine.h"
+#include "app/GameDriver.h"
+#include "support/TempDir.h"
 
 namespace {
 
+using revstand::SceneNames;
 using revstand::app::ParseCommandLine;
 using revstand::app::UsageError;
+
+// The message of the UsageError the arguments raise, or "" when they parse.
+std::string RefusalOf(const std::vector<std::string>& args) {
+    try {
+        ParseCommandLine(args);
+    } catch (const UsageError& e) {
+        return e.what();
+    }
+    return "";
+}
 
 TEST(CommandLine, ReadsEveryHeadlessOption) {
     const auto cl = ParseCommandLine({"--headless", "--scene", "Throttle", "--data-dir", "/tmp/d", "--seed", "7",
@@ -25,6 +39,39 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
         {"--window", "5"}, {"--window", "0x0"}, {"--script", "s.txt"},  // a script needs --headless
     };
     for (const auto& args : bad) EXPECT_THROW(ParseCommandLine(args), UsageError) << args[0];
+}
+
+TEST(CommandLine, TakesOnlyAStepAboveZeroAndAtMostOneSecond) {
+    for (const std::string step : {"0", "-0", "-0.01", "1.0000001", "2", "nan", "inf", "-inf", "1e-400", "0x1"})
+        EXPECT_NE(RefusalOf({"--headless", "--step", step}), "") << step;
+    for (const std::string step : {"1", "0.5", "1e-300"})
+        EXPECT_EQ(RefusalOf({"--headless", "--step", step}), "") << step;
+}
+
+TEST(CommandLine, RefusesAnEmptyNameWhereAFileFolderOrSceneGoes) {
+    // An empty --data-dir used to mean the player's own data folder.
+    for (const std::string option : {"--data-dir", "--settings", "--script", "--dump-save", "--scene"})
+        EXPECT_EQ(RefusalOf({"--headless", option, ""}), option + " needs a name, and got an empty one");
+}
+
+TEST(CommandLine, RefusesAnUnknownSceneNamingTheScenesThereAre) {
+    const std::string known = "(the scenes are intro, Bikes, Throttle)";
+    EXPECT_EQ(RefusalOf({"--headless", "--scene", "nosuch"}), "--scene: there is no scene named 'nosuch' " + known);
+    EXPECT_EQ(RefusalOf({"--scene", "throttle"}), "--scene: there is no scene named 'throttle' " + known);
+    for (const std::string& scene : SceneNames()) EXPECT_EQ(ParseCommandLine({"--scene", scene}).scene, scene);
+}
+
+// Each scene the command line takes is one the game starts in.
+TEST(CommandLine, EveryKnownSceneIsOneTheGameStartsIn) {
+    for (const std::string& scene : SceneNames()) {
+        testsupport::TempDir dir;
+        revstand::app::DriverOptions options;
+        options.scene = scene;
+        options.dataDir = dir.path().string();
+        options.assetDir = REVSTAND_ASSET_DIR;
+        revstand::app::GameDriver driver(options);
+        EXPECT_EQ(driver.State()["scene"].ScalarText(), scene);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // The real program, run the way a player or a tester runs it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "support/GameProcess.h"
 
@@ -49,7 +52,7 @@ TEST(HeadlessProgram, BrokenSettingsStopTheGameWithAClearMessage) {
     const Outcome out =
         RunGame(dir, "--headless --quiet --data-dir " + dir.path().string() + " --settings " + settings);
     EXPECT_EQ(out.exitCode, 1);
-    EXPECT_NE(out.errors.find("settings.ini:2: the setting 'ads.interstitialId' is missing"), std::string::npos)
+    EXPECT_NE(out.errors.find("settings.ini: the setting 'ads.interstitialId' is missing"), std::string::npos)
         << out.errors;
 }
 
@@ -57,8 +60,42 @@ TEST(HeadlessProgram, UnknownOptionsAndScenesAreRefused) {
     TempDir dir;
     EXPECT_EQ(RunGame(dir, "--bogus").exitCode, 2);
     const Outcome out = RunGame(dir, "--headless --quiet --data-dir " + dir.path().string() + " --scene Nowhere");
-    EXPECT_EQ(out.exitCode, 1);
-    EXPECT_NE(out.errors.find("no scene named 'Nowhere'"), std::string::npos) << out.errors;
+    EXPECT_EQ(out.exitCode, 2);
+    EXPECT_NE(out.errors.find("--scene: there is no scene named 'Nowhere' (the scenes are intro, Bikes, Throttle)"),
+              std::string::npos)
+        << out.errors;
+}
+
+// What a wrong command line or script line gets: status 2 and a message saying what is wrong,
+// before a frame runs on a number that means nothing or a file that is not a script.
+TEST(HeadlessProgram, NumbersNamesAndFilesItCannotUseStopItWithStatusTwo) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0600), 0);
+    const std::string data = " --data-dir " + dir.path().string();
+    const std::string oneSecond = " --script " + dir.Write("one.txt", "wait 1\n");
+    const struct {
+        std::string args;
+        std::string message;
+    } cases[] = {
+        {data + " --script " + dir.Write("inf.txt", "wait 0.1\nwait inf\n"),
+         "inf.txt:2: 'inf' is not a number of seconds"},
+        {data + " --script " + dir.Write("long.txt", "wait 1e10\n"),
+         "long.txt:1: 1e+10 s at 0.0166667 s a frame is more than 2147483647 frames"},
+        {data + " --step 1e-300" + oneSecond, "one.txt:1: 1 s at 1e-300 s a frame is more than 2147483647 frames"},
+        {" --data-dir ''" + oneSecond, "--data-dir needs a name, and got an empty one"},
+        {data + " --scene nosuch", "there is no scene named 'nosuch' (the scenes are intro, Bikes, Throttle)"},
+        // A pipe with no writer used to hang the start, and /dev/zero to fill the memory.
+        {data + " --script " + dir.File("pipe"), dir.File("pipe") + ": is a pipe, not a file"},
+        {data + " --script /dev/zero", "cannot read the script: /dev/zero: is a device, not a file"},
+    };
+    // The player's own data folder, should an empty --data-dir fall back to it.
+    const std::string home = dir.File("home");
+    for (const auto& c : cases) {
+        const Outcome out = RunGame(dir, "--headless --quiet" + c.args, "XDG_DATA_HOME=" + home + " timeout 20");
+        EXPECT_EQ(out.exitCode, 2) << c.args << "\n" << out.errors;
+        EXPECT_NE(out.errors.find(c.message), std::string::npos) << c.args << "\n" << out.errors;
+    }
+    EXPECT_FALSE(std::filesystem::exists(home));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <limits>
+
 #include "app/HeadlessScript.h"
 #include "support/TempDir.h"
 
@@ -27,16 +30,94 @@ TEST(HeadlessScript, RefusesBadLinesBeforeAnythingRunsNamingTheLine) {
     EXPECT_EQ(ErrorOf("wait 1 # half a minute less\nquit\n"), "");
 }
 
+std::string LoadErrorOf(const std::string& path) {
+    try {
+        HeadlessScript::Load(path);
+    } catch (const ScriptError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+TEST(HeadlessScript, LoadRefusesWhatIsNotAScriptFileSayingWhy) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.File("folder"));
+    // Comment lines only: read whole, it would be a script that does nothing.
+    const std::string comments(HeadlessScript::kMaxFileBytes + 1, '#');
+    const struct {
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {dir.File("folder"), "cannot read the script: " + dir.File("folder") + ": is a folder, not a file"},
+        {dir.Write("big.txt", comments),
+         "cannot read the script: " + dir.File("big.txt") + ": is too large to be read (more than 1048576 bytes)"},
+        {dir.File("none.txt"),
+         "cannot read the script: " + dir.File("none.txt") + ": cannot open: No such file or directory"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LoadErrorOf(c.path), c.message);
+    EXPECT_EQ(LoadErrorOf(dir.Write("fits.txt", comments.substr(1))), "");
+}
+
+TEST(HeadlessScript, SecondsBecomeFramesOnlyWhenAnIntHoldsThem) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const struct {
+        double seconds, step;
+        int frames;
+    } counts[] = {
+        {0.2, 1.0 / 60, 12}, {0, 1.0 / 60, 0}, {1.0 / 60, 1.0 / 60, 1}, {kMost, 1, kMost}, {1e-300, 1e-300, 1},
+    };
+    for (const auto& c : counts) EXPECT_EQ(GameDriver::FramesFor(c.seconds, c.step), c.frames) << c.seconds;
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        double seconds, step;
+    } refused[] = {{inf, 1.0 / 60}, {nan, 1.0 / 60}, {-1, 1.0 / 60}, {1, 0}, {1, nan}, {1, -1},
+                   {kMost + 1.0, 1}, {1e10, 1.0 / 60}, {1, 1e-300}};
+    for (const auto& c : refused) {
+        EXPECT_THROW(GameDriver::FramesFor(c.seconds, c.step), std::logic_error) << c.seconds << " at " << c.step;
+    }
+}
+
 class DriverTest : public ::testing::Test {
 protected:
-    GameDriver Boot() {
+    GameDriver Boot(double step = 1.0 / 60) {
         DriverOptions o;
         o.dataDir = dir.path().string();
         o.assetDir = REVSTAND_ASSET_DIR;
+        o.step = step;
         return GameDriver(o);
     }
     TempDir dir;
 };
+
+// Each used to run no frames (or one drag step) and go on: a float-to-int conversion out of range.
+TEST_F(DriverTest, TimesAndCountsBeyondAnIntOfFramesStopTheScriptAtTheirLine) {
+    const struct {
+        double step;
+        std::string line;
+        std::string message;
+    } cases[] = {
+        {1.0 / 60, "wait inf", "s.txt:2: 'inf' is not a number of seconds"},
+        {1.0 / 60, "wait 1e10", "s.txt:2: 1e+10 s at 0.0166667 s a frame is more than 2147483647 frames"},
+        {1e-300, "wait 1", "s.txt:2: 1 s at 1e-300 s a frame is more than 2147483647 frames"},
+        {1.0 / 60, "drag 0 0 100 100 1e10", "s.txt:2: 1e+10 s at 0.0166667 s a frame is more than 2147483647 frames"},
+        {1.0 / 60, "drag 0 0 100 100 nan", "s.txt:2: 'nan' is not a number of seconds"},
+        {1.0 / 60, "frames 2147483648", "s.txt:2: '2147483648' is more than 2147483647 frames"},
+        {1.0 / 60, "wait -1", "s.txt:2: '-1' is not a number of seconds"},
+    };
+    for (const auto& c : cases) {
+        GameDriver driver = Boot(c.step);
+        std::string message;
+        try {
+            HeadlessScript::Parse("frames 1\n" + c.line + "\nframes 5\n", "s.txt").Run(driver);
+        } catch (const ScriptError& e) {
+            message = e.what();
+        }
+        EXPECT_EQ(message, c.message) << c.line;
+        // The boot's frame and the first line's; nothing of the refused line or after it.
+        EXPECT_EQ(driver.State()["frame"].ScalarText(), "2") << c.line;
+    }
+}
 
 TEST_F(DriverTest, WaitStepsGameTimeAndQuitEndsTheScript) {
     GameDriver driver = Boot();

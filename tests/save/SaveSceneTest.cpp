@@ -2,8 +2,14 @@
 // back button, which banks the bonus and saves.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "Assets/Scripts/DataManager.h"
 #include "Assets/Scripts/Game.h"
+#include "Assets/Scripts/Translate.h"
 #include "app/GameDriver.h"
 #include "support/TempDir.h"
 
@@ -22,10 +28,11 @@ protected:
         DataManager::ResetState();
         Game::totalBonus = 0;
     }
-    void StartStand() {
+    void StartStand() { StartStand(dir_.path().string()); }
+    void StartStand(const std::string& dataDir) {
         revstand::app::DriverOptions o;
         o.scene = "Throttle";
-        o.dataDir = dir_.path().string();
+        o.dataDir = dataDir;
         o.assetDir = REVSTAND_ASSET_DIR;
         driver_ = std::make_unique<revstand::app::GameDriver>(o);
         driver_->Wait(0.5);
@@ -43,6 +50,13 @@ protected:
         return bonus;
     }
     bool Logged(std::string_view line) { return driver_->engine().log().Contains(line); }
+    // The text of the save notice on the screen; empty while none is up.
+    static std::string NoticeShown() {
+        const engine::GameObject* notice = engine::FindObject("Canvas/saveNotice");
+        if (!notice || !notice->activeInHierarchy()) return "";
+        return notice->transform().Find("txtSaveNotice")->gameObject().GetComponent<engine::Text>()->text;
+    }
+    static std::string NoticeText(const char* key) { return revstand::Translate::GetTranslation(key); }
 
     TempDir dir_;
     std::unique_ptr<revstand::app::GameDriver> driver_;
@@ -55,6 +69,7 @@ TEST_F(SaveScene, ADamagedSaveIsKeptAsideAndTheStandSavesANewOne) {
     EXPECT_TRUE(Logged("The save file cannot be read (at byte 1961: a string of 146 bytes runs past the end"));
     EXPECT_EQ(ReadFile(dir_.File("gamesave.save.unreadable")), damaged);
     EXPECT_EQ(DataManager::m, 2000);
+    EXPECT_EQ(NoticeShown(), NoticeText("saveSetAside"));
 
     const float bonus = RevAndLeave();
     EXPECT_TRUE(Logged("Game Saved."));
@@ -71,7 +86,8 @@ TEST_F(SaveScene, ADamagedSaveThatCannotBeMovedAsideIsNeverSavedOver) {
     EXPECT_EQ(DataManager::m, 2000) << "a new game starts";
 
     RevAndLeave();
-    EXPECT_TRUE(Logged("The game was not saved: the damaged save file could not be moved aside"));
+    EXPECT_TRUE(Logged("The game was not saved: the save file that could not be read is kept"));
+    EXPECT_EQ(NoticeShown(), NoticeText("saveKept"));
     EXPECT_FALSE(Logged("Game Saved."));
     EXPECT_EQ(ReadFile(dir_.File("gamesave.save")), damaged);
 }
@@ -90,6 +106,105 @@ TEST_F(SaveScene, MoneyEditedInTheFileIsNotSavedAgain) {
     EXPECT_TRUE(DataManager::wasHacked);
     EXPECT_NE(engine::FindObject("Canvas/popupHacked"), nullptr) << "the player is told the save failed";
     EXPECT_EQ(ReadFile(dir_.File("gamesave.save")), forged.Serialize());
+}
+
+// What the system refuses to read is not known to be damaged: it may be the player's good save
+// behind a wrong permission or a folder left in its place, so it stays exactly where it is.
+TEST_F(SaveScene, ASaveThatCannotBeReadIsLeftAsItIsToldOnScreenAndNeverSavedOver) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> plant;
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
+        // A pipe no one writes to: the start must not wait on it.
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+        {"a link to a device", [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        TempDir dir;
+        const std::string save = dir.File("gamesave.save");
+        c.plant(save);
+        const auto kind = std::filesystem::symlink_status(save).type();
+
+        StartStand(dir.path().string());
+        EXPECT_TRUE(Logged("The save file cannot be opened (" + save + ": is a "));
+        EXPECT_EQ(NoticeShown(), NoticeText("saveKept"));
+        RevAndLeave();
+        EXPECT_TRUE(Logged("The game was not saved: the save file that could not be read is kept"));
+        EXPECT_FALSE(Logged("Game Saved."));
+        EXPECT_EQ(NoticeShown(), NoticeText("saveKept")) << "said again on the garage's screen";
+        EXPECT_EQ(std::filesystem::symlink_status(save).type(), kind);
+        EXPECT_FALSE(std::filesystem::exists(save + ".unreadable"));
+        driver_.reset();
+    }
+}
+
+TEST_F(SaveScene, AFileFarTooLargeToBeASaveIsSetAsideUnreadAndTheNewGameSaves) {
+    const std::string save = dir_.Write("gamesave.save", "");
+    ASSERT_EQ(::truncate(save.c_str(), 3LL << 30), 0);  // sparse: nothing on the disk
+    StartStand();
+    EXPECT_TRUE(Logged("is too large to be read"));
+    EXPECT_EQ(NoticeShown(), NoticeText("saveSetAside"));
+    EXPECT_EQ(std::filesystem::file_size(save + ".unreadable"), 3ULL << 30);
+
+    const float bonus = RevAndLeave();
+    EXPECT_TRUE(Logged("Game Saved."));
+    EXPECT_EQ(SaveData::ReadFile(save).m, 2000 + bonus);
+    EXPECT_EQ(NoticeShown(), "");
+}
+
+// A save that does not reach the disk is told on the screen, is not the anti-tamper refusal, and
+// is tried again at the next save, which then carries everything earned since.
+TEST_F(SaveScene, AFailedSaveIsShownAndTheNextSaveAfterTheCauseIsMendedKeepsEverything) {
+    const std::string folder = dir_.Write("data", "a file where the data folder should be");
+    StartStand(folder);
+    const float bonus = RevAndLeave();
+    EXPECT_TRUE(Logged("The game could not be saved: " + folder + "/gamesave.save: cannot create the temporary file"));
+    EXPECT_EQ(NoticeShown(), NoticeText("saveFailed")) << "on the garage, the screen the failed save led to";
+    EXPECT_FALSE(DataManager::wasHacked);
+    EXPECT_EQ(engine::FindObject("Canvas/popupHacked"), nullptr);
+    driver_->Tap("saveNotice");
+    driver_->Frames(1);
+    EXPECT_EQ(NoticeShown(), "") << "a tap puts it away";
+
+    std::filesystem::remove(folder);
+    std::filesystem::create_directory(folder);
+    driver_->Tap("btBike1/btBuy");  // bike 1 costs $1000, and buying saves at once
+    driver_->Wait(0.2);
+    EXPECT_TRUE(Logged("Game Saved."));
+    EXPECT_EQ(NoticeShown(), "");
+    const SaveData saved = SaveData::ReadFile(folder + "/gamesave.save");
+    EXPECT_EQ(saved.m, 2000 + bonus - 1000);
+    EXPECT_EQ(*saved.dicBikes->Find("bike1_unlocked"), "1");
+}
+
+// A value this version does not know may be another version's: it is shown as the first bike,
+// and kept in the file as it came until the player changes it.
+TEST_F(SaveScene, UnknownValuesInASaveAreShownAsTheFirstBikeAndWrittenBackAsTheyCame) {
+    for (const std::int32_t curBike : {0, 99, -1}) {
+        SCOPED_TRACE(curBike);
+        SetUp();
+        TempDir dir;
+        SaveData stored;
+        stored.curBike = curBike;
+        stored.dicBikes = std::make_shared<engine::StringDictionary>();
+        stored.dicBikes->Set("bike1_unlocked", "2");
+        stored.dicBikes->Set("bike2_unlocked", "yes");
+        dir.Write("gamesave.save", stored.Serialize());
+
+        StartStand(dir.path().string());
+        EXPECT_TRUE(Logged("Game Loaded."));
+        EXPECT_EQ(driver_->State().Find("curBike")->ScalarText(), std::to_string(curBike));
+        RevAndLeave();
+        driver_.reset();
+        const SaveData saved = SaveData::ReadFile(dir.File("gamesave.save"));
+        EXPECT_EQ(saved.curBike, curBike);
+        EXPECT_EQ(*saved.dicBikes->Find("bike1_unlocked"), "2");
+        EXPECT_EQ(*saved.dicBikes->Find("bike2_unlocked"), "yes");
+    }
 }
 
 }  // namespace
