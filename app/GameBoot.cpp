@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Assets/Scenes/GameScenes.h"
-#include "Assets/Scenes/GameSettings.h"
+#include "Assets/Scripts/GameSettings.h"
 #include "app/Version.h"
 #include "platform/ads/HouseAdNetwork.h"
 #include "platform/core/AudioMixer.h"

@@ -1,6 +1,6 @@
 #include "Assets/Scripts/AdmobManager.h"
 
-#include "Assets/Scenes/GameSettings.h"
+#include "Assets/Scripts/GameSettings.h"
 #include "Assets/Scripts/DataManager.h"
 #include "Assets/Scripts/PopupManager.h"
 #include "Assets/Scripts/SceneControl.h"

@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "Assets/Scenes/GameSettings.h"
+#include "Assets/Scripts/GameSettings.h"
 #include "Assets/Scripts/BikesManager.h"
 #include "Assets/Scripts/Game.h"
 #include "Assets/Scripts/PopupManager.h"

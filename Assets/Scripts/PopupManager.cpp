@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "Assets/Scenes/GameSettings.h"
+#include "Assets/Scripts/GameSettings.h"
 #include "Assets/Scripts/AdmobManager.h"
 #include "Assets/Scripts/AudioManager.h"
 #include "Assets/Scripts/Bike.h"

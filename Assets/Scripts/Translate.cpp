@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Assets/Scenes/GameSettings.h"
+#include "Assets/Scripts/GameSettings.h"
 #include "Assets/Scripts/AdmobManager.h"
 #include "Assets/Scripts/Settings.h"
 #include "platform/ui.h"

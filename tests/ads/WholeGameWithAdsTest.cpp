@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "Assets/Scenes/GameSettings.h"
+#include "Assets/Scripts/GameSettings.h"
 #include "Assets/Scripts/Bike.h"
 #include "Assets/Scripts/BtBike.h"
 #include "Assets/Scripts/Game.h"

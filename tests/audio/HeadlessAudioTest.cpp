@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "Assets/Scenes/GameScenes.h"
-#include "Assets/Scenes/GameSettings.h"
+#include "Assets/Scripts/GameSettings.h"
 #include "Assets/Scripts/AudioManager.h"
 #include "TestClips.h"
 #include "app/GameAudio.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Assets/Scenes/GameSettings.h"
+#include "Assets/Scripts/GameSettings.h"
 #include "garage/GarageFixture.h"
 #include "support/GameProcess.h"
 

@@ -3,7 +3,7 @@
 // the link popups open.
 #include <algorithm>
 
-#include "Assets/Scenes/GameSettings.h"
+#include "Assets/Scripts/GameSettings.h"
 #include "Assets/Scripts/AdmobManager.h"
 #include "PopupFixture.h"
 

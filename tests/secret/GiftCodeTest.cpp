@@ -1,6 +1,6 @@
 // The garage's gift popup: its one code grants 2000 once, is saved at once where a .NET program
 // reads it, and from the next garage entry on the gift button is gone; in English it never shows.
-#include "Assets/Scenes/GameSettings.h"
+#include "Assets/Scripts/GameSettings.h"
 #include "Assets/Scripts/SaveData.h"
 #include "SecretFixture.h"
 #include "platform/storage.h"

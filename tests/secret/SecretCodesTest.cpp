@@ -3,7 +3,7 @@
 // only shows the invalid message.
 #include <filesystem>
 
-#include "Assets/Scenes/GameSettings.h"
+#include "Assets/Scripts/GameSettings.h"
 #include "SecretFixture.h"
 
 namespace secrettest {

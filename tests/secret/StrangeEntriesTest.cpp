@@ -1,7 +1,7 @@
 // Whatever reaches the code field (a huge paste, bytes that are not UTF-8, control characters)
 // is only a wrong code: nothing crashes, the money and switches stay, and the field shows what
 // fits inside its box.
-#include "Assets/Scenes/GameSettings.h"
+#include "Assets/Scripts/GameSettings.h"
 #include "SecretFixture.h"
 #include "support/Picture.h"
 
