@@ -125,7 +125,6 @@ std::unique_ptr<engine::Engine> StartEngine(const DriverOptions& options, bool h
     e.settings = ReadSettings(settingsPath);
     e.screenWidth = options.screenWidth;
     e.screenHeight = options.screenHeight;
-    e.headless = headless;
     e.echoLog = options.echoLog;
     auto engine = std::make_unique<engine::Engine>(std::move(e));
     engine->AllowUrls(OutsidePages(engine->options().settings));

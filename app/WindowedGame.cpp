@@ -1,7 +1,5 @@
 #include "app/WindowedGame.h"
 
-#include <SDL.h>
-
 #include <charconv>
 #include <chrono>
 #include <cstdio>

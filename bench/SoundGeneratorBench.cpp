@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "BikeSound.h"
+#include "BikeClips.h"
 #include "bench/BenchFolder.h"
 #include "EngineTable.h"
 #include "SoundGenerator.h"
@@ -24,7 +24,7 @@ BENCHMARK(BM_GenerateAllSounds)->Arg(1)->Arg(2)->Unit(benchmark::kSecond)->UseRe
 void BM_RenderOneBike(benchmark::State& state) {
     const auto& engine = enginesynth::EngineOfBike(static_cast<int>(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(enginesynth::RenderBikeSound(engine));
+        benchmark::DoNotOptimize(enginesynth::RenderBikeClips(engine));
 }
 BENCHMARK(BM_RenderOneBike)->Arg(1)->Arg(22)->Arg(31)->Unit(benchmark::kMillisecond);
 

@@ -45,7 +45,7 @@ struct AdSize {
 
 enum class AdPosition { Bottom, Top };
 
-// A request with no options; kept as a type so that options can come later.
+// A request carries no options; it is made the SDK's way, `AdRequest::Builder().Build()`.
 struct AdRequest {
     class Builder {
       public:

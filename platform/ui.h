@@ -179,8 +179,6 @@ public:
     ButtonEvent(const ButtonEvent&) {}
     ButtonEvent& operator=(const ButtonEvent&) { return *this; }
     void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
-    void RemoveAllListeners() { listeners_.clear(); }
-    std::size_t listenerCount() const { return listeners_.size(); }
     void Invoke() const;
 
 private:

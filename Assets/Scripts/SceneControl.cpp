@@ -154,10 +154,6 @@ void SceneControl::FinishThrottle() {
 }
 
 void SceneControl::GoToScene(const std::string& target) {
-    if (!HasScene(target)) {
-        LogError("there is no scene '" + target + "' yet");
-        return;
-    }
     if (ActiveSceneName() == "race") {
         if (GameObject* bike = FindObject("bike")) {
             if (auto* sound = bike->GetComponent<BikeSound>(); sound && sound->audioSource) sound->audioSource->Stop();

@@ -30,7 +30,6 @@ struct EngineOptions {
     SettingsFile settings;
     int screenWidth = 540;
     int screenHeight = 960;
-    bool headless = false;
     bool echoLog = true;
 };
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "BikeSound.h"
+#include "BikeClips.h"
 #include "ClipAnalysis.h"
 #include "SoundTestSupport.h"
 
@@ -51,7 +51,7 @@ TEST(EngineLoop, IdleFirstAndLastCyclesAreAsLoudAsTheRest) {
 TEST(EngineLoop, TheLastTwoPeriodsOfTheWarmUpRenderAgree) {
     for (int bike : kFamilyBikes) {
         SCOPED_TRACE(BikeName(bike));
-        const enginesynth::BikeSound sound = enginesynth::RenderBikeSound(EngineOfBike(bike));
+        const enginesynth::BikeClips sound = enginesynth::RenderBikeClips(EngineOfBike(bike));
         EXPECT_LE(sound.Clip(enginesynth::ClipKind::Idle).loopMismatch, 1e-3);
         EXPECT_LE(sound.Clip(enginesynth::ClipKind::Corte).loopMismatch, 1e-3);
     }

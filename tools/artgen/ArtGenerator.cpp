@@ -9,7 +9,7 @@
 
 #include "BackdropPainter.h"
 #include "BikeCatalogue.h"
-#include "BikeGeometry.h"
+#include "BikeDrawingGeometry.h"
 #include "BikePainter.h"
 #include "EffectPainter.h"
 #include "GaragePainter.h"
@@ -17,11 +17,13 @@
 #include "TitlePainter.h"
 #include "UiPainter.h"
 
+namespace artgen {
+
 std::vector<Picture> ArtGenerator::Pictures() {
     std::vector<Picture> pictures;
     for (const BikeDesign& design : BikeCatalogue::Bikes()) {
-        pictures.push_back({"bikes/" + design.key, BikeGeometry::kWidth, BikeGeometry::kHeight,
-                            [&design](Painter& p) { BikePainter::Draw(p, design); }});
+        pictures.push_back({"bikes/" + design.key, BikeDrawingGeometry::kWidth, BikeDrawingGeometry::kHeight,
+                            [&design](CairoPainter& p) { BikePainter::Draw(p, design); }});
     }
     for (Picture& picture : BackdropPainter::Pictures()) pictures.push_back(std::move(picture));
     for (Picture& picture : EffectPainter::Pictures()) pictures.push_back(std::move(picture));
@@ -42,7 +44,7 @@ bool ArtGenerator::DrawAll(const std::vector<Picture>& pictures, const std::stri
             std::filesystem::path path = std::filesystem::path(folder) / (picture.key + ".png");
             std::error_code ignored;
             std::filesystem::create_directories(path.parent_path(), ignored);
-            Painter painter(picture.width, picture.height);
+            CairoPainter painter(picture.width, picture.height);
             picture.draw(painter);
             if (!painter.WritePng(path.string())) {
                 std::lock_guard lock(errors);
@@ -57,3 +59,5 @@ bool ArtGenerator::DrawAll(const std::vector<Picture>& pictures, const std::stri
     for (std::thread& worker : workers) worker.join();
     return ok;
 }
+
+}  // namespace artgen

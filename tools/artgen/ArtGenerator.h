@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "Painter.h"
+#include "CairoPainter.h"
+
+namespace artgen {
 
 struct Picture {
     std::string key;  // "bikes/xj6" is written to <folder>/bikes/xj6.png
     int width = 0, height = 0;
-    std::function<void(Painter&)> draw;
+    std::function<void(CairoPainter&)> draw;
 };
 
 class ArtGenerator {
@@ -20,3 +22,5 @@ public:
     // Draws every picture under folder; false (with the failures on stderr) if any could not be written.
     static bool DrawAll(const std::vector<Picture>& pictures, const std::string& folder);
 };
+
+}  // namespace artgen

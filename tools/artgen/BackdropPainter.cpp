@@ -3,14 +3,16 @@
 #include <cmath>
 
 #include "BikeCatalogue.h"
-#include "BikeGeometry.h"
+#include "BikeDrawingGeometry.h"
 #include "BikePainter.h"
+
+namespace artgen {
 
 namespace {
 
 constexpr double kFloorY = 1010;  // where the wall meets the floor
 
-void WorkshopWall(Painter& p) {
+void WorkshopWall(CairoPainter& p) {
     p.RoundedRect(0, 0, BackdropPainter::kWidth, kFloorY, 0);
     p.FillVertical(Colour::Hex(0xE4E7EA), Colour::Hex(0xC3C9CF), 0, kFloorY);
     // A skirting band and the wall's panel joints.
@@ -25,7 +27,7 @@ void WorkshopWall(Painter& p) {
     p.FillVertical(Colour::Hex(0x5A6270), Colour::Hex(0x444B57), kFloorY - 60, kFloorY);
 }
 
-void RollUpDoor(Painter& p) {
+void RollUpDoor(CairoPainter& p) {
     double x = 30, y = 430, w = 300, h = kFloorY - 60 - y;
     p.RoundedRect(x - 14, y - 40, w + 28, h + 40, 4);
     p.FillVertical(Colour::Hex(0x6D7682), Colour::Hex(0x59616C), y - 40, y + h);
@@ -47,7 +49,7 @@ void RollUpDoor(Painter& p) {
     }
 }
 
-void ToolBoard(Painter& p) {
+void ToolBoard(CairoPainter& p) {
     double x = 390, y = 470, w = 300, h = 300;
     p.RoundedRect(x, y, w, h, 8);
     p.FillVertical(Colour::Hex(0xC99A62), Colour::Hex(0xB08151), y, y + h, true);
@@ -80,7 +82,7 @@ void ToolBoard(Painter& p) {
     p.Fill(Colour::Hex(0x9E2A1F));
 }
 
-void CeilingLamps(Painter& p) {
+void CeilingLamps(CairoPainter& p) {
     for (double x : {180.0, 540.0}) {
         p.RoundedRect(x - 90, 150, 180, 18, 9);
         p.FillVertical(Colour::Hex(0xFFFFFF), Colour::Hex(0xD8DDE2), 150, 168, true);
@@ -96,7 +98,7 @@ void CeilingLamps(Painter& p) {
     }
 }
 
-void ConcreteFloor(Painter& p) {
+void ConcreteFloor(CairoPainter& p) {
     double h = BackdropPainter::kHeight;
     p.RoundedRect(0, kFloorY, BackdropPainter::kWidth, h - kFloorY, 0);
     p.FillVertical(Colour::Hex(0xA2A7AD), Colour::Hex(0x7C8288), kFloorY, h);
@@ -119,7 +121,7 @@ void ConcreteFloor(Painter& p) {
     p.Stroke(Colour::Hex(0x6E747A).WithAlpha(0.6), 2);
 }
 
-void TunnelArches(Painter& p) {
+void TunnelArches(CairoPainter& p) {
     double w = BackdropPainter::kWidth;
     p.RoundedRect(0, 0, w, kFloorY, 0);
     p.FillVertical(Colour::Hex(0x1A1C22), Colour::Hex(0x2A2A2E), 0, kFloorY);
@@ -160,7 +162,7 @@ void TunnelArches(Painter& p) {
     cairo_new_path(cr);
 }
 
-void WarmLamp(Painter& p) {
+void WarmLamp(CairoPainter& p) {
     Point lamp = BackdropPainter::kLampAt;
     p.Circle(lamp, 420);
     p.FillRadial(lamp, 420, Colour::Hex(0xFFB35A, 0.45), Colour::Hex(0xFF8A1F, 0));
@@ -175,7 +177,7 @@ void WarmLamp(Painter& p) {
     p.FillRadial(lamp + Point{0, 4}, 16, Colour::Hex(0xFFFFFF), Colour::Hex(0xFFC46B));
 }
 
-void WetFloor(Painter& p) {
+void WetFloor(CairoPainter& p) {
     double w = BackdropPainter::kWidth, h = BackdropPainter::kHeight;
     p.RoundedRect(0, kFloorY, w, h - kFloorY, 0);
     p.FillVertical(Colour::Hex(0x222328), Colour::Hex(0x121316), kFloorY, h);
@@ -204,7 +206,7 @@ void WetFloor(Painter& p) {
 }
 
 // A band of shade across the picture from y0 to y1, its darkness given at a few points along it.
-void Shade(Painter& p, double y0, double y1, std::initializer_list<std::pair<double, double>> darkness) {
+void Shade(CairoPainter& p, double y0, double y1, std::initializer_list<std::pair<double, double>> darkness) {
     cairo_pattern_t* shade = cairo_pattern_create_linear(0, y0, 0, y1);
     for (auto [at, alpha] : darkness) cairo_pattern_add_color_stop_rgba(shade, at, 0, 0, 0, alpha);
     p.RoundedRect(0, y0, BackdropPainter::kWidth, y1 - y0, 0);
@@ -252,7 +254,7 @@ std::vector<Picture> BackdropPainter::Pictures() {
             {"backdrops/title", kWidth, kHeight, Title}};
 }
 
-void BackdropPainter::Workshop(Painter& p) {
+void BackdropPainter::Workshop(CairoPainter& p) {
     WorkshopWall(p);
     CeilingLamps(p);
     RollUpDoor(p);
@@ -261,14 +263,14 @@ void BackdropPainter::Workshop(Painter& p) {
     Stand(p, 1);
 }
 
-void BackdropPainter::Tunnel(Painter& p) {
+void BackdropPainter::Tunnel(CairoPainter& p) {
     TunnelArches(p);
     WetFloor(p);
     WarmLamp(p);
     Stand(p, 0.55);
 }
 
-void BackdropPainter::Title(Painter& p) {
+void BackdropPainter::Title(CairoPainter& p) {
     Tunnel(p);
     BikeOnStand(p);
     // Shade where the logo (the top) and the buttons (the bottom) go, so white reads on them; a
@@ -277,12 +279,12 @@ void BackdropPainter::Title(Painter& p) {
     Shade(p, 1020, kHeight, {{0, 0}, {0.5, 0.5}, {1, 0.72}});
 }
 
-void BackdropPainter::BikeOnStand(Painter& p) {
+void BackdropPainter::BikeOnStand(CairoPainter& p) {
     cairo_t* cr = p.cr();
     // The bike is drawn on its own layer, so that its picture can mask the light that falls on it.
     cairo_push_group(cr);
-    cairo_translate(cr, kStandTop.x - BikeGeometry::kWidth / 2.0 * kBikeScale,
-                    kStandTop.y - BikeGeometry::kGroundY * kBikeScale);
+    cairo_translate(cr, kStandTop.x - BikeDrawingGeometry::kWidth / 2.0 * kBikeScale,
+                    kStandTop.y - BikeDrawingGeometry::kGroundY * kBikeScale);
     cairo_scale(cr, kBikeScale, kBikeScale);
     BikePainter::Draw(p, TitleBike());
     cairo_pattern_t* bike = cairo_pop_group(cr);
@@ -295,7 +297,7 @@ void BackdropPainter::BikeOnStand(Painter& p) {
     cairo_pattern_destroy(bike);
 }
 
-void BackdropPainter::Stand(Painter& p, double light) {
+void BackdropPainter::Stand(CairoPainter& p, double light) {
     // A lift table: a steel deck on scissor legs, its base on the floor, the rear roller under the
     // back tyre, and a soft shadow where the bike will stand.
     Point top = kStandTop;
@@ -332,3 +334,5 @@ void BackdropPainter::Stand(Painter& p, double light) {
     p.Ellipse({top.x, top.y + 2}, half * 0.8, 8);
     p.Fill(Colour{0, 0, 0, 0.35});
 }
+
+}  // namespace artgen

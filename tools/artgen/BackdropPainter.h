@@ -7,6 +7,8 @@
 
 #include "ArtGenerator.h"
 
+namespace artgen {
+
 class BackdropPainter {
 public:
     static constexpr int kWidth = 720;
@@ -23,9 +25,11 @@ public:
     static std::vector<Picture> Pictures();
 
 private:
-    static void Workshop(Painter& p);
-    static void Tunnel(Painter& p);
-    static void Title(Painter& p);
-    static void BikeOnStand(Painter& p);
-    static void Stand(Painter& p, double light);
+    static void Workshop(CairoPainter& p);
+    static void Tunnel(CairoPainter& p);
+    static void Title(CairoPainter& p);
+    static void BikeOnStand(CairoPainter& p);
+    static void Stand(CairoPainter& p, double light);
 };
+
+}  // namespace artgen

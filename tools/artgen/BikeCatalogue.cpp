@@ -1,5 +1,7 @@
 #include "BikeCatalogue.h"
 
+namespace artgen {
+
 namespace {
 
 constexpr Colour kRed = Colour::Hex(0xD7262E);
@@ -153,3 +155,5 @@ const std::vector<BikeDesign>& BikeCatalogue::Bikes() {
     static const std::vector<BikeDesign> bikes = MakeBikes();
     return bikes;
 }
+
+}  // namespace artgen

@@ -5,7 +5,11 @@
 
 #include "BikeDesign.h"
 
+namespace artgen {
+
 class BikeCatalogue {
 public:
     static const std::vector<BikeDesign>& Bikes();
 };
+
+}  // namespace artgen

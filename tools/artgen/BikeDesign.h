@@ -6,6 +6,8 @@
 
 #include "Colour.h"
 
+namespace artgen {
+
 enum class BikeKind { StepThrough, Street, Trail, Naked, Sport, SportTourer, Adventure, Cruiser, Classic };
 enum class EngineLayout { Single, ParallelTwin, Triple, InlineFour, InlineSix, VTwin, Boxer, TwoStrokeTwin };
 // Where the muffler sits: low beside the rear wheel, high beside the tail, under the seat, a stubby
@@ -52,3 +54,5 @@ struct BikeDesign {
         }
     }
 };
+
+}  // namespace artgen

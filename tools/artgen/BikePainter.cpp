@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace artgen {
+
 namespace {
 
 constexpr Colour kSeat = Colour::Hex(0x1E2025);
@@ -19,7 +21,7 @@ Point Normal(Point v) { return {-v.y, v.x}; }
 
 }  // namespace
 
-BikePainter::BikePainter(Painter& painter, const BikeDesign& design, const BikeGeometry& geometry)
+BikePainter::BikePainter(CairoPainter& painter, const BikeDesign& design, const BikeDrawingGeometry& geometry)
     : p_(painter), d_(design), g_(geometry) {
     bool airCooled = !d_.liquidCooled;
     engineMetal_ = airCooled ? Colour::Hex(0xA3AAB3) : Colour::Hex(0x3C4048);
@@ -40,8 +42,8 @@ bool BikePainter::HasUpsideDownFork() const {
            (Is(BikeKind::Naked) && d_.headlight == HeadlightStyle::Angular);
 }
 
-void BikePainter::Draw(Painter& painter, const BikeDesign& design) {
-    BikeGeometry geometry = BikeGeometry::Measure(design);
+void BikePainter::Draw(CairoPainter& painter, const BikeDesign& design) {
+    BikeDrawingGeometry geometry = BikeDrawingGeometry::Measure(design);
     BikePainter(painter, design, geometry).Paint();
 }
 
@@ -444,7 +446,7 @@ void BikePainter::Headers() {
     int pipes = d_.engine == EngineLayout::Boxer ? 1 : d_.Cylinders();
     Point c = g_.crankCentre;
     double w = g_.crankWidth, h = g_.crankHeight;
-    double ground = BikeGeometry::kGroundY;
+    double ground = BikeDrawingGeometry::kGroundY;
     Colour pipe = Is(BikeKind::Sport) || d_.exhaust == ExhaustStyle::Stubby ? Colour::Hex(0xB9A58C) : exhaustColour_;
     if (Is(BikeKind::Classic) || Is(BikeKind::Cruiser) || Is(BikeKind::Street)) pipe = palette::kChrome;
     double width = pipes >= 4 ? 10 : 14;
@@ -716,7 +718,7 @@ void BikePainter::TankPaint() {
 void BikePainter::StepThroughBody() {
     double sF = g_.seatFrontX, sR = g_.seatRearX, sY = g_.seatTopY;
     Point head = g_.steeringHead, tail = g_.tailTip, pivot = g_.swingarmPivot;
-    double floorY = BikeGeometry::kGroundY - 120;
+    double floorY = BikeDrawingGeometry::kGroundY - 120;
     // The body under the seat, open between the knees down to the footboard; the slim one is a
     // narrow cover that leaves the engine in view below it.
     if (d_.tank == TankStyle::Slim) {
@@ -801,7 +803,7 @@ void BikePainter::HyperFairing() {
     // swelling over the head and wrapping deep round the engine, with gills behind the wheel.
     Point head = g_.steeringHead, front = g_.frontAxle, c = g_.crankCentre;
     double nose = front.x - 16;
-    double belly = BikeGeometry::kGroundY - 70;
+    double belly = BikeDrawingGeometry::kGroundY - 70;
     double back = g_.swingarmPivot.x - 10;
     double wheelBack = front.x + g_.frontRadius;
     // A bubble screen that carries the nose's curve on over the bars.
@@ -841,7 +843,7 @@ void BikePainter::HyperFairing() {
 void BikePainter::SportFairing() {
     Point head = g_.steeringHead, front = g_.frontAxle, c = g_.crankCentre;
     double nose = front.x + 8;
-    double belly = BikeGeometry::kGroundY - 112;
+    double belly = BikeDrawingGeometry::kGroundY - 112;
     double back = g_.swingarmPivot.x - 20;
     // The windscreen first, so the fairing's top edge overlaps its base.
     double screenTop = head.y - 36 - 56 * d_.screenScale;
@@ -1130,3 +1132,5 @@ void BikePainter::Footpegs() {
     p_.Stroke(palette::kOutline, 1.2);
     p_.Tube({peg + Point{0, -2}, peg + Point{20, -30}}, 6, kAlloy);
 }
+
+}  // namespace artgen

@@ -3,16 +3,18 @@
 #pragma once
 
 #include "BikeDesign.h"
-#include "BikeGeometry.h"
-#include "Painter.h"
+#include "BikeDrawingGeometry.h"
+#include "CairoPainter.h"
+
+namespace artgen {
 
 class BikePainter {
 public:
-    BikePainter(Painter& painter, const BikeDesign& design, const BikeGeometry& geometry);
+    BikePainter(CairoPainter& painter, const BikeDesign& design, const BikeDrawingGeometry& geometry);
     void Paint();
     // Measures the design and paints it into the current transform: the stand's picture, a card's
     // picture and the title backdrop's bike are all this one drawing.
-    static void Draw(Painter& painter, const BikeDesign& design);
+    static void Draw(CairoPainter& painter, const BikeDesign& design);
 
 private:
     bool Is(BikeKind kind) const { return d_.kind == kind; }
@@ -53,10 +55,12 @@ private:
     void TailLight();
     void Footpegs();
 
-    Painter& p_;
+    CairoPainter& p_;
     const BikeDesign& d_;
-    const BikeGeometry& g_;
+    const BikeDrawingGeometry& g_;
     Colour engineMetal_;
     Colour frameColour_;
     Colour exhaustColour_;
 };
+
+}  // namespace artgen

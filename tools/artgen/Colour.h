@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace artgen {
+
 struct Colour {
     double r = 0, g = 0, b = 0, a = 1;
 
@@ -32,3 +34,5 @@ inline constexpr Colour kChrome = Colour::Hex(0xD9DEE4);
 inline constexpr Colour kSteel = Colour::Hex(0x8C939D);
 inline constexpr Colour kOutline = Colour::Hex(0x101116);
 }  // namespace palette
+
+}  // namespace artgen

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+namespace artgen {
+
 namespace {
 
 // A flame tongue from the root along +x: widest a third of the way, pointed at the tip.
-void Tongue(Painter& p, Point root, double length, double halfWidth, double bend) {
+void Tongue(CairoPainter& p, Point root, double length, double halfWidth, double bend) {
     cairo_t* cr = p.cr();
     Point tip = root + Point{length, bend};
     cairo_new_path(cr);
@@ -26,7 +28,7 @@ std::vector<Picture> EffectPainter::Pictures() {
             {"effects/explosion", 512, 512, Explosion}};
 }
 
-void EffectPainter::Flame(Painter& p) {
+void EffectPainter::Flame(CairoPainter& p) {
     Point root = kFlameRoot;
     // Outer red tongues, the orange body, the yellow heart and a blue-white core at the outlet.
     Tongue(p, root, 236, 44, -10);
@@ -41,7 +43,7 @@ void EffectPainter::Flame(Painter& p) {
     p.FillRadial(root, 46, Colour::Hex(0xFFFFFF, 1.0), Colour::Hex(0x9FD8FF, 0.6));
 }
 
-void EffectPainter::Glow(Painter& p) {
+void EffectPainter::Glow(CairoPainter& p) {
     Point c{64, 64};
     p.Circle(c, 64);
     cairo_pattern_t* glow = cairo_pattern_create_radial(c.x, c.y, 0, c.x, c.y, 64);
@@ -54,7 +56,7 @@ void EffectPainter::Glow(Painter& p) {
     cairo_pattern_destroy(glow);
 }
 
-void EffectPainter::Smoke(Painter& p) {
+void EffectPainter::Smoke(CairoPainter& p) {
     // A lumpy puff: soft overlapping blobs, lighter at the top where the light falls.
     struct Blob {
         double x, y, r;
@@ -67,7 +69,7 @@ void EffectPainter::Smoke(Painter& p) {
     }
 }
 
-void EffectPainter::Explosion(Painter& p) {
+void EffectPainter::Explosion(CairoPainter& p) {
     // A fireball: soot rolling at its rim, then ever hotter billows inward, each lit from the
     // white-hot heart, and embers thrown out of it.
     const Point c{256, 262};
@@ -105,3 +107,5 @@ void EffectPainter::Explosion(Painter& p) {
         p.Fill(Colour::Hex(0xFFC04A, 0.9));
     }
 }
+
+}  // namespace artgen

@@ -6,6 +6,8 @@
 
 #include "ArtGenerator.h"
 
+namespace artgen {
+
 class EffectPainter {
 public:
     // The point of the flame picture that sits on an outlet; the flame points along +x.
@@ -14,8 +16,10 @@ public:
     static std::vector<Picture> Pictures();
 
 private:
-    static void Flame(Painter& p);
-    static void Glow(Painter& p);
-    static void Smoke(Painter& p);
-    static void Explosion(Painter& p);
+    static void Flame(CairoPainter& p);
+    static void Glow(CairoPainter& p);
+    static void Smoke(CairoPainter& p);
+    static void Explosion(CairoPainter& p);
 };
+
+}  // namespace artgen

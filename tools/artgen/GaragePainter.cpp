@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "BikeCatalogue.h"
-#include "BikeGeometry.h"
+#include "BikeDrawingGeometry.h"
 #include "BikePainter.h"
 #include "UiShapes.h"
+
+namespace artgen {
 
 namespace {
 
@@ -37,12 +39,12 @@ constexpr double kPadlockScale = 0.8;
 
 // The buy and go buttons share one face: a pill with its shadow inside the picture.
 constexpr double kFaceTop = 2, kFaceHeight = kButtonHeight - 7;
-void CardButtonFace(Painter& p, Colour face) {
+void CardButtonFace(CairoPainter& p, Colour face) {
     UiShapes::FaceButton(p, 3, kFaceTop, kButtonWidth - 6, kFaceHeight, kFaceHeight / 2, 3, face);
 }
 
 // A pool of warm light: a circle squashed vertically, fading out from its middle.
-void WarmPool(Painter& p, Point centre, double radius, double squash, double alpha) {
+void WarmPool(CairoPainter& p, Point centre, double radius, double squash, double alpha) {
     cairo_save(p.cr());
     cairo_translate(p.cr(), centre.x, centre.y);
     cairo_scale(p.cr(), 1, squash);
@@ -52,7 +54,7 @@ void WarmPool(Painter& p, Point centre, double radius, double squash, double alp
 }
 
 // A horizontal line that fades out towards both ends.
-void FadingLine(Painter& p, double x0, double x1, double y, double width, Colour colour) {
+void FadingLine(CairoPainter& p, double x0, double x1, double y, double width, Colour colour) {
     cairo_pattern_t* fade = cairo_pattern_create_linear(x0, 0, x1, 0);
     cairo_pattern_add_color_stop_rgba(fade, 0, colour.r, colour.g, colour.b, 0);
     cairo_pattern_add_color_stop_rgba(fade, 0.5, colour.r, colour.g, colour.b, colour.a);
@@ -65,7 +67,7 @@ void FadingLine(Painter& p, double x0, double x1, double y, double width, Colour
 
 // The showroom behind a card's picture: a warm spot from above, the floor it falls on, and a line
 // of light where the tyres stand.
-void Showroom(Painter& p) {
+void Showroom(CairoPainter& p) {
     WarmPool(p, {kCardWidth / 2.0, 72}, 150, 0.58, 0.17);
     p.RoundedRect(0, kCardFloorY, kCardWidth, 24, 0);
     p.FillVertical(Colour{0, 0, 0, 0.16}, Colour{0, 0, 0, 0}, kCardFloorY, kCardFloorY + 24);
@@ -75,7 +77,7 @@ void Showroom(Painter& p) {
 
 // A padlock drawn 56 × 70 about its centre, then scaled: the shackle above a light body with a
 // keyhole.
-void Padlock(Painter& p, Point centre) {
+void Padlock(CairoPainter& p, Point centre) {
     cairo_t* cr = p.cr();
     cairo_save(cr);
     cairo_translate(cr, centre.x, centre.y);
@@ -105,14 +107,14 @@ void Padlock(Painter& p, Point centre) {
 // The box the bike's stand picture covers, in its pixels: its drawing measured, not guessed, so
 // that knobbly tread, mirrors and screens all count.
 Box StandPictureBounds(const BikeDesign& design) {
-    Painter stand(BikeGeometry::kWidth, BikeGeometry::kHeight);
+    CairoPainter stand(BikeDrawingGeometry::kWidth, BikeDrawingGeometry::kHeight);
     BikePainter::Draw(stand, design);
     return stand.OpaqueBounds(kDrawnAlpha);
 }
 
 // Places a bike's box on its card picture: as wide as the side margins allow, or as tall as the
 // top margin allows where that is smaller, centred across, its bottom (the tyres) on the baseline.
-void FrameOnCard(Painter& p, const Box& bike) {
+void FrameOnCard(CairoPainter& p, const Box& bike) {
     double widthFit = (GaragePainter::kCardPictureWidth - 2 * kCardSideMargin) / bike.Width();
     double heightFit = (kCardBaselineY - kCardTopMargin) / bike.Height();
     double scale = std::min(widthFit, heightFit);
@@ -129,21 +131,24 @@ std::vector<Picture> GaragePainter::Pictures() {
     for (const BikeDesign& design : BikeCatalogue::Bikes()) {
         // The very drawing of the stand, framed close, so that a card shows the bike the stand
         // shows, as large as its picture box allows and drawn sharp at that size.
-        pictures.push_back({"cards/" + design.key, kCardPictureWidth, kCardPictureHeight, [&design](Painter& p) {
-                                FrameOnCard(p, StandPictureBounds(design));
-                                BikePainter::Draw(p, design);
-                            }});
+        pictures.push_back(
+            {"cards/" + design.key, kCardPictureWidth, kCardPictureHeight, [&design](CairoPainter& p) {
+                 FrameOnCard(p, StandPictureBounds(design));
+                 BikePainter::Draw(p, design);
+             }});
     }
     pictures.push_back({"ui/card", kCardWidth, kCardHeight, Card});
     pictures.push_back({"ui/cardLock", kLockWidth, kLockHeight, Lock});
     pictures.push_back({"ui/btBuy", kButtonWidth, kButtonHeight, BuyButton});
     pictures.push_back({"ui/btGo", kButtonWidth, kButtonHeight, GoButton});
-    pictures.push_back({"ui/btNext", kPageButtonSize, kPageButtonSize, [](Painter& p) { PageButton(p, 1); }});
-    pictures.push_back({"ui/btPrev", kPageButtonSize, kPageButtonSize, [](Painter& p) { PageButton(p, -1); }});
+    pictures.push_back(
+        {"ui/btNext", kPageButtonSize, kPageButtonSize, [](CairoPainter& p) { PageButton(p, 1); }});
+    pictures.push_back(
+        {"ui/btPrev", kPageButtonSize, kPageButtonSize, [](CairoPainter& p) { PageButton(p, -1); }});
     return pictures;
 }
 
-void GaragePainter::Card(Painter& p) {
+void GaragePainter::Card(CairoPainter& p) {
     // Half-pixel edges keep the 1 px rim crisp.
     double x = 5.5, y = 3.5, w = kCardWidth - 11, h = kCardHeight - 11;
     UiShapes::Panel(p, x, y, w, h, 18, 1);
@@ -154,16 +159,16 @@ void GaragePainter::Card(Painter& p) {
     cairo_restore(p.cr());
 }
 
-void GaragePainter::Lock(Painter& p) {
+void GaragePainter::Lock(CairoPainter& p) {
     // Half the light of the bike beneath gets through.
     p.RoundedRect(0, 0, kLockWidth, kLockHeight, 18);
     p.Fill(palette::kBackground.WithAlpha(0.55));
     Padlock(p, {kLockWidth / 2.0, kLockHeight / 2.0});
 }
 
-void GaragePainter::BuyButton(Painter& p) { CardButtonFace(p, palette::kAccent); }
+void GaragePainter::BuyButton(CairoPainter& p) { CardButtonFace(p, palette::kAccent); }
 
-void GaragePainter::GoButton(Painter& p) {
+void GaragePainter::GoButton(CairoPainter& p) {
     CardButtonFace(p, kGoGreen);
     // Go: a play triangle with two speed lines trailing behind it.
     Point c{kButtonWidth / 2.0 + 6, kFaceTop + kFaceHeight / 2};
@@ -179,7 +184,7 @@ void GaragePainter::GoButton(Painter& p) {
     p.Stroke(Colour::Hex(0xFFFFFF), 4.5);
 }
 
-void GaragePainter::PageButton(Painter& p, int direction) {
+void GaragePainter::PageButton(CairoPainter& p, int direction) {
     UiShapes::RoundButton(p, kPageButtonSize, palette::kPanel.Lighter(0.05));
     // The chevron's tip sits a little past the centre so that its weight looks centred.
     Point c = UiShapes::RoundButtonCentre(kPageButtonSize);
@@ -191,3 +196,5 @@ void GaragePainter::PageButton(Painter& p, int direction) {
     cairo_line_to(cr, c.x - 6 * d, c.y + 16);
     p.Stroke(palette::kText, 8);
 }
+
+}  // namespace artgen

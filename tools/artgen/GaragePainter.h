@@ -6,6 +6,8 @@
 
 #include "ArtGenerator.h"
 
+namespace artgen {
+
 class GaragePainter {
 public:
     // A card picture has the shape of the card's 290 × 140 picture box, at about 1.4 pixels a
@@ -16,9 +18,11 @@ public:
     static std::vector<Picture> Pictures();
 
 private:
-    static void Card(Painter& p);
-    static void Lock(Painter& p);
-    static void BuyButton(Painter& p);
-    static void GoButton(Painter& p);
-    static void PageButton(Painter& p, int direction);  // +1 for next (pointing right), -1 for previous
+    static void Card(CairoPainter& p);
+    static void Lock(CairoPainter& p);
+    static void BuyButton(CairoPainter& p);
+    static void GoButton(CairoPainter& p);
+    static void PageButton(CairoPainter& p, int direction);  // +1 for next (pointing right), -1 for previous
 };
+
+}  // namespace artgen

@@ -7,9 +7,11 @@
 
 #include "BackdropPainter.h"
 #include "BikeCatalogue.h"
-#include "BikeGeometry.h"
+#include "BikeDrawingGeometry.h"
 #include "EffectPainter.h"
 #include "UiPainter.h"
+
+namespace artgen {
 
 namespace {
 
@@ -26,7 +28,7 @@ std::string PointText(Point p, int decimals = 1) {
     return out.str();
 }
 
-std::string OutletText(const BikeGeometry& g, size_t index) {
+std::string OutletText(const BikeDrawingGeometry& g, size_t index) {
     if (index >= g.mufflers.size()) return "{{0.0f, 0.0f}, {0.0f, 0.0f}}";
     std::ostringstream out;
     out << '{' << PointText(g.Outlet(index)) << ", " << PointText(g.OutletDirection(index), 3) << '}';
@@ -81,11 +83,11 @@ std::string LayoutHeaderWriter::Text(const std::vector<Picture>& pictures) {
     out << "// In bike-number order: kBikeArt[n - 1] is bike n.\n";
     out << "inline constexpr BikeArt kBikeArt[kBikeArtCount] = {\n";
     for (const BikeDesign& d : bikes) {
-        BikeGeometry g = BikeGeometry::Measure(d);
-        out << "    {" << d.number << ", \"" << d.key << "\", " << BikeGeometry::kWidth << ", " << BikeGeometry::kHeight
-            << ", " << g.mufflers.size() << ", {" << OutletText(g, 0) << ", " << OutletText(g, 1) << "}, "
-            << PointText(g.engineCentre) << ", " << PointText(g.cameraTarget) << ", "
-            << Number(BikeGeometry::kGroundY) << "},\n";
+        BikeDrawingGeometry g = BikeDrawingGeometry::Measure(d);
+        out << "    {" << d.number << ", \"" << d.key << "\", " << BikeDrawingGeometry::kWidth << ", "
+            << BikeDrawingGeometry::kHeight << ", " << g.mufflers.size() << ", {" << OutletText(g, 0) << ", "
+            << OutletText(g, 1) << "}, " << PointText(g.engineCentre) << ", " << PointText(g.cameraTarget)
+            << ", " << Number(BikeDrawingGeometry::kGroundY) << "},\n";
     }
     out << "};\n\n";
     out << "inline constexpr int kSpriteArtCount = " << pictures.size() << ";\n";
@@ -122,3 +124,5 @@ bool LayoutHeaderWriter::Write(const std::vector<Picture>& pictures, const std::
     file << text;
     return static_cast<bool>(file);
 }
+
+}  // namespace artgen

@@ -8,8 +8,12 @@
 
 #include "ArtGenerator.h"
 
+namespace artgen {
+
 class LayoutHeaderWriter {
 public:
     static std::string Text(const std::vector<Picture>& pictures);
     static bool Write(const std::vector<Picture>& pictures, const std::string& path);
 };
+
+}  // namespace artgen

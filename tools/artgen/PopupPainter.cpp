@@ -4,6 +4,8 @@
 
 #include "UiShapes.h"
 
+namespace artgen {
+
 namespace {
 
 constexpr Colour kWhite = Colour::Hex(0xFFFFFF);
@@ -15,7 +17,7 @@ constexpr Colour kCameraPink = Colour::Hex(0xD6336C);
 constexpr Colour kCameraGold = Colour::Hex(0xFFB13B);
 
 // A rounded icon tile filling the picture, lifted by a soft shadow, with one vertical gradient.
-void IconTile(Painter& p, Colour top, Colour bottom) {
+void IconTile(CairoPainter& p, Colour top, Colour bottom) {
     double s = p.width(), inset = s * 0.07, r = s * 0.24;
     p.RoundedRect(inset + 2, inset + 5, s - 2 * inset - 4, s - 2 * inset - 2, r);
     p.SoftShadow(Colour{0, 0, 0, 0.4}, s * 0.04);
@@ -27,23 +29,24 @@ void IconTile(Painter& p, Colour top, Colour bottom) {
 }  // namespace
 
 std::vector<Picture> PopupPainter::Pictures() {
-    return {{"ui/popupMid", kPanelWidth, kPanelMid, Panel},
-            {"ui/popupShort", kPanelWidth, kPanelShort, Panel},
-            {"ui/btClose", 88, 88, CloseButton},
-            {"ui/btPopup", 320, 96, [](Painter& p) { ActionButton(p, palette::kAccent); }},
-            {"ui/btPopupSmall", 250, 90, [](Painter& p) { ActionButton(p, palette::kAccent); }},
-            {"ui/btPopupCancel", 250, 90, [](Painter& p) { ActionButton(p, palette::kPanel.Lighter(0.2)); }},
-            {"ui/inputField", 480, 90, InputField},
-            {"ui/btRestart", 150, 150, RestartButton},
-            {"ui/btCredits", 96, 96, CreditsButton},
-            {"ui/btLinkYoutube", kIconSize, kIconSize, YoutubeIcon},
-            {"ui/btLinkGoogleplay", kIconSize, kIconSize, StoreIcon},
-            {"ui/btLinkInstagram", kIconSize, kIconSize, CameraIcon},
-            {"ui/btLinkFacebook", kIconSize, kIconSize, PageIcon},
-            {"ui/btLinkWebsite", kIconSize, kIconSize, WebIcon}};
+    return {
+        {"ui/popupMid", kPanelWidth, kPanelMid, Panel},
+        {"ui/popupShort", kPanelWidth, kPanelShort, Panel},
+        {"ui/btClose", 88, 88, CloseButton},
+        {"ui/btPopup", 320, 96, [](CairoPainter& p) { ActionButton(p, palette::kAccent); }},
+        {"ui/btPopupSmall", 250, 90, [](CairoPainter& p) { ActionButton(p, palette::kAccent); }},
+        {"ui/btPopupCancel", 250, 90, [](CairoPainter& p) { ActionButton(p, palette::kPanel.Lighter(0.2)); }},
+        {"ui/inputField", 480, 90, InputField},
+        {"ui/btRestart", 150, 150, RestartButton},
+        {"ui/btCredits", 96, 96, CreditsButton},
+        {"ui/btLinkYoutube", kIconSize, kIconSize, YoutubeIcon},
+        {"ui/btLinkGoogleplay", kIconSize, kIconSize, StoreIcon},
+        {"ui/btLinkInstagram", kIconSize, kIconSize, CameraIcon},
+        {"ui/btLinkFacebook", kIconSize, kIconSize, PageIcon},
+        {"ui/btLinkWebsite", kIconSize, kIconSize, WebIcon}};
 }
 
-void PopupPainter::Panel(Painter& p) {
+void PopupPainter::Panel(CairoPainter& p) {
     double w = p.width(), h = p.height();
     UiShapes::Panel(p, 4, 2, w - 8, h - 10, 18, 1.5);
     // A warm band along the top edge ties the dialog to the game's accent.
@@ -51,7 +54,7 @@ void PopupPainter::Panel(Painter& p) {
     p.Fill(palette::kAccent.WithAlpha(0.85));
 }
 
-void PopupPainter::CloseButton(Painter& p) {
+void PopupPainter::CloseButton(CairoPainter& p) {
     double s = p.width();
     UiShapes::RoundButton(p, s, palette::kPanel.Lighter(0.12));
     Point c = UiShapes::RoundButtonCentre(s);
@@ -62,19 +65,19 @@ void PopupPainter::CloseButton(Painter& p) {
     p.Fill(kWhite);
 }
 
-void PopupPainter::ActionButton(Painter& p, Colour face) {
+void PopupPainter::ActionButton(CairoPainter& p, Colour face) {
     double w = p.width(), h = p.height() - 14;
     UiShapes::FaceButton(p, 6, 4, w - 12, h, h / 2, 4, face);
 }
 
-void PopupPainter::InputField(Painter& p) {
+void PopupPainter::InputField(CairoPainter& p) {
     double w = p.width(), h = p.height();
     p.RoundedRect(2, 2, w - 4, h - 4, 14);
     p.FillVertical(palette::kBackground, palette::kBackground.Lighter(0.06), 2, h - 2, true);
     p.Stroke(palette::kAccent.WithAlpha(0.8), 2.5);
 }
 
-void PopupPainter::RestartButton(Painter& p) {
+void PopupPainter::RestartButton(CairoPainter& p) {
     double s = p.width();
     UiShapes::RoundButton(p, s, palette::kAccent);
     Point c = UiShapes::RoundButtonCentre(s);
@@ -91,7 +94,7 @@ void PopupPainter::RestartButton(Painter& p) {
     p.Fill(kWhite);
 }
 
-void PopupPainter::CreditsButton(Painter& p) {
+void PopupPainter::CreditsButton(CairoPainter& p) {
     double s = p.width();
     UiShapes::RoundButton(p, s, palette::kPanel.Lighter(0.05));
     Point c = UiShapes::RoundButtonCentre(s);
@@ -109,7 +112,7 @@ void PopupPainter::CreditsButton(Painter& p) {
     p.FillVertical(Colour::Hex(0xFFD23F), palette::kAccent, c.y - s * 0.26, c.y + s * 0.22);
 }
 
-void PopupPainter::YoutubeIcon(Painter& p) {
+void PopupPainter::YoutubeIcon(CairoPainter& p) {
     double s = p.width();
     IconTile(p, kVideoRed.Lighter(0.1), kVideoRed.Darker(0.15));
     Point c{s / 2, s / 2};
@@ -117,7 +120,7 @@ void PopupPainter::YoutubeIcon(Painter& p) {
     p.Fill(kWhite);
 }
 
-void PopupPainter::StoreIcon(Painter& p) {
+void PopupPainter::StoreIcon(CairoPainter& p) {
     double s = p.width();
     IconTile(p, palette::kPanel.Lighter(0.15), palette::kPanel.Darker(0.05));
     // A play triangle split into four coloured wedges, as a shop's front for games.
@@ -132,7 +135,7 @@ void PopupPainter::StoreIcon(Painter& p) {
     p.Fill(Colour::Hex(0xFFD23F));
 }
 
-void PopupPainter::CameraIcon(Painter& p) {
+void PopupPainter::CameraIcon(CairoPainter& p) {
     double s = p.width();
     IconTile(p, kCameraGold, kCameraPink.Darker(0.1));
     Point c{s / 2, s / 2};
@@ -144,14 +147,14 @@ void PopupPainter::CameraIcon(Painter& p) {
     p.Fill(kWhite);
 }
 
-void PopupPainter::PageIcon(Painter& p) {
+void PopupPainter::PageIcon(CairoPainter& p) {
     double s = p.width();
     IconTile(p, kPageBlue.Lighter(0.1), kPageBlue.Darker(0.15));
     UiShapes::LabelPath(p, "f", {s * 0.54, s * 0.52}, s * 0.62);
     p.Fill(kWhite);
 }
 
-void PopupPainter::WebIcon(Painter& p) {
+void PopupPainter::WebIcon(CairoPainter& p) {
     double s = p.width();
     IconTile(p, palette::kAccent.Lighter(0.1), palette::kAccent.Darker(0.2));
     Point c{s / 2, s / 2};
@@ -169,3 +172,5 @@ void PopupPainter::WebIcon(Painter& p) {
         p.Stroke(kWhite, line);
     }
 }
+
+}  // namespace artgen

@@ -7,6 +7,8 @@
 
 #include "ArtGenerator.h"
 
+namespace artgen {
+
 class PopupPainter {
   public:
     static constexpr int kPanelWidth = 640;
@@ -16,15 +18,17 @@ class PopupPainter {
     static std::vector<Picture> Pictures();
 
   private:
-    static void Panel(Painter& p);
-    static void CloseButton(Painter& p);
-    static void ActionButton(Painter& p, Colour face);
-    static void InputField(Painter& p);
-    static void RestartButton(Painter& p);
-    static void CreditsButton(Painter& p);
-    static void YoutubeIcon(Painter& p);
-    static void StoreIcon(Painter& p);
-    static void CameraIcon(Painter& p);
-    static void PageIcon(Painter& p);
-    static void WebIcon(Painter& p);
+    static void Panel(CairoPainter& p);
+    static void CloseButton(CairoPainter& p);
+    static void ActionButton(CairoPainter& p, Colour face);
+    static void InputField(CairoPainter& p);
+    static void RestartButton(CairoPainter& p);
+    static void CreditsButton(CairoPainter& p);
+    static void YoutubeIcon(CairoPainter& p);
+    static void StoreIcon(CairoPainter& p);
+    static void CameraIcon(CairoPainter& p);
+    static void PageIcon(CairoPainter& p);
+    static void WebIcon(CairoPainter& p);
 };
+
+}  // namespace artgen

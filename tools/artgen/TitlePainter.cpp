@@ -4,6 +4,8 @@
 
 #include "UiShapes.h"
 
+namespace artgen {
+
 namespace {
 
 constexpr int kLogoWidth = 680, kLogoHeight = 300;
@@ -32,19 +34,19 @@ void LeanForward(cairo_t* cr, Point about) {
 std::vector<Picture> TitlePainter::Pictures() {
     return {{"ui/title", kLogoWidth, kLogoHeight, Logo},
             {"ui/btLangEn", kLanguageWidth, kLanguageHeight,
-             [](Painter& p) { LanguageButton(p, "EN", "ENGLISH"); }},
+             [](CairoPainter& p) { LanguageButton(p, "EN", "ENGLISH"); }},
             {"ui/btLangPt", kLanguageWidth, kLanguageHeight,
-             [](Painter& p) { LanguageButton(p, "PT", "PORTUGUÊS"); }},
+             [](CairoPainter& p) { LanguageButton(p, "PT", "PORTUGUÊS"); }},
             {"ui/btPolicy", kPolicySize, kPolicySize, PolicyButton}};
 }
 
-void TitlePainter::Logo(Painter& p) {
+void TitlePainter::Logo(CairoPainter& p) {
     RevCounter(p);
     LogoLine(p, "REV", {kLogoWidth / 2.0, 130}, 168);
     LogoLine(p, "STAND", {kLogoWidth / 2.0, 248}, 100);
 }
 
-void TitlePainter::RevCounter(Painter& p) {
+void TitlePainter::RevCounter(CairoPainter& p) {
     cairo_t* cr = p.cr();
     // A dark dial face behind the letters keeps them clear of whatever bright is behind the logo.
     cairo_new_path(cr);
@@ -74,7 +76,7 @@ void TitlePainter::RevCounter(Painter& p) {
     }
 }
 
-void TitlePainter::LogoLine(Painter& p, const std::string& text, Point centre, double size) {
+void TitlePainter::LogoLine(CairoPainter& p, const std::string& text, Point centre, double size) {
     cairo_t* cr = p.cr();
     cairo_save(cr);
     LeanForward(cr, centre);
@@ -101,7 +103,7 @@ void TitlePainter::LogoLine(Painter& p, const std::string& text, Point centre, d
     cairo_restore(cr);
 }
 
-void TitlePainter::LanguageButton(Painter& p, const std::string& badge, const std::string& name) {
+void TitlePainter::LanguageButton(CairoPainter& p, const std::string& badge, const std::string& name) {
     double x = 8, y = 6, w = kLanguageWidth - 16, h = kLanguageHeight - 18;
     UiShapes::FaceButton(p, x, y, w, h, 24, 6, palette::kAccent);
     double midY = y + h / 2;
@@ -124,7 +126,7 @@ void TitlePainter::LanguageButton(Painter& p, const std::string& badge, const st
     p.Fill(Colour::Hex(0xFFFFFF));
 }
 
-void TitlePainter::PolicyButton(Painter& p) {
+void TitlePainter::PolicyButton(CairoPainter& p) {
     UiShapes::RoundButton(p, kPolicySize, palette::kPanel.Lighter(0.05));
     // A shield with a tick: the data is looked after.
     Point c = UiShapes::RoundButtonCentre(kPolicySize);
@@ -144,3 +146,5 @@ void TitlePainter::PolicyButton(Painter& p) {
     cairo_line_to(cr, c.x + 10, c.y - 6);
     p.Stroke(palette::kAccent.Darker(0.08), 5.5);
 }
+
+}  // namespace artgen

@@ -7,14 +7,18 @@
 
 #include "ArtGenerator.h"
 
+namespace artgen {
+
 class TitlePainter {
 public:
     static std::vector<Picture> Pictures();
 
 private:
-    static void Logo(Painter& p);
-    static void RevCounter(Painter& p);
-    static void LogoLine(Painter& p, const std::string& text, Point centre, double size);
-    static void LanguageButton(Painter& p, const std::string& badge, const std::string& name);
-    static void PolicyButton(Painter& p);
+    static void Logo(CairoPainter& p);
+    static void RevCounter(CairoPainter& p);
+    static void LogoLine(CairoPainter& p, const std::string& text, Point centre, double size);
+    static void LanguageButton(CairoPainter& p, const std::string& badge, const std::string& name);
+    static void PolicyButton(CairoPainter& p);
 };
+
+}  // namespace artgen

@@ -4,18 +4,20 @@
 
 #include "UiShapes.h"
 
+namespace artgen {
+
 namespace {
 
 constexpr int kScreenWidth = 720;
 constexpr int kScreenHeight = 1560;
 
 // One slanted gauge bar inside its slot, whose left edge is at x.
-void StripePath(Painter& p, double x, double y) {
+void StripePath(CairoPainter& p, double x, double y) {
     double left = x + 3, width = UiPainter::kStripeSlot - 7, slant = 5, top = y + 3, bottom = y + UiPainter::kStripesHeight - 3;
     p.Polygon({{left + slant, top}, {left + width + slant, top}, {left + width, bottom}, {left, bottom}});
 }
 
-void FlameIcon(Painter& p, Point c, double s) {
+void FlameIcon(CairoPainter& p, Point c, double s) {
     p.SmoothShape({c + Point{0, -s}, c + Point{s * 0.55, -s * 0.1}, c + Point{s * 0.5, s * 0.6}, c + Point{0, s * 0.85},
                    c + Point{-s * 0.5, s * 0.6}, c + Point{-s * 0.55, 0}, c + Point{-s * 0.2, -s * 0.3}},
                   0.8);
@@ -31,8 +33,8 @@ std::vector<Picture> UiPainter::Pictures() {
     return {{"ui/rpmStripes", kStripesWidth, kStripesHeight, Stripes},
             {"ui/rpmGauge", 640, 90, GaugeBack},
             {"ui/btAccelerate", 260, 260, Throttle},
-            {"ui/hand", 150, 190, [](Painter& p) { Hand(p, false); }},
-            {"ui/hand2", 150, 190, [](Painter& p) { Hand(p, true); }},
+            {"ui/hand", 150, 190, [](CairoPainter& p) { Hand(p, false); }},
+            {"ui/hand2", 150, 190, [](CairoPainter& p) { Hand(p, true); }},
             {"ui/btPipoco", 150, 150, PopButton},
             {"ui/btEcho", 150, 150, EchoButton},
             {"ui/btBack", 110, 110, BackButton},
@@ -48,7 +50,7 @@ Colour UiPainter::StripeColour(int stripe) {
     return palette::kGaugeWarm.Mix(palette::kGaugeHot, (t - 0.5) * 2);
 }
 
-void UiPainter::Stripes(Painter& p) {
+void UiPainter::Stripes(CairoPainter& p) {
     // Each 25-pixel slot holds one slanted bar, so a mask 25 × n wide shows exactly n stripes.
     for (int i = 0; i < kStripes; ++i) {
         Colour c = StripeColour(i);
@@ -58,7 +60,7 @@ void UiPainter::Stripes(Painter& p) {
     }
 }
 
-void UiPainter::GaugeBack(Painter& p) {
+void UiPainter::GaugeBack(CairoPainter& p) {
     // The gauge's panel; its inner slot shows the unlit stripes, which the lit ones cover.
     UiShapes::Panel(p, 2, 2, 636, 82, 18, 1);
     p.RoundedRect(16, 16, 608, 58, 10);
@@ -70,7 +72,7 @@ void UiPainter::GaugeBack(Painter& p) {
     }
 }
 
-void UiPainter::Throttle(Painter& p) {
+void UiPainter::Throttle(CairoPainter& p) {
     UiShapes::RoundButton(p, 260, palette::kAccent);
     Point c{130, 127};
     cairo_t* cr = p.cr();
@@ -105,7 +107,7 @@ void UiPainter::Throttle(Painter& p) {
     }
 }
 
-void UiPainter::Hand(Painter& p, bool pressing) {
+void UiPainter::Hand(CairoPainter& p, bool pressing) {
     // A cartoon glove pointing up with its index finger; pressing, the finger is shorter (pushed
     // in) and rings spread from the fingertip.
     Colour glove = Colour::Hex(0xFFFFFF);
@@ -144,12 +146,12 @@ void UiPainter::Hand(Painter& p, bool pressing) {
     p.Fill(Colour::Hex(0xD9DDE2));
 }
 
-void UiPainter::PopButton(Painter& p) {
+void UiPainter::PopButton(CairoPainter& p) {
     UiShapes::RoundButton(p, 150, palette::kPanel.Lighter(0.05));
     FlameIcon(p, {75, 76}, 40);
 }
 
-void UiPainter::EchoButton(Painter& p) {
+void UiPainter::EchoButton(CairoPainter& p) {
     UiShapes::RoundButton(p, 150, palette::kPanel.Lighter(0.05));
     // A speaker with echo waves spreading from it.
     Colour icon = palette::kText;
@@ -163,7 +165,7 @@ void UiPainter::EchoButton(Painter& p) {
     }
 }
 
-void UiPainter::BackButton(Painter& p) {
+void UiPainter::BackButton(CairoPainter& p) {
     UiShapes::Panel(p, 8, 6, 94, 92, 22, 2);
     cairo_t* cr = p.cr();
     cairo_new_path(cr);
@@ -173,7 +175,7 @@ void UiPainter::BackButton(Painter& p) {
     p.Stroke(palette::kText, 10);
 }
 
-void UiPainter::GiftButton(Painter& p) {
+void UiPainter::GiftButton(CairoPainter& p) {
     UiShapes::Panel(p, 8, 6, 94, 92, 22, 2);
     // A gift box: the box and its lid in the accent, a pale ribbon round it and a bow on top.
     Colour box = palette::kAccent, ribbon = palette::kAccent.Lighter(0.75);
@@ -196,12 +198,12 @@ void UiPainter::GiftButton(Painter& p) {
     p.Fill(ribbon);
 }
 
-void UiPainter::Black(Painter& p) {
+void UiPainter::Black(CairoPainter& p) {
     cairo_set_source_rgba(p.cr(), 0, 0, 0, 1);
     cairo_paint(p.cr());
 }
 
-void UiPainter::LoadingOverlay(Painter& p) {
+void UiPainter::LoadingOverlay(CairoPainter& p) {
     p.RoundedRect(0, 0, kScreenWidth, kScreenHeight, 0);
     p.FillVertical(palette::kBackground.Lighter(0.04), palette::kBackground.Darker(0.25), 0, kScreenHeight);
     Point c{kScreenWidth / 2.0, kScreenHeight / 2.0};
@@ -214,7 +216,7 @@ void UiPainter::LoadingOverlay(Painter& p) {
     }
 }
 
-void UiPainter::Spinner(Painter& p) {
+void UiPainter::Spinner(CairoPainter& p) {
     Point c{80, 80};
     cairo_t* cr = p.cr();
     p.Circle(c, 60);
@@ -231,3 +233,5 @@ void UiPainter::Spinner(Painter& p) {
     p.Circle(c + Point{std::cos(head), std::sin(head)} * 60, 10);
     p.Fill(Colour::Hex(0xFFFFFF));
 }
+
+}  // namespace artgen

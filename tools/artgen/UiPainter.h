@@ -7,6 +7,8 @@
 
 #include "ArtGenerator.h"
 
+namespace artgen {
+
 class UiPainter {
 public:
     static constexpr int kStripes = 24;
@@ -24,15 +26,17 @@ public:
     static Colour StripeColour(int stripe);
 
 private:
-    static void Stripes(Painter& p);
-    static void GaugeBack(Painter& p);
-    static void Throttle(Painter& p);
-    static void Hand(Painter& p, bool pressing);
-    static void PopButton(Painter& p);
-    static void EchoButton(Painter& p);
-    static void BackButton(Painter& p);
-    static void GiftButton(Painter& p);
-    static void Black(Painter& p);
-    static void LoadingOverlay(Painter& p);
-    static void Spinner(Painter& p);
+    static void Stripes(CairoPainter& p);
+    static void GaugeBack(CairoPainter& p);
+    static void Throttle(CairoPainter& p);
+    static void Hand(CairoPainter& p, bool pressing);
+    static void PopButton(CairoPainter& p);
+    static void EchoButton(CairoPainter& p);
+    static void BackButton(CairoPainter& p);
+    static void GiftButton(CairoPainter& p);
+    static void Black(CairoPainter& p);
+    static void LoadingOverlay(CairoPainter& p);
+    static void Spinner(CairoPainter& p);
 };
+
+}  // namespace artgen

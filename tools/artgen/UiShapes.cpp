@@ -1,6 +1,8 @@
 #include "UiShapes.h"
 
-void UiShapes::RoundButton(Painter& p, double size, Colour face) {
+namespace artgen {
+
+void UiShapes::RoundButton(CairoPainter& p, double size, Colour face) {
     Point c = RoundButtonCentre(size);
     double r = size / 2 - 10;
     p.Circle(c + Point{0, 5}, r);
@@ -12,7 +14,7 @@ void UiShapes::RoundButton(Painter& p, double size, Colour face) {
     p.Stroke(Colour{0, 0, 0, 0.15}, 2);
 }
 
-void UiShapes::Panel(Painter& p, double x, double y, double w, double h, double radius, double edge) {
+void UiShapes::Panel(CairoPainter& p, double x, double y, double w, double h, double radius, double edge) {
     p.RoundedRect(x + 2, y + 4, w - 4, h - 2, radius);
     p.SoftShadow(Colour{0, 0, 0, 0.4}, 4);
     p.RoundedRect(x, y, w, h, radius);
@@ -20,8 +22,8 @@ void UiShapes::Panel(Painter& p, double x, double y, double w, double h, double 
     p.Stroke(palette::kPanelEdge, edge);
 }
 
-void UiShapes::FaceButton(Painter& p, double x, double y, double w, double h, double radius, double shadow,
-                          Colour face) {
+void UiShapes::FaceButton(CairoPainter& p, double x, double y, double w, double h, double radius,
+                          double shadow, Colour face) {
     p.RoundedRect(x + 2, y + shadow * 0.8, w - 4, h - shadow * 0.4, radius);
     p.SoftShadow(Colour{0, 0, 0, 0.4}, shadow);
     p.RoundedRect(x, y, w, h, radius);
@@ -33,7 +35,7 @@ void UiShapes::FaceButton(Painter& p, double x, double y, double w, double h, do
     p.FillVertical(Colour{1, 1, 1, 0.16}, Colour{1, 1, 1, 0}, y + inset, y + h / 2);
 }
 
-void UiShapes::LabelPath(Painter& p, const std::string& utf8, Point centre, double size) {
+void UiShapes::LabelPath(CairoPainter& p, const std::string& utf8, Point centre, double size) {
     cairo_t* cr = p.cr();
     // Unhinted outlines, so that a label has the same shape wherever it is drawn.
     cairo_font_options_t* options = cairo_font_options_create();
@@ -51,3 +53,5 @@ void UiShapes::LabelPath(Painter& p, const std::string& utf8, Point centre, doub
     cairo_move_to(cr, centre.x - ink.x_bearing - ink.width / 2, centre.y - capital.y_bearing / 2);
     cairo_text_path(cr, utf8.c_str());
 }
+
+}  // namespace artgen

@@ -17,9 +17,9 @@ int main(int argc, char** argv) {
         std::cerr << "usage: revstand_artgen --sprites <folder> --layout <header>\n";
         return 2;
     }
-    std::vector<Picture> pictures = ArtGenerator::Pictures();
-    if (!ArtGenerator::DrawAll(pictures, sprites)) return 1;
-    if (!LayoutHeaderWriter::Write(pictures, layout)) {
+    std::vector<artgen::Picture> pictures = artgen::ArtGenerator::Pictures();
+    if (!artgen::ArtGenerator::DrawAll(pictures, sprites)) return 1;
+    if (!artgen::LayoutHeaderWriter::Write(pictures, layout)) {
         std::cerr << "revstand_artgen: cannot write " << layout << "\n";
         return 1;
     }

@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "BikeSound.h"
+#include "BikeClips.h"
 #include "Effects.h"
 #include "EngineTable.h"
 #include "Level.h"
@@ -28,7 +28,7 @@ constexpr double kEffectPeakDrive = 1.2;
 
 // The speed curves as CSV: a header "clip,sample,rpm", then a row every 2 ms of each clip and
 // one at its last sample.
-void WriteCurves(const std::filesystem::path& path, const BikeSound& sound) {
+void WriteCurves(const std::filesystem::path& path, const BikeClips& sound) {
     std::ofstream out(path, std::ios::binary);
     if (!out) throw std::runtime_error("cannot write " + path.string());
     out << "clip,sample,rpm\n";
@@ -45,7 +45,7 @@ void WriteCurves(const std::filesystem::path& path, const BikeSound& sound) {
 }
 
 void WriteBike(const std::filesystem::path& assetDir, int bike) {
-    const BikeSound sound = RenderBikeSound(EngineOfBike(bike));
+    const BikeClips sound = RenderBikeClips(EngineOfBike(bike));
     const std::filesystem::path folder = assetDir / "sounds" / "bikes" / std::to_string(bike);
     std::filesystem::create_directories(folder);
     for (const EngineClip& clip : sound.clips)

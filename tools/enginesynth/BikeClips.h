@@ -18,7 +18,7 @@ struct EngineClip {
     double loopMismatch = 0;
 };
 
-struct BikeSound {
+struct BikeClips {
     int bike = 0;
     std::array<EngineClip, 4> clips;  // idle, up, down, corte
 
@@ -28,6 +28,6 @@ struct BikeSound {
 // "corte" sits at this RMS level; the other clips keep their level relative to it.
 constexpr double kCorteRmsDb = -16.0;
 
-BikeSound RenderBikeSound(const EngineProfile& engine);
+BikeClips RenderBikeClips(const EngineProfile& engine);
 
 }  // namespace enginesynth

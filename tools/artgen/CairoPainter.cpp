@@ -1,4 +1,4 @@
-#include "Painter.h"
+#include "CairoPainter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-Painter::Painter(int width, int height)
+namespace artgen {
+
+CairoPainter::CairoPainter(int width, int height)
     : width_(width),
       height_(height),
       surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
@@ -15,17 +17,17 @@ Painter::Painter(int width, int height)
     cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
 }
 
-Painter::~Painter() {
+CairoPainter::~CairoPainter() {
     cairo_destroy(cr_);
     cairo_surface_destroy(surface_);
 }
 
-bool Painter::WritePng(const std::string& path) const {
+bool CairoPainter::WritePng(const std::string& path) const {
     cairo_surface_flush(surface_);
     return cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
-Box Painter::OpaqueBounds(int minAlpha) const {
+Box CairoPainter::OpaqueBounds(int minAlpha) const {
     cairo_surface_flush(surface_);
     const unsigned char* data = cairo_image_surface_get_data(surface_);
     int stride = cairo_image_surface_get_stride(surface_);
@@ -43,13 +45,13 @@ Box Painter::OpaqueBounds(int minAlpha) const {
             static_cast<double>(bottom)};
 }
 
-void Painter::Circle(Point centre, double radius) {
+void CairoPainter::Circle(Point centre, double radius) {
     cairo_new_path(cr_);
     cairo_arc(cr_, centre.x, centre.y, radius, 0, 2 * M_PI);
     cairo_close_path(cr_);
 }
 
-void Painter::Ellipse(Point centre, double rx, double ry) {
+void CairoPainter::Ellipse(Point centre, double rx, double ry) {
     cairo_new_path(cr_);
     cairo_save(cr_);
     cairo_translate(cr_, centre.x, centre.y);
@@ -59,7 +61,7 @@ void Painter::Ellipse(Point centre, double rx, double ry) {
     cairo_close_path(cr_);
 }
 
-void Painter::RoundedRect(double x, double y, double w, double h, double radius) {
+void CairoPainter::RoundedRect(double x, double y, double w, double h, double radius) {
     double r = std::min(radius, std::min(w, h) / 2);
     cairo_new_path(cr_);
     cairo_arc(cr_, x + w - r, y + r, r, -M_PI / 2, 0);
@@ -69,13 +71,13 @@ void Painter::RoundedRect(double x, double y, double w, double h, double radius)
     cairo_close_path(cr_);
 }
 
-void Painter::Polygon(std::initializer_list<Point> points) {
+void CairoPainter::Polygon(std::initializer_list<Point> points) {
     cairo_new_path(cr_);
     for (Point p : points) cairo_line_to(cr_, p.x, p.y);
     cairo_close_path(cr_);
 }
 
-void Painter::SmoothShape(std::initializer_list<Point> points, double roundness) {
+void CairoPainter::SmoothShape(std::initializer_list<Point> points, double roundness) {
     std::vector<Point> p(points);
     size_t n = p.size();
     cairo_new_path(cr_);
@@ -93,7 +95,7 @@ void Painter::SmoothShape(std::initializer_list<Point> points, double roundness)
     cairo_close_path(cr_);
 }
 
-void Painter::Capsule(Point a, Point b, double width) {
+void CairoPainter::Capsule(Point a, Point b, double width) {
     double angle = std::atan2(b.y - a.y, b.x - a.x);
     double r = width / 2;
     cairo_new_path(cr_);
@@ -109,12 +111,12 @@ void AddStop(cairo_pattern_t* pattern, double offset, Colour c) {
 }
 }  // namespace
 
-void Painter::Fill(Colour colour, bool preserve) {
+void CairoPainter::Fill(Colour colour, bool preserve) {
     SetSource(cr_, colour);
     preserve ? cairo_fill_preserve(cr_) : cairo_fill(cr_);
 }
 
-void Painter::FillVertical(Colour top, Colour bottom, double y0, double y1, bool preserve) {
+void CairoPainter::FillVertical(Colour top, Colour bottom, double y0, double y1, bool preserve) {
     cairo_pattern_t* pattern = cairo_pattern_create_linear(0, y0, 0, y1);
     AddStop(pattern, 0, top);
     AddStop(pattern, 1, bottom);
@@ -123,7 +125,7 @@ void Painter::FillVertical(Colour top, Colour bottom, double y0, double y1, bool
     cairo_pattern_destroy(pattern);
 }
 
-void Painter::FillRadial(Point centre, double radius, Colour inner, Colour outer, bool preserve) {
+void CairoPainter::FillRadial(Point centre, double radius, Colour inner, Colour outer, bool preserve) {
     cairo_pattern_t* pattern = cairo_pattern_create_radial(centre.x, centre.y, 0, centre.x, centre.y, radius);
     AddStop(pattern, 0, inner);
     AddStop(pattern, 1, outer);
@@ -132,18 +134,18 @@ void Painter::FillRadial(Point centre, double radius, Colour inner, Colour outer
     cairo_pattern_destroy(pattern);
 }
 
-void Painter::Stroke(Colour colour, double width, bool preserve) {
+void CairoPainter::Stroke(Colour colour, double width, bool preserve) {
     SetSource(cr_, colour);
     cairo_set_line_width(cr_, width);
     preserve ? cairo_stroke_preserve(cr_) : cairo_stroke(cr_);
 }
 
-void Painter::Body(Colour colour, double y0, double y1, double outline) {
+void CairoPainter::Body(Colour colour, double y0, double y1, double outline) {
     FillVertical(colour.Lighter(0.28), colour.Darker(0.30), y0, y1, true);
     Stroke(palette::kOutline.WithAlpha(0.85), outline);
 }
 
-void Painter::SoftShadow(Colour colour, double spread) {
+void CairoPainter::SoftShadow(Colour colour, double spread) {
     cairo_path_t* path = cairo_copy_path(cr_);
     const int steps = 8;
     for (int i = steps; i >= 1; --i) {
@@ -157,7 +159,7 @@ void Painter::SoftShadow(Colour colour, double spread) {
     cairo_path_destroy(path);
 }
 
-void Painter::Curve(const std::vector<Point>& p) {
+void CairoPainter::Curve(const std::vector<Point>& p) {
     cairo_new_path(cr_);
     if (p.empty()) return;
     cairo_move_to(cr_, p[0].x, p[0].y);
@@ -170,7 +172,7 @@ void Painter::Curve(const std::vector<Point>& p) {
     }
 }
 
-void Painter::Tube(const std::vector<Point>& points, double width, Colour colour) {
+void CairoPainter::Tube(const std::vector<Point>& points, double width, Colour colour) {
     Curve(points);
     Stroke(palette::kOutline.WithAlpha(0.9), width + 4, true);
     Stroke(colour.Darker(0.15), width);
@@ -180,3 +182,5 @@ void Painter::Tube(const std::vector<Point>& points, double width, Colour colour
     Stroke(colour.Lighter(0.45), width * 0.32);
     cairo_restore(cr_);
 }
+
+}  // namespace artgen

@@ -10,6 +10,8 @@
 
 #include "Colour.h"
 
+namespace artgen {
+
 struct Point {
     double x = 0, y = 0;
     Point operator+(Point o) const { return {x + o.x, y + o.y}; }
@@ -25,12 +27,12 @@ struct Box {
     double Height() const { return bottom - top; }
 };
 
-class Painter {
+class CairoPainter {
 public:
-    Painter(int width, int height);
-    ~Painter();
-    Painter(const Painter&) = delete;
-    Painter& operator=(const Painter&) = delete;
+    CairoPainter(int width, int height);
+    ~CairoPainter();
+    CairoPainter(const CairoPainter&) = delete;
+    CairoPainter& operator=(const CairoPainter&) = delete;
 
     cairo_t* cr() const { return cr_; }
     int width() const { return width_; }
@@ -70,3 +72,5 @@ private:
     cairo_surface_t* surface_;
     cairo_t* cr_;
 };
+
+}  // namespace artgen

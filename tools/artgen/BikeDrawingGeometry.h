@@ -1,12 +1,15 @@
 // Where the parts of one bike's picture sit, in picture pixels (origin top-left, y down, the bike
 // facing left). The painter draws from these numbers and the layout header is written from them,
-// so the flames, the smoke and the camera find the parts that were drawn.
+// so the flames, the smoke and the camera find the parts that were drawn (the game's own
+// BikeGeometry reads the few it needs from that header, in scene units).
 #pragma once
 
 #include <vector>
 
 #include "BikeDesign.h"
-#include "Painter.h"
+#include "CairoPainter.h"
+
+namespace artgen {
 
 struct Muffler {
     Point start;    // where the link pipe joins
@@ -14,7 +17,7 @@ struct Muffler {
     double radius;  // half the can's thickness
 };
 
-struct BikeGeometry {
+struct BikeDrawingGeometry {
     static constexpr int kWidth = 1024;
     static constexpr int kHeight = 720;
     static constexpr double kGroundY = 700;  // where both tyres touch the stand
@@ -43,10 +46,12 @@ struct BikeGeometry {
     std::vector<Muffler> mufflers;  // near side first; a second one sits behind it
     Point cameraTarget;             // on the tank (or the body under the seat where there is no tank)
 
-    static BikeGeometry Measure(const BikeDesign& design);
+    static BikeDrawingGeometry Measure(const BikeDesign& design);
     // The centre of a muffler's outlet face and the unit direction its gases leave in.
     Point Outlet(size_t muffler) const;
     Point OutletDirection(size_t muffler) const;
     // A point on the cylinder axis, 0 at the base and 1 at the top of the head.
     Point AlongCylinder(double t, double lean) const;
 };
+
+}  // namespace artgen

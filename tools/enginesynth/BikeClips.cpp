@@ -1,4 +1,4 @@
-#include "BikeSound.h"
+#include "BikeClips.h"
 
 #include "EngineVoice.h"
 #include "FamilyPreset.h"
@@ -26,10 +26,10 @@ ClipPlan PlanOf(ClipKind kind, const EngineProfile& engine) {
 
 }  // namespace
 
-BikeSound RenderBikeSound(const EngineProfile& engine) {
+BikeClips RenderBikeClips(const EngineProfile& engine) {
     constexpr std::array kinds{ClipKind::Idle, ClipKind::Up, ClipKind::Down, ClipKind::Corte};
     std::array<RenderedClip, 4> rendered;
-    BikeSound sound;
+    BikeClips sound;
     sound.bike = engine.bike;
     for (ClipKind kind : kinds) {
         const auto i = static_cast<std::size_t>(kind);

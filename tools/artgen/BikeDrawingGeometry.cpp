@@ -1,6 +1,8 @@
-#include "BikeGeometry.h"
+#include "BikeDrawingGeometry.h"
 
 #include <cmath>
+
+namespace artgen {
 
 namespace {
 
@@ -55,8 +57,8 @@ void ApplyDetails(const BikeDesign& d, KindShape& s) {
 
 double Radians(double degrees) { return degrees * M_PI / 180; }
 
-void PlaceMufflers(const BikeDesign& d, BikeGeometry& g) {
-    const double ground = BikeGeometry::kGroundY;
+void PlaceMufflers(const BikeDesign& d, BikeDrawingGeometry& g) {
+    const double ground = BikeDrawingGeometry::kGroundY;
     Point rear = g.rearAxle, pivot = g.swingarmPivot, crank = g.crankCentre;
     Muffler near{};
     Point farOffset{8, -30};
@@ -97,7 +99,7 @@ void PlaceMufflers(const BikeDesign& d, BikeGeometry& g) {
 
 }  // namespace
 
-BikeGeometry BikeGeometry::Measure(const BikeDesign& d) {
+BikeDrawingGeometry BikeDrawingGeometry::Measure(const BikeDesign& d) {
     KindShape s = ShapeOf(d.kind);
     if (d.longBody) {
         s.wheelbase += 40;
@@ -109,7 +111,7 @@ BikeGeometry BikeGeometry::Measure(const BikeDesign& d) {
     int variant = d.number % 3;
     s.tailY += (variant - 1) * 14;
     s.tankTopY += variant == 2 ? -8 : variant * 4;
-    BikeGeometry g;
+    BikeDrawingGeometry g;
     const double centreX = kWidth / 2.0;
     g.frontRadius = s.frontRadius;
     g.rearRadius = s.rearRadius;
@@ -159,17 +161,19 @@ BikeGeometry BikeGeometry::Measure(const BikeDesign& d) {
     return g;
 }
 
-Point BikeGeometry::Outlet(size_t muffler) const {
+Point BikeDrawingGeometry::Outlet(size_t muffler) const {
     const Muffler& m = mufflers[muffler];
     return m.end - OutletDirection(muffler) * 5;
 }
 
-Point BikeGeometry::OutletDirection(size_t muffler) const {
+Point BikeDrawingGeometry::OutletDirection(size_t muffler) const {
     const Muffler& m = mufflers[muffler];
     return (m.end - m.start).Normalised();
 }
 
-Point BikeGeometry::AlongCylinder(double t, double lean) const {
+Point BikeDrawingGeometry::AlongCylinder(double t, double lean) const {
     Point axis{-std::sin(lean), -std::cos(lean)};
     return cylinderBase + axis * (cylinderLength * t);
 }
+
+}  // namespace artgen
