@@ -1,5 +1,7 @@
 #include "platform/sdl/BackgroundWorker.h"
 
+#include <SDL.h>
+
 namespace engine::sdl {
 
 BackgroundWorker::~BackgroundWorker() {
@@ -25,6 +27,11 @@ void BackgroundWorker::Post(std::function<void()> job) {
 }
 
 void BackgroundWorker::Run() {
+    // SDL keeps a thread's error text (a failed decode sets one) in storage it frees by itself only
+    // for the threads it started; this one is ours, so it hands that storage back on its way out.
+    struct SdlThreadStorage {
+        ~SdlThreadStorage() { SDL_TLSCleanup(); }
+    } sdlThreadStorage;
     for (;;) {
         std::function<void()> job;
         {

@@ -10,9 +10,11 @@ TEST_F(AdsTest, TheCounterTicksAtOnceAndThenEverySecondAcrossScenes) {
     EXPECT_EQ(ads().adTimeElapsed, 1);
     driver->Wait(100);
     GoTo("Bikes");
+    // Bounded: a clock that stopped would otherwise hold the test for ever.
     const auto waitUntil = [this](double seconds) {
-        while (driver->engine().time() < seconds)
+        for (int i = 0; i < 60 * 300 && driver->engine().time() < seconds; ++i)
             driver->Frames(1);
+        ASSERT_GE(driver->engine().time(), seconds) << "the clock reaches " << seconds << " s";
     };
     waitUntil(238.95);
     EXPECT_EQ(ads().adTimeElapsed, 239);

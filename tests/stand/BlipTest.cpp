@@ -51,14 +51,15 @@ TEST_F(BlipTest, ReleasingDuringTheRiseAndPressingDuringTheFallCarryOnFromTheSam
             driver->Wait(1);
 
             driver->KeyDown(Key::W);
-            while (bike().rpmPercent < target)
-                driver->Frames(1);
+            ASSERT_TRUE(FramesUntil([&] { return bike().rpmPercent >= target; }, 60 * 10))
+                << "held, it rises";
             ExpectSmoothReversal(false);
 
             RevToTheTop();
             driver->KeyUp(Key::W);
-            while (sound().playingNow != "down" || bike().rpmPercent > target)
-                driver->Frames(1);
+            ASSERT_TRUE(FramesUntil(
+                [&] { return sound().playingNow == "down" && bike().rpmPercent <= target; }, 60 * 10))
+                << "released, it falls";
             ExpectSmoothReversal(true);
             driver.reset();
         }

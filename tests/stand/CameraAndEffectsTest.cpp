@@ -16,7 +16,8 @@ TEST_F(StandTest, TheCameraFliesInThenCreepsCloserWhileHeldAndDriftsBackWhenRele
     EXPECT_NEAR(CameraAt().y, expected.y, 1e-4);
 
     Vec3 last = CameraAt();
-    while (CameraAt().z < -5) {
+    for (int frame = 0; CameraAt().z < -5; ++frame) {
+        ASSERT_LT(frame, 60 * 5) << "the fly-in passes z -5 within five seconds";
         driver->Frames(1);
         EXPECT_NEAR((CameraAt() - last).Magnitude(), 5.0f / 60, 1e-4) << "the fly-in moves 5 units a second";
         last = CameraAt();
@@ -43,7 +44,8 @@ TEST_F(StandTest, OnATallScreenTheFlyInStopsFurtherBack) {
     Start(tall);
     driver->Frames(1);
     double flyIn = 0;
-    while (CameraAt().z < -6) {
+    for (int frame = 0; CameraAt().z < -6; ++frame) {
+        ASSERT_LT(frame, 60 * 5) << "the fly-in passes z -6 within five seconds";
         driver->Frames(1);
         flyIn += 1.0 / 60;
     }

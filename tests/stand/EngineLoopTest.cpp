@@ -81,9 +81,10 @@ TEST_F(EngineLoopTest, ReleasingMidRiseStartsTheFallWhereItsSpeedMatches) {
     Start();
     driver->Wait(1);
     driver->KeyDown(Key::W);
-    while (bike().rpmPercent < 30) driver->Frames(1);
+    ASSERT_TRUE(FramesUntil([&] { return bike().rpmPercent >= 30; }, 60 * 10))
+        << "held, the engine passes 30 %";
     driver->KeyUp(Key::W);
-    while (sound().playingNow != "down") driver->Frames(1);
+    ASSERT_TRUE(FramesUntil([&] { return sound().playingNow == "down"; }, 60 * 2)) << "released, it falls";
     const float r = sound().rpmPercent;  // the speed the falling clip was started for
     const float length = sound().audioSource->clip()->length();
     // length x (1 - r / 100), where the falling clip has r percent still to play; one frame of
@@ -100,7 +101,7 @@ TEST_F(EngineLoopTest, HeldFromColdTheEngineBlowsAfterTwentySecondsAndFallsSilen
     driver->Wait(19.9);
     EXPECT_FALSE(bike().broken);
     EXPECT_EQ(Played("explosion"), 0);
-    while (!bike().broken) driver->Frames(1);
+    ASSERT_TRUE(FramesUntil([&] { return bike().broken; }, 60)) << "held for 20 s, it blows";
     EXPECT_NEAR(Time::time() - 1.0 / 60, 20.0, 0.05);
     EXPECT_EQ(Played("explosion"), 1);
     EXPECT_FALSE(sound().audioSource->isPlaying());

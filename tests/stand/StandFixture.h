@@ -57,6 +57,15 @@ protected:
     GameObject* Object(const std::string& path) { return FindObject(path); }
     float MaskWidth() { return Object("Canvas/rpmStripes/mask")->GetComponent<RectTransform>()->sizeDelta.x; }
 
+    // Steps frames until `done` holds, at most `maxFrames` of them: a condition that never comes
+    // fails the test where it waits instead of hanging it. True when it came.
+    template <class Condition>
+    [[nodiscard]] bool FramesUntil(Condition done, int maxFrames) {
+        for (int i = 0; i < maxFrames && !done(); ++i)
+            driver->Frames(1);
+        return done();
+    }
+
     // Holds the throttle until the engine sits at the cut-off.
     void RevToTheTop() {
         driver->KeyDown(Key::W);

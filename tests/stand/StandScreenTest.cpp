@@ -16,13 +16,15 @@ TEST_F(StandTest, RevvingEarnsTenASecondTwentyAtTheCutOffAndNothingAtIdle) {
     EXPECT_EQ(Game::totalBonus, 0) << "idling earns nothing";
 
     driver->KeyDown(Key::W);
-    while (bike().rpmPercent < 20) driver->Frames(1);
+    ASSERT_TRUE(FramesUntil([&] { return bike().rpmPercent >= 20; }, 60 * 10))
+        << "held, the engine passes 20 %";
     float before = Game::totalBonus;
     driver->Wait(0.5);
     ASSERT_LT(bike().rpmPercent, 90) << "still on the rise";
     EXPECT_NEAR(Game::totalBonus - before, 5, 1);
 
-    while (bike().rpmPercent < 100) driver->Frames(1);
+    ASSERT_TRUE(FramesUntil([&] { return bike().rpmPercent >= 100; }, 60 * 10))
+        << "held, it reaches the cut-off";
     before = Game::totalBonus;
     driver->Wait(1);
     EXPECT_NEAR(Game::totalBonus - before, 20, 2);
