@@ -21,9 +21,7 @@ void RenderOutputBlock(void* device, Uint8* stream, int bytes) {
 }  // namespace
 
 GameAudio::GameAudio(std::shared_ptr<OpenAlDevice> device, const std::string& assetDir)
-    : device_(device), mixer_(std::make_shared<OpenAlMixer>(std::move(device), assetDir)) {
-    engine::AudioMixer::Install(mixer_.get());
-}
+    : device_(device), mixer_(std::make_shared<OpenAlMixer>(std::move(device), assetDir)) {}
 
 GameAudio::~GameAudio() {
     // The audio thread stops before anything it renders goes.
@@ -31,30 +29,30 @@ GameAudio::~GameAudio() {
     if (&engine::AudioMixer::Current() == mixer_.get()) engine::AudioMixer::Install(nullptr);
 }
 
-std::unique_ptr<GameAudio> GameAudio::ForWindow(engine::Engine& engine, const std::string& assetDir,
-                                                const char* deviceName) {
-    std::unique_ptr<GameAudio> audio(new GameAudio(OpenAlDevice::OpenLoopback(), assetDir));
-    if (!audio->OpenOutput(deviceName)) engine.log().Write("no sound output device opens; the game runs silent");
-    // The engine may run a frame after the audio is gone; the weak link then mixes nothing. With an
-    // output playing, the update only looks after fades and gains; without, it renders the frame.
-    std::weak_ptr<OpenAlMixer> mixer = audio->mixer_;
-    engine.stages().mix = [mixer, &engine] {
+std::unique_ptr<GameAudio> GameAudio::Open(const std::string& assetDir) {
+    return std::unique_ptr<GameAudio>(new GameAudio(OpenAlDevice::OpenLoopback(), assetDir));
+}
+
+// The engine may run a frame after the audio is gone; the weak link then mixes nothing.
+std::function<void()> GameAudio::WindowMixStage(const engine::Engine& engine) const {
+    std::weak_ptr<OpenAlMixer> mixer = mixer_;
+    return [mixer, &engine] {
         if (auto live = mixer.lock()) live->Update(engine.deltaTime());
     };
-    return audio;
 }
 
-std::unique_ptr<GameAudio> GameAudio::ForHeadless(engine::Engine& engine, const std::string& assetDir, double step) {
-    std::unique_ptr<GameAudio> audio(new GameAudio(OpenAlDevice::OpenLoopback(), assetDir));
-    std::weak_ptr<OpenAlMixer> mixer = audio->mixer_;
-    // The exact step, not the engine's float copy of it, so that 1/60 s is always 735 frames.
-    engine.stages().mix = [mixer, step] {
+std::function<void()> GameAudio::FixedStepMixStage(double step) const {
+    std::weak_ptr<OpenAlMixer> mixer = mixer_;
+    return [mixer, step] {
         if (auto live = mixer.lock()) live->Update(step);
     };
-    return audio;
 }
 
-bool GameAudio::OpenOutput(const char* deviceName) {
+void GameAudio::OpenOutput(engine::Engine& engine, const char* deviceName) {
+    if (!OpenDevice(deviceName)) engine.log().Write("no sound output device opens; the game runs silent");
+}
+
+bool GameAudio::OpenDevice(const char* deviceName) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     SDL_AudioSpec wanted{};
     wanted.freq = OpenAlDevice::kLoopbackRate;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,10 +18,8 @@ namespace revstand::app {
 
 class GameAudio {
 public:
-    // `deviceName` null: the default output.
-    static std::unique_ptr<GameAudio> ForWindow(engine::Engine& engine, const std::string& assetDir,
-                                                const char* deviceName = nullptr);
-    static std::unique_ptr<GameAudio> ForHeadless(engine::Engine& engine, const std::string& assetDir, double step);
+    // The mixer on its loopback device, playing nowhere yet; the backend installs it.
+    static std::unique_ptr<GameAudio> Open(const std::string& assetDir);
 
     // Closes the output and uninstalls the mixer; from then on the engine's frame mixes nothing.
     ~GameAudio();
@@ -28,13 +27,22 @@ public:
     GameAudio& operator=(const GameAudio&) = delete;
 
     engine::openal::OpenAlMixer& mixer() { return *mixer_; }
+    // The frame's mix stage in a window: with an output playing, the update only looks after fades
+    // and gains; without, it renders the frame's share of the mix, by the engine's measured time.
+    std::function<void()> WindowMixStage(const engine::Engine& engine) const;
+    // The headless program's: the exact step, not the engine's float copy of it, so that 1/60 s
+    // is always 735 frames.
+    std::function<void()> FixedStepMixStage(double step) const;
+    // Plays the mix on the sound card; with none to open, says so in the engine's log and the
+    // game runs silent. `deviceName` null: the default output.
+    void OpenOutput(engine::Engine& engine, const char* deviceName = nullptr);
     // True while an output device plays the mix.
     bool hasOutput() const { return output_ != 0; }
 
 private:
     GameAudio(std::shared_ptr<engine::openal::OpenAlDevice> device, const std::string& assetDir);
     // Opens the output and hands it the device; false when none opens.
-    bool OpenOutput(const char* deviceName);
+    bool OpenDevice(const char* deviceName);
     void CloseOutput();
 
     std::shared_ptr<engine::openal::OpenAlDevice> device_;

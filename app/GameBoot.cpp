@@ -10,9 +10,7 @@
 #include "app/Version.h"
 #include "platform/ads/HouseAdNetwork.h"
 #include "platform/core/AudioMixer.h"
-#include "platform/core/SpriteLibrary.h"
-#include "platform/sdl/SdlSpriteLoader.h"
-#include "platform/storage.h"
+#include "platform/files.h"
 
 namespace revstand::app {
 
@@ -113,7 +111,7 @@ std::shared_ptr<engine::posix::DataFolderLock> LockDataFolder(const std::string&
     }
 }
 
-std::unique_ptr<engine::Engine> StartEngine(const DriverOptions& options, bool headless) {
+std::unique_ptr<engine::Engine> StartEngine(const DriverOptions& options, bool headless, const BackendMaker& makeBackend) {
     const std::string settingsPath =
         options.settingsPath.empty() ? options.assetDir + "/settings.ini" : options.settingsPath;
 
@@ -130,7 +128,7 @@ std::unique_ptr<engine::Engine> StartEngine(const DriverOptions& options, bool h
     engine->AllowUrls(OutsidePages(engine->options().settings));
 
     InstallAdNetwork(*engine);
-    engine::SpriteLibrary::SetLoader(std::make_unique<engine::sdl::SdlSpriteLoader>(options.assetDir));
+    engine::InstallBackend(*engine, makeBackend(*engine));
     RegisterGame();
     if (options.registerScenes) options.registerScenes();
     const std::string scene = options.scene.empty() ? std::string(FirstScene()) : options.scene;

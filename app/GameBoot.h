@@ -1,10 +1,12 @@
 // Sets the engine up for the game the same way for the window and for the headless driver.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/GameDriver.h"
+#include "platform/core/Backend.h"
 #include "platform/core/Engine.h"
 #include "platform/posix/DataFolderLock.h"
 
@@ -15,10 +17,13 @@ namespace revstand::app {
 // or locked is told on standard error and gives none.
 std::shared_ptr<engine::posix::DataFolderLock> LockDataFolder(const std::string& dataDir);
 
-// An engine with the settings read, the pictures found in the asset folder and every scene
-// registered, booted into the chosen scene (built by its first frame). A step of 0 leaves the
-// clock to the caller's measurements. Throws engine::SettingsError for unusable settings and
+// The platform's parts for a new engine (app/Backends.h), made once the engine is there.
+using BackendMaker = std::function<engine::Backend(engine::Engine& engine)>;
+
+// An engine with the settings read, the platform's parts installed and every scene registered,
+// booted into the chosen scene (built by its first frame). A step of 0 leaves the clock to the
+// caller's measurements. Throws engine::SettingsError for unusable settings and
 // std::runtime_error for an unknown scene.
-std::unique_ptr<engine::Engine> StartEngine(const DriverOptions& options, bool headless);
+std::unique_ptr<engine::Engine> StartEngine(const DriverOptions& options, bool headless, const BackendMaker& makeBackend);
 
 }  // namespace revstand::app

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "Assets/Scenes/GameScenes.h"
+#include "app/Backends.h"
 #include "app/GameBoot.h"
 #include "app/StateDocument.h"
 #include "platform/core/DrawList.h"
@@ -19,10 +20,10 @@ namespace revstand::app {
 
 GameDriver::GameDriver(DriverOptions options)
     : options_(std::move(options)), folderLock_(LockDataFolder(options_.dataDir)) {
-    engine_ = StartEngine(options_, true);
-    audio_ = GameAudio::ForHeadless(*engine_, options_.assetDir, options_.step);
-    engine_->stages().routePointerEvents = [this] { pointer_.Route(); };
-    // No draw stage: the headless program draws only the frames a screenshot asks for.
+    engine_ = StartEngine(options_, true, [this](engine::Engine&) {
+        audio_ = GameAudio::Open(options_.assetDir);
+        return HeadlessBackend(options_.assetDir, *audio_, options_.step, pointer_);
+    });
     Frame();  // the first frame builds the scene
 }
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <sstream>
 
-#include "platform/storage.h"
+#include "platform/files.h"
 
 namespace revstand::app {
 

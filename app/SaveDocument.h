@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/core/Json.h"
-#include "platform/storage.h"
+#include "platform/saverecord.h"
 
 namespace revstand::app {
 

@@ -9,9 +9,9 @@
 
 #include "Assets/Scenes/GameScenes.h"
 #include "Assets/Scenes/SpriteKeys.h"
+#include "app/Backends.h"
 #include "app/GameBoot.h"
 #include "platform/core/DrawList.h"
-#include "platform/posix/UrlOpener.h"
 
 namespace revstand::app {
 
@@ -42,19 +42,16 @@ DriverOptions SizedToWindow(DriverOptions options, const engine::sdl::GameWindow
 }  // namespace
 
 WindowedGame::WindowedGame(DriverOptions options)
-    : folderLock_(LockDataFolder(options.dataDir)),
-      window_(options.screenWidth, options.screenHeight, "Rev Stand"),
-      engine_(StartEngine(SizedToWindow(options, window_), false)) {
+    : folderLock_(LockDataFolder(options.dataDir)), window_(options.screenWidth, options.screenHeight, "Rev Stand") {
+    engine_ = StartEngine(SizedToWindow(options, window_), false, [this, &options](engine::Engine& engine) {
+        audio_ = GameAudio::Open(options.assetDir);
+        return DesktopBackend(engine, options.assetDir, *audio_, pointer_, window_);
+    });
     // The window shows the loading picture at once, while the sound device opens and the first
     // scene is built and started; the engine draws no frame of it before that.
     window_.Show(
         engine::DrawList::Backdrop(engine::LoadSprite(sprites::kLoadingOverlay), window_.width(), window_.height()));
-    audio_ = GameAudio::ForWindow(*engine_, options.assetDir);
-    engine_->stages().routePointerEvents = [this] { pointer_.Route(); };
-    // Outside pages open in the player's browser; the headless driver only records them.
-    engine_->SetUrlOpener(
-        [opener = engine::posix::UrlOpener()](const std::string& address) { return opener.Open(address); });
-    engine_->stages().draw = [this] { window_.Show(engine::DrawList::Build(window_.width(), window_.height())); };
+    audio_->OpenOutput(*engine_);
 }
 
 WindowedGame::~WindowedGame() {

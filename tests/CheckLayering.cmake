@@ -1,5 +1,9 @@
-# Fails when a source includes across the layers: game code (Assets/) may include only the
-# platform interface headers, and the engine core only the standard library and itself.
+# Fails when a source includes across the layers. The include folders already keep game code
+# (Assets/) from finding the engine's and the backends' own headers; this check covers what
+# folders cannot stop: headers of the backends' libraries found in the system's folders, paths
+# that climb out with "..", absolute paths. The engine core and the save codec need only the
+# standard library, the platform interface and themselves.
+# Run as: cmake -DSOURCE_DIR=<tree> -P CheckLayering.cmake (the tree may be a probe's).
 set(violations "")
 
 function(check_folder folder pattern why)
@@ -14,10 +18,20 @@ function(check_folder folder pattern why)
   set(violations "${violations}" PARENT_SCOPE)
 endfunction()
 
-set(backend_headers "#include *[<\"](SDL|AL/|al\\.h|alc\\.h|cairo|sndfile)")
+set(include "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+set(backend_headers "${include}(SDL|AL/|al\\.h|alc\\.h|cairo|sndfile)")
+set(climbing "${include}([^\">]*/)?\\.\\.(/|[\">])")
+set(absolute "${include}/")
+foreach(folder Assets platform/core platform/savecodec)
+  check_folder(${folder} "${climbing}" "includes name their folder from the top, without \"..\"")
+  check_folder(${folder} "${absolute}" "includes name their folder from the top, not from /")
+endforeach()
 check_folder(Assets "${backend_headers}" "game code calls only platform/*.h")
-check_folder(Assets "#include *\"platform/(core|sdl|openal|ads)/" "game code calls only platform/*.h")
+check_folder(Assets "${include}platform/(core|savecodec|sdl|openal|ads|posix)/" "game code calls only platform/*.h")
 check_folder(platform/core "${backend_headers}" "the core needs only the standard library")
+check_folder(platform/core "${include}platform/(savecodec|sdl|openal|ads|posix)/" "the core stands on no other module")
+check_folder(platform/savecodec "${backend_headers}" "the save codec needs only the standard library")
+check_folder(platform/savecodec "${include}platform/(core|sdl|openal|ads|posix)/" "the save codec stands on no other module")
 
 if(violations)
   list(JOIN violations "\n  " text)

@@ -6,6 +6,7 @@
 #include "Assets/Scripts/BikesManager.h"
 #include "Assets/Scripts/Game.h"
 #include "Assets/Scripts/PopupManager.h"
+#include "platform/files.h"
 
 namespace revstand {
 

@@ -6,7 +6,7 @@
 
 #include "Assets/Scripts/SaveData.h"
 #include "platform/engine.h"
-#include "platform/storage.h"
+#include "platform/saverecord.h"
 
 namespace revstand {
 

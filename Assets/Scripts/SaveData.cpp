@@ -1,5 +1,7 @@
 #include "Assets/Scripts/SaveData.h"
 
+#include "platform/files.h"
+
 namespace revstand {
 
 std::string SaveData::Serialize() const { return engine::SerializeSaveRecord(*this, kLibrary); }

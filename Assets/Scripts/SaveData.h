@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/storage.h"
+#include "platform/saverecord.h"
 
 namespace revstand {
 

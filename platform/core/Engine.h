@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Backend.h"
 #include "platform/core/InputState.h"
 #include "platform/core/LogBuffer.h"
 #include "platform/core/Scheduler.h"
@@ -31,14 +32,6 @@ struct EngineOptions {
     int screenWidth = 540;
     int screenHeight = 960;
     bool echoLog = true;
-};
-
-// What backends plug into the frame: the user interface's event routing (step 2), the mixing of
-// the frame's sound (after step 7) and drawing (step 8). Any may be empty.
-struct FrameStages {
-    std::function<void()> routePointerEvents;
-    std::function<void()> mix;
-    std::function<void()> draw;
 };
 
 class Engine {

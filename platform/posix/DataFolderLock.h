@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/storage.h"
+#include "platform/files.h"
 
 namespace engine::posix {
 

@@ -1,4 +1,4 @@
-// The file operations of platform/storage.h, on POSIX.
+// The file operations of platform/files.h, on POSIX.
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "platform/posix/SafeFileWrite.h"
-#include "platform/storage.h"
+#include "platform/files.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 #include <unistd.h>
 #include <utility>
 
-#include "platform/storage.h"
+#include "platform/files.h"
 
 namespace engine::posix {
 

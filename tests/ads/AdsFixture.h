@@ -20,7 +20,7 @@
 #include "Assets/Scripts/Translate.h"
 #include "app/GameDriver.h"
 #include "platform/ads/HouseAdNetwork.h"
-#include "platform/storage.h"
+#include "platform/saverecord.h"
 #include "platform/ui.h"
 #include "support/TempDir.h"
 

@@ -10,6 +10,7 @@
 #include "TestClips.h"
 #include "app/GameAudio.h"
 #include "platform/audio.h"
+#include "platform/core/AudioMixer.h"
 #include "platform/core/Engine.h"
 #include "support/TempDir.h"
 #include "support/TestEngine.h"
@@ -31,7 +32,9 @@ class AudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine_ = testsupport::MakeTestEngine();
-        audio_ = revstand::app::GameAudio::ForHeadless(*engine_, dir_.path().string(), 1.0 / 60.0);
+        audio_ = revstand::app::GameAudio::Open(dir_.path().string());
+        AudioMixer::Install(&audio_->mixer());
+        engine_->stages().mix = audio_->FixedStepMixStage(1.0 / 60.0);
         audio_->mixer().SetOutputTap([this](const float* samples, int frames) {
             mixed_.insert(mixed_.end(), samples, samples + 2 * frames);
         });

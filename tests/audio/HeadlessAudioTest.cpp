@@ -10,6 +10,7 @@
 #include "app/GameAudio.h"
 #include "app/GameDriver.h"
 #include "app/HeadlessScript.h"
+#include "platform/core/AudioMixer.h"
 #include "support/TempDir.h"
 
 namespace audiotest {
@@ -210,7 +211,10 @@ TEST(NoOutputDevice, TheGameRunsSilentOnTheLoopbackDeviceAndSaysSoOnce) {
     options.settings = SettingsFile::Parse(testsupport::ReadFile(settingsPath), settingsPath, {});
     Engine engine(std::move(options));
     // A device name that no machine has fails at once, as the default does without a sound card.
-    auto audio = revstand::app::GameAudio::ForWindow(engine, dir.path().string(), "no such output device");
+    auto audio = revstand::app::GameAudio::Open(dir.path().string());
+    AudioMixer::Install(&audio->mixer());
+    engine.stages().mix = audio->WindowMixStage(engine);
+    audio->OpenOutput(engine, "no such output device");
     EXPECT_FALSE(audio->hasOutput());
     EXPECT_TRUE(audio->mixer().device().isSteppedByGame());
     revstand::RegisterGame();

@@ -117,7 +117,10 @@ TEST(WindowAudio, TheSoundCardsThreadRendersTheLimitedMix) {
     testsupport::TempDir dir;
     const std::string key = WriteClip(dir.path(), "loud", 2 * kRate, Sine(0.7f, 110));
     std::unique_ptr<Engine> engine = testsupport::MakeTestEngine();
-    std::unique_ptr<revstand::app::GameAudio> audio = revstand::app::GameAudio::ForWindow(*engine, dir.path().string());
+    std::unique_ptr<revstand::app::GameAudio> audio = revstand::app::GameAudio::Open(dir.path().string());
+    AudioMixer::Install(&audio->mixer());
+    engine->stages().mix = audio->WindowMixStage(*engine);
+    audio->OpenOutput(*engine);
     engine->RegisterScene("empty", [] {});
     engine->Boot("empty");
     engine->RunFrame();

@@ -162,7 +162,7 @@ class GameSettingsTest : public ::testing::Test {
         options.assetDir = REVSTAND_ASSET_DIR;
         options.settingsPath = settingsPath;
         try {
-            revstand::app::StartEngine(options, true);
+            revstand::app::StartEngine(options, true, [](engine::Engine&) { return engine::Backend{}; });
             return "started";
         } catch (const SettingsError& e) {
             return e.what();

@@ -5,7 +5,7 @@
 #include "Assets/Scripts/Bike.h"
 #include "Assets/Scripts/SaveData.h"
 #include "GarageFixture.h"
-#include "platform/storage.h"
+#include "platform/files.h"
 #include "support/TempDir.h"
 
 namespace garagetest {

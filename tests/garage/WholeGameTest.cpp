@@ -7,7 +7,7 @@
 #include "Assets/Scripts/Game.h"
 #include "Assets/Scripts/SaveData.h"
 #include "GarageFixture.h"
-#include "platform/storage.h"
+#include "platform/saverecord.h"
 #include "save/SaveTestSupport.h"
 
 namespace garagetest {

@@ -2,7 +2,8 @@
 // list has the HashSize, Version and capacity a .NET program would write.
 #include <gtest/gtest.h>
 
-#include "platform/storage.h"
+#include "platform/savecodec/OrderedDictionary.h"
+#include "platform/saverecord.h"
 
 namespace {
 

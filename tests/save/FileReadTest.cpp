@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/storage.h"
+#include "platform/files.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/core/IdTable.h"
+#include "platform/savecodec/IdTable.h"
 
 namespace {
 

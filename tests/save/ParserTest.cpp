@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "SaveTestSupport.h"
-#include "platform/core/NrbfParser.h"
-#include "platform/core/NrbfWriter.h"
+#include "platform/savecodec/NrbfParser.h"
+#include "platform/savecodec/NrbfWriter.h"
 
 namespace {
 

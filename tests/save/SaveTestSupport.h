@@ -11,7 +11,7 @@
 #include <string>
 #include <sys/wait.h>
 
-#include "platform/storage.h"
+#include "platform/saverecord.h"
 
 namespace savetest {
 

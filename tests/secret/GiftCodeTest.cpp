@@ -3,7 +3,7 @@
 #include "Assets/Scripts/GameSettings.h"
 #include "Assets/Scripts/SaveData.h"
 #include "SecretFixture.h"
-#include "platform/storage.h"
+#include "platform/saverecord.h"
 #include "save/SaveTestSupport.h"
 
 namespace secrettest {

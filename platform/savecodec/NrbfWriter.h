@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/NrbfRecords.h"
-#include "platform/storage.h"
+#include "platform/savecodec/NrbfRecords.h"
+#include "platform/savecodec/OrderedDictionary.h"
 
 namespace engine {
 

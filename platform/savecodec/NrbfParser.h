@@ -17,8 +17,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/core/IdTable.h"
-#include "platform/core/NrbfRecords.h"
+#include "platform/savecodec/IdTable.h"
+#include "platform/savecodec/NrbfRecords.h"
 
 namespace engine::nrbf {
 

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "platform/storage.h"
+#include "platform/saverecord.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "platform/core/NrbfParser.h"
+#include "platform/savecodec/NrbfParser.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
 
-#include "platform/storage.h"
+#include "platform/saverecord.h"
 
 namespace engine::nrbf {
 

@@ -1,4 +1,4 @@
-#include "platform/core/IdTable.h"
+#include "platform/savecodec/IdTable.h"
 
 namespace engine::nrbf {
 

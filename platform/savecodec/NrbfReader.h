@@ -8,8 +8,8 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/core/NrbfParser.h"
-#include "platform/storage.h"
+#include "platform/savecodec/NrbfParser.h"
+#include "platform/savecodec/OrderedDictionary.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "platform/core/NrbfWriter.h"
+#include "platform/savecodec/NrbfWriter.h"
 
 #include <algorithm>
 #include <cstring>

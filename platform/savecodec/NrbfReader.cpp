@@ -1,4 +1,4 @@
-#include "platform/core/NrbfReader.h"
+#include "platform/savecodec/NrbfReader.h"
 
 #include <cstdint>
 #include <cstring>
@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/core/NrbfWriter.h"
+#include "platform/savecodec/NrbfWriter.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "platform/storage.h"
+#include "platform/saverecord.h"
 
 namespace engine {
 

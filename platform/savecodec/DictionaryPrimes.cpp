@@ -2,7 +2,7 @@
 // .NET program would write for it.
 #include <cstdint>
 
-#include "platform/storage.h"
+#include "platform/savecodec/OrderedDictionary.h"
 
 namespace engine {
 

@@ -1,0 +1,72 @@
+# Writes probe files into a scratch tree shaped like the repository's (WORK_DIR/Assets/Scripts),
+# compiles them with the game's own include folders (GAME_INCLUDES, "|"-separated) and runs the
+# layering check (CHECK) on the tree. Fails when a probe that must be refused is let through.
+string(REPLACE "|" ";" game_includes "${GAME_INCLUDES}")
+set(include_flags "")
+foreach(dir ${game_includes})
+  list(APPEND include_flags "-I${dir}")
+endforeach()
+set(scripts ${WORK_DIR}/Assets/Scripts)
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${scripts})
+set(failures "")
+
+# Compiles a probe holding the one include line; `outcome` is "built" or the compiler's message.
+function(compile_probe name line outcome)
+  file(WRITE ${scripts}/${name}.cpp "${line}\n")
+  execute_process(
+    COMMAND ${COMPILER} -std=c++${STANDARD} -fsyntax-only ${include_flags} ${scripts}/${name}.cpp
+    RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(failed)
+    set(${outcome} "${out}" PARENT_SCOPE)
+  else()
+    set(${outcome} "built" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The control: game code that includes the platform interface and the game builds, so the
+# refusals below come from the folders and not from a broken command.
+compile_probe(Allowed "#include \"platform/engine.h\"\n#include \"platform/saverecord.h\"\n#include \"Assets/Scripts/Game.h\"" outcome)
+if(NOT outcome STREQUAL "built")
+  list(APPEND failures "the game's own and the platform headers do not build:\n${outcome}")
+endif()
+
+# The engine's and the backends' own headers, and the program's: not found from game code.
+set(private_headers
+  platform/core/Engine.h platform/core/AudioMixer.h platform/savecodec/NrbfReader.h
+  platform/sdl/GameWindow.h platform/openal/OpenAlMixer.h platform/ads/HouseAdNetwork.h
+  platform/posix/UrlOpener.h app/GameBoot.h)
+set(index 0)
+foreach(header ${private_headers})
+  math(EXPR index "${index} + 1")
+  compile_probe(Private${index} "#include \"${header}\"" outcome)
+  if(outcome STREQUAL "built")
+    list(APPEND failures "game code builds with #include \"${header}\"")
+  elseif(NOT outcome MATCHES "${header}: No such file")
+    list(APPEND failures "#include \"${header}\" fails for another reason than a missing file:\n${outcome}")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${scripts})
+file(MAKE_DIRECTORY ${scripts})
+
+# What folders cannot stop: the check refuses each of these, naming the probe.
+set(checked_lines
+  "#include <SDL2/SDL.h>" "#include <SDL.h>" "#include <AL/al.h>" "#include <AL/alc.h>"
+  "#include <cairo/cairo.h>" "#include <sndfile.h>" "#include \"../../platform/core/Engine.h\"")
+set(index 0)
+foreach(line ${checked_lines})
+  math(EXPR index "${index} + 1")
+  file(WRITE ${scripts}/Checked${index}.cpp "${line}\n")
+  execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${WORK_DIR} -P ${CHECK}
+    RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT failed OR NOT out MATCHES "Assets/Scripts/Checked${index}.cpp")
+    list(APPEND failures "the layering check lets through: ${line}\n${out}")
+  endif()
+  file(REMOVE ${scripts}/Checked${index}.cpp)
+endforeach()
+
+if(failures)
+  list(JOIN failures "\n" text)
+  message(FATAL_ERROR "${text}")
+endif()
+message(STATUS "layering probes: refused as they should be")
