@@ -95,6 +95,7 @@ struct Handle {
 };
 
 class Object;
+class RefBase;
 
 namespace detail {
 struct Slot {
@@ -108,6 +109,14 @@ inline Object* Resolve(Handle h) {
     const Slot& s = g_slots[h.index];
     return s.generation == h.generation ? s.object : nullptr;
 }
+// A link copied while the engine copies a component, and where it was pointing. Instantiation
+// notes them all (the pointer below is set only then), so that it finds any link that the
+// component's Links() leaves out.
+struct CopiedLink {
+    const RefBase* link;
+    Handle target;
+};
+extern std::vector<CopiedLink>* g_copiedLinks;
 }  // namespace detail
 
 class Object {
@@ -129,6 +138,11 @@ private:
 // A link to a scene object or component that reads as null once the target is destroyed.
 class RefBase {
 public:
+    RefBase() = default;
+    RefBase(const RefBase& o) : handle_(o.handle_) {
+        if (detail::g_copiedLinks) detail::g_copiedLinks->push_back({this, handle_});
+    }
+    RefBase& operator=(const RefBase&) = default;
     Handle handle() const { return handle_; }
     void Reset(Object* target) { handle_ = target ? target->handle() : Handle{}; }
     Object* GetObject() const { return detail::Resolve(handle_); }
@@ -333,7 +347,9 @@ public:
     virtual void Start() {}
     virtual void Update() {}
     virtual void OnDestroy() {}
-    // List every Ref field here so that instantiation can remap links into the copied tree.
+    // List every Ref field here so that instantiation can remap links into the copied tree. A copy
+    // that keeps a link into the original's tree because this leaves it out is refused: the
+    // instantiation throws a std::logic_error naming the component and the linked object.
     virtual void Links(LinkVisitor&) {}
     virtual std::unique_ptr<ComponentBase> Clone() const = 0;
 

@@ -120,8 +120,20 @@ private:
     bool AwaitsStart() const;  // a component of an active object has not had its first frame
 
     GameObject* NewObject(std::string name, GameObject* parent, bool isTemplate);
-    GameObject* CopyTree(const GameObject& source, GameObject* parentCopy,
-                         std::unordered_map<Object*, Object*>& copies, std::vector<ComponentBase*>& cloned);
+    // An object tree being copied: each original object and component with its copy, and the
+    // links noted while the components were cloned.
+    struct TreeCopy {
+        GameObject* root = nullptr;
+        std::unordered_map<Object*, Object*> copies;
+        std::vector<ComponentBase*> cloned;     // creation order
+        std::vector<detail::CopiedLink> links;  // those of cloned[i] end at links[linksEnd[i]]
+        std::vector<std::size_t> linksEnd;
+    };
+    GameObject* CopyTree(const GameObject& source, GameObject* parentCopy, TreeCopy& copy);
+    void RemapLinks(TreeCopy& copy);
+    void SpareForNextCopy(TreeCopy&& copy);
+    [[noreturn]] void RefuseMissedLink(GameObject* copyRoot, const ComponentBase& component,
+                                       const Object& target);
     void MarkDestroyed(GameObject& object);
     void AwakeIfReady(ComponentBase& component);
     void AwakeTree(GameObject& object);
@@ -139,6 +151,7 @@ private:
     std::vector<ComponentBase*> components_;             // scene components, creation order
     std::vector<ComponentBase*> startQueue_;             // awoken, waiting for Start
     std::vector<ComponentBase*> deferredAwakes_;         // made while a scene was being built
+    TreeCopy spareCopy_;  // the last copy's containers, emptied, so that the next one allocates less
     std::vector<GameObject*> destroyedObjects_;
     std::vector<ComponentBase*> destroyedComponents_;
     std::uint64_t nextCreationOrder_ = 1;

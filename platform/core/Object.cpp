@@ -6,6 +6,7 @@ namespace engine {
 
 namespace detail {
 std::vector<Slot> g_slots(1);
+std::vector<CopiedLink>* g_copiedLinks = nullptr;
 }  // namespace detail
 
 namespace {
