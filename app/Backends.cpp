@@ -25,7 +25,9 @@ engine::Backend DesktopBackend(const engine::Engine& engine, const std::string& 
     engine::Backend backend = CommonBackend(assetDir, audio, pointer);
     backend.stages.mix = audio.WindowMixStage(engine);
     backend.stages.draw = [&window] { window.Show(engine::DrawList::Build(window.width(), window.height())); };
-    backend.openUrl = [opener = engine::posix::UrlOpener()](const std::string& address) { return opener.Open(address); };
+    backend.openUrl = [opener = engine::posix::UrlOpener()](const std::string& address) {
+        return opener.Open(address);
+    };
     return backend;
 }
 

@@ -14,14 +14,14 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     bool quiet = false;
-    std::string scene;      // empty: the game's first scene
-    std::string dataDir;    // empty: the player's data folder
-    std::string settings;   // empty: settings.ini in the asset folder
+    std::string scene;     // empty: the game's first scene
+    std::string dataDir;   // empty: the player's data folder
+    std::string settings;  // empty: settings.ini in the asset folder
     std::optional<std::uint64_t> seed;
     double step = 1.0 / 60.0;
     std::optional<std::pair<int, int>> window;
     std::string script;
-    std::string dumpSave;   // a save file to print as JSON, instead of running the game
+    std::string dumpSave;  // a save file to print as JSON, instead of running the game
 };
 
 class UsageError : public std::runtime_error {

@@ -34,9 +34,9 @@ void InstallAdNetwork(engine::Engine& engine) {
 // websites as the link popup opens them, carrying the campaign tag. The engine refuses any other
 // address, so nothing but these ever reaches the browser.
 std::vector<std::string> OutsidePages(const engine::SettingsFile& values) {
-    constexpr std::string_view kPages[] = {
-        settings::kPrivacyPolicy, settings::kYoutube,    settings::kGooglePlay, settings::kInstagram,
-        settings::kFacebookEn,    settings::kFacebookPt, settings::kWebsiteEn,  settings::kWebsitePt};
+    constexpr std::string_view kPages[] = {settings::kPrivacyPolicy, settings::kYoutube,    settings::kGooglePlay,
+                                           settings::kInstagram,     settings::kFacebookEn, settings::kFacebookPt,
+                                           settings::kWebsiteEn,     settings::kWebsitePt};
     std::vector<std::string> pages;
     for (const std::string_view key : kPages) pages.push_back(*values.Find(key));
     const std::string& tag = *values.Find(settings::kCampaignTag);
@@ -111,7 +111,8 @@ std::shared_ptr<engine::posix::DataFolderLock> LockDataFolder(const std::string&
     }
 }
 
-std::unique_ptr<engine::Engine> StartEngine(const DriverOptions& options, bool headless, const BackendMaker& makeBackend) {
+std::unique_ptr<engine::Engine> StartEngine(const DriverOptions& options, bool headless,
+                                            const BackendMaker& makeBackend) {
     const std::string settingsPath =
         options.settingsPath.empty() ? options.assetDir + "/settings.ini" : options.settingsPath;
 

@@ -24,6 +24,7 @@ using BackendMaker = std::function<engine::Backend(engine::Engine& engine)>;
 // booted into the chosen scene (built by its first frame). A step of 0 leaves the clock to the
 // caller's measurements. Throws engine::SettingsError for unusable settings and
 // std::runtime_error for an unknown scene.
-std::unique_ptr<engine::Engine> StartEngine(const DriverOptions& options, bool headless, const BackendMaker& makeBackend);
+std::unique_ptr<engine::Engine> StartEngine(const DriverOptions& options, bool headless,
+                                            const BackendMaker& makeBackend);
 
 }  // namespace revstand::app

@@ -12,8 +12,8 @@
 #include "app/StateDocument.h"
 #include "platform/core/DrawList.h"
 #include "platform/core/SpriteLibrary.h"
-#include "platform/sdl/OffscreenFrame.h"
 #include "platform/core/UiTree.h"
+#include "platform/sdl/OffscreenFrame.h"
 #include "platform/ui.h"
 
 namespace revstand::app {
@@ -158,9 +158,8 @@ void GameDriver::StartRecording(const std::string& path) {
     StopRecording();
     recording_ = std::make_unique<engine::openal::WavWriter>(path, 2, engine::openal::OpenAlDevice::kLoopbackRate,
                                                              engine::openal::WavWriter::Format::Float);
-    audio_->mixer().SetOutputTap([writer = recording_.get()](const float* samples, int frames) {
-        writer->Write(samples, frames);
-    });
+    audio_->mixer().SetOutputTap(
+        [writer = recording_.get()](const float* samples, int frames) { writer->Write(samples, frames); });
 }
 
 void GameDriver::StopRecording() {

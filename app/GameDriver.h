@@ -23,10 +23,10 @@ class OffscreenFrame;
 namespace revstand::app {
 
 struct DriverOptions {
-    std::string scene;        // empty: the game's first scene
-    std::string dataDir;      // where the save file goes
-    std::string assetDir;     // the build's asset folder
-    std::string settingsPath; // empty: settings.ini in assetDir
+    std::string scene;         // empty: the game's first scene
+    std::string dataDir;       // where the save file goes
+    std::string assetDir;      // the build's asset folder
+    std::string settingsPath;  // empty: settings.ini in assetDir
     std::uint64_t seed = 0;
     double step = 1.0 / 60.0;
     int screenWidth = 540;

@@ -30,8 +30,8 @@ int Count(const std::string& text) {
     int value = -1;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec == std::errc::result_out_of_range && end == text.data() + text.size() && text[0] != '-')
-        throw std::invalid_argument("'" + text + "' is more than " +
-                                    std::to_string(std::numeric_limits<int>::max()) + " frames");
+        throw std::invalid_argument("'" + text + "' is more than " + std::to_string(std::numeric_limits<int>::max()) +
+                                    " frames");
     if (ec != std::errc{} || end != text.data() + text.size() || value < 0)
         throw std::invalid_argument("'" + text + "' is not a frame count");
     return value;
@@ -110,6 +110,8 @@ std::string Unescape(const std::string& text) {
 
 const std::map<std::string, HeadlessScript::Verb, std::less<>>& HeadlessScript::Verbs() {
     using C = const Command&;
+    // One verb a line: the table reads as the script language's reference.
+    // clang-format off
     static const std::map<std::string, Verb, std::less<>> verbs = {
         {"wait", {1, 1, false, [](GameDriver& d, C c) { d.Wait(Seconds(c.args[0])); return true; }}},
         {"frames", {1, 1, false, [](GameDriver& d, C c) { d.Frames(Count(c.args[0])); return true; }}},
@@ -134,6 +136,7 @@ const std::map<std::string, HeadlessScript::Verb, std::less<>>& HeadlessScript::
         {"record", {1, 1, false, [](GameDriver& d, C c) { d.StartRecording(c.args[0]); return true; }}},
         {"stop-record", {0, 0, false, [](GameDriver& d, C) { d.StopRecording(); return true; }}},
     };
+    // clang-format on
     return verbs;
 }
 
@@ -171,10 +174,11 @@ HeadlessScript HeadlessScript::Parse(const std::string& text, const std::string&
             for (std::string w; words >> w;) c.args.push_back(w);
         }
         if (c.args.size() < verb->second.minArgs || c.args.size() > verb->second.maxArgs)
-            script.Fail(c, "'" + c.name + "' takes " + std::to_string(verb->second.minArgs) +
-                               (verb->second.maxArgs != verb->second.minArgs
-                                    ? " to " + std::to_string(verb->second.maxArgs) : std::string()) +
-                               " argument(s), got " + std::to_string(c.args.size()));
+            script.Fail(
+                c, "'" + c.name + "' takes " + std::to_string(verb->second.minArgs) +
+                       (verb->second.maxArgs != verb->second.minArgs ? " to " + std::to_string(verb->second.maxArgs)
+                                                                     : std::string()) +
+                       " argument(s), got " + std::to_string(c.args.size()));
         script.commands_.push_back(std::move(c));
     }
     return script;

@@ -48,7 +48,7 @@ private:
     struct Verb {
         std::size_t minArgs;
         std::size_t maxArgs;
-        bool restOfLine;  // one argument: everything after the command
+        bool restOfLine;                                       // one argument: everything after the command
         std::function<bool(GameDriver&, const Command&)> run;  // false: stop the script
     };
     static const std::map<std::string, Verb, std::less<>>& Verbs();

@@ -1,18 +1,18 @@
 #include "app/StateDocument.h"
 
-#include "platform/core/UiTree.h"
-#include "platform/ui.h"
 #include "Assets/Scripts/AdmobManager.h"
 #include "Assets/Scripts/AudioManager.h"
+#include "Assets/Scripts/Bike.h"
+#include "Assets/Scripts/BikeSound.h"
 #include "Assets/Scripts/BikesManager.h"
 #include "Assets/Scripts/DataManager.h"
 #include "Assets/Scripts/Game.h"
+#include "Assets/Scripts/Settings.h"
 #include "app/SaveDocument.h"
 #include "platform/ads/HouseAdNetwork.h"
-#include "Assets/Scripts/Bike.h"
-#include "Assets/Scripts/BikeSound.h"
-#include "Assets/Scripts/Settings.h"
 #include "platform/audio.h"
+#include "platform/core/UiTree.h"
+#include "platform/ui.h"
 
 namespace revstand::app {
 

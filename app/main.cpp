@@ -31,8 +31,9 @@ std::string DataDir(const CommandLine& cl) {
     if (!cl.dataDir.empty()) return cl.dataDir;
     std::string folder = engine::sdl::PrefPath("Brivanta", "RevStand");
     if (folder.empty())
-        throw std::runtime_error("there is no folder for the save file (neither HOME nor XDG_DATA_HOME is set); "
-                                 "name one with --data-dir");
+        throw std::runtime_error(
+            "there is no folder for the save file (neither HOME nor XDG_DATA_HOME is set); "
+            "name one with --data-dir");
     return folder;
 }
 

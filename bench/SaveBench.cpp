@@ -51,11 +51,14 @@ const PeerFigures& Peer() {
             std::string out;
             if (FILE* pipe = ::popen(command.c_str(), "r")) {
                 std::array<char, 512> buffer;
-                for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) out.append(buffer.data(), n);
+                for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
+                    out.append(buffer.data(), n);
                 ::pclose(pipe);
             }
             std::fprintf(stderr, "peer, run %d:\n%s", run + 1, out.c_str());
-            const auto lowest = [](double kept, double now) { return kept == 0 || (now > 0 && now < kept) ? now : kept; };
+            const auto lowest = [](double kept, double now) {
+                return kept == 0 || (now > 0 && now < kept) ? now : kept;
+            };
             best.serializeUs = lowest(best.serializeUs, FigureAfter(out, "serialize:"));
             best.deserializeUs = lowest(best.deserializeUs, FigureAfter(out, "deserialize:"));
         }

@@ -6,16 +6,15 @@
 #include <string>
 
 #include "BikeClips.h"
-#include "bench/BenchFolder.h"
 #include "EngineTable.h"
 #include "SoundGenerator.h"
+#include "bench/BenchFolder.h"
 
 namespace {
 
 void BM_GenerateAllSounds(benchmark::State& state) {
     const auto dir = benchsupport::RunFolder().path() / "sounds";
-    for (auto _ : state)
-        enginesynth::GenerateSounds({dir, static_cast<int>(state.range(0)), {}, true});
+    for (auto _ : state) enginesynth::GenerateSounds({dir, static_cast<int>(state.range(0)), {}, true});
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
 }
@@ -23,8 +22,7 @@ BENCHMARK(BM_GenerateAllSounds)->Arg(1)->Arg(2)->Unit(benchmark::kSecond)->UseRe
 
 void BM_RenderOneBike(benchmark::State& state) {
     const auto& engine = enginesynth::EngineOfBike(static_cast<int>(state.range(0)));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(enginesynth::RenderBikeClips(engine));
+    for (auto _ : state) benchmark::DoNotOptimize(enginesynth::RenderBikeClips(engine));
 }
 BENCHMARK(BM_RenderOneBike)->Arg(1)->Arg(22)->Arg(31)->Unit(benchmark::kMillisecond);
 

@@ -44,8 +44,7 @@ void BM_LoadCardSizes(benchmark::State& state) {
         state.PauseTiming();
         StartAfresh();
         state.ResumeTiming();
-        for (const std::string& key : keys)
-            benchmark::DoNotOptimize(engine::LoadSprite(key));
+        for (const std::string& key : keys) benchmark::DoNotOptimize(engine::LoadSprite(key));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(keys.size()));
 }
@@ -60,8 +59,7 @@ void BM_DecodeCards(benchmark::State& state) {
         state.PauseTiming();
         StartAfresh();
         sprites.clear();
-        for (const std::string& key : keys)
-            sprites.push_back(engine::LoadSprite(key));
+        for (const std::string& key : keys) sprites.push_back(engine::LoadSprite(key));
         state.ResumeTiming();
         for (const engine::SpritePtr& sprite : sprites)
             benchmark::DoNotOptimize(static_cast<const engine::sdl::SdlSprite&>(*sprite).surface());
@@ -77,8 +75,7 @@ void BM_LoadCardsInBackground(benchmark::State& state) {
         state.PauseTiming();
         StartAfresh();
         state.ResumeTiming();
-        for (const std::string& key : keys)
-            benchmark::DoNotOptimize(engine::LoadSpriteInBackground(key));
+        for (const std::string& key : keys) benchmark::DoNotOptimize(engine::LoadSpriteInBackground(key));
         state.PauseTiming();
         engine::SpriteLibrary::FinishBackgroundDecodes();  // the worker idle again before the next round
         state.ResumeTiming();
@@ -96,8 +93,7 @@ void BM_LoadCardsInBackgroundAndWait(benchmark::State& state) {
         state.PauseTiming();
         StartAfresh();
         state.ResumeTiming();
-        for (const std::string& key : keys)
-            benchmark::DoNotOptimize(engine::LoadSpriteInBackground(key));
+        for (const std::string& key : keys) benchmark::DoNotOptimize(engine::LoadSpriteInBackground(key));
         engine::SpriteLibrary::FinishBackgroundDecodes();
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(keys.size()));

@@ -20,7 +20,7 @@ namespace engine::ads {
 // An event with its data: nothing, a failure message, or a reward.
 template <class... Args>
 class Event {
-  public:
+public:
     using Handler = std::function<void(Args...)>;
     Event& operator+=(Handler handler) {
         handlers_.push_back(std::move(handler));
@@ -28,12 +28,11 @@ class Event {
     }
     void Raise(Args... args) const {
         const auto copy = handlers_;  // a handler may subscribe more
-        for (const auto& handler : copy)
-            handler(args...);
+        for (const auto& handler : copy) handler(args...);
     }
     void Clear() { handlers_.clear(); }
 
-  private:
+private:
     std::vector<Handler> handlers_;
 };
 
@@ -48,7 +47,7 @@ enum class AdPosition { Bottom, Top };
 // A request carries no options; it is made the SDK's way, `AdRequest::Builder().Build()`.
 struct AdRequest {
     class Builder {
-      public:
+    public:
         AdRequest Build() const { return {}; }
     };
 };
@@ -66,7 +65,7 @@ struct AdSlot;  // the network's side of one ad; outlives the ad object while ev
 void Initialize(std::function<void()> onComplete);
 
 class BannerView {
-  public:
+public:
     BannerView(std::string adUnitId, AdSize size, AdPosition position);
     ~BannerView();  // destroys it
     BannerView(const BannerView&) = delete;
@@ -83,13 +82,13 @@ class BannerView {
     // Takes it off the screen for good; no event of it is handled afterwards.
     void Destroy();
 
-  private:
+private:
     friend struct detail::AdSlot;
     std::shared_ptr<detail::AdSlot> slot_;
 };
 
 class InterstitialAd {
-  public:
+public:
     explicit InterstitialAd(std::string adUnitId);
     ~InterstitialAd();
     InterstitialAd(const InterstitialAd&) = delete;
@@ -106,13 +105,13 @@ class InterstitialAd {
     void Show();
     void Destroy();
 
-  private:
+private:
     friend struct detail::AdSlot;
     std::shared_ptr<detail::AdSlot> slot_;
 };
 
 class RewardedAd {
-  public:
+public:
     explicit RewardedAd(std::string adUnitId);
     ~RewardedAd();
     RewardedAd(const RewardedAd&) = delete;
@@ -129,7 +128,7 @@ class RewardedAd {
     bool IsLoaded() const;
     void Show();
 
-  private:
+private:
     friend struct detail::AdSlot;
     std::shared_ptr<detail::AdSlot> slot_;
 };

@@ -108,11 +108,11 @@ public:
     AudioEchoFilter(const AudioEchoFilter& other);
     ~AudioEchoFilter() override;
 
-    float delay() const { return delay_; }     // seconds between echoes, up to kMaxDelay
+    float delay() const { return delay_; }  // seconds between echoes, up to kMaxDelay
     void SetDelay(float seconds);
-    float decay() const { return decay_; }     // each echo's level against the one before, 0 to 1
+    float decay() const { return decay_; }  // each echo's level against the one before, 0 to 1
     void SetDecay(float ratio);
-    float wetMix() const { return wetMix_; }   // level of the echoes, 0 (none) to 1
+    float wetMix() const { return wetMix_; }  // level of the echoes, 0 (none) to 1
     void SetWetMix(float wetMix);
 
     void Awake() override;

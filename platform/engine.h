@@ -80,7 +80,9 @@ float AlphaFromFraction(float fraction);
 // and never with an exponent ("2000", "16777218", "0.1", "-3.5").
 std::string FloatToText(float value);
 template <class T>
-T Clamp(T value, T low, T high) { return value < low ? low : (value > high ? high : value); }
+T Clamp(T value, T low, T high) {
+    return value < low ? low : (value > high ? high : value);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Identity and links
@@ -280,8 +282,8 @@ private:
 class Routine {
 public:
     struct promise_type {
-        double wakeTime = 0;            // resume once the game time has reached this...
-        std::uint64_t wakeFrame = 0;    // ...and the frame count has passed this
+        double wakeTime = 0;          // resume once the game time has reached this...
+        std::uint64_t wakeFrame = 0;  // ...and the frame count has passed this
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
@@ -407,7 +409,8 @@ protected:
 private:
     void Schedule(Method method, float delay, float interval) {
         Self* self = static_cast<Self*>(this);
-        this->ScheduleInvoke(InvokeKey::Of(method), [self, method] { (self->*method)(); }, delay, interval);
+        this->ScheduleInvoke(
+            InvokeKey::Of(method), [self, method] { (self->*method)(); }, delay, interval);
     }
 };
 
@@ -424,7 +427,7 @@ public:
     const std::string& name() const { return name_; }  // the key it was loaded by
     int width() const { return width_; }               // pixels
     int height() const { return height_; }
-    float pixelsPerUnit = 100;                          // world size: pixels / pixelsPerUnit
+    float pixelsPerUnit = 100;  // world size: pixels / pixelsPerUnit
     // True once its pixels are ready to draw. Finished background decodes become ready at a draw
     // step (in the headless program, at a screenshot), never in the middle of game code.
     virtual bool isDecoded() const { return true; }
@@ -464,7 +467,7 @@ public:
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
     bool isMain = true;
-    float aspect() const;  // width / height of the view it draws (ui.h ViewRect)
+    float aspect() const;   // width / height of the view it draws (ui.h ViewRect)
     static Camera* main();  // the first active main camera, or null
 };
 
@@ -480,21 +483,21 @@ Color ambientLight();
 class ParticleSystem : public Component<ParticleSystem> {
 public:
     // Emission and speed, as the game drives them.
-    float rateOverTime = 10;     // particles a second
-    float simulationSpeed = 1;   // 2 runs the particles twice as fast
+    float rateOverTime = 10;    // particles a second
+    float simulationSpeed = 1;  // 2 runs the particles twice as fast
     // Looks, as templates set them.
     SpritePtr sprite;
-    float startLifetime = 1;     // seconds
-    float startSpeed = 1;        // world units a second
-    float startSize = 0.5f;      // world units
-    float endSize = 1;           // size at the end of life, relative to the start size
-    float spreadAngle = 15;      // degrees around `direction`
-    Vec3 direction{0, 1, 0};     // in the object's space
-    Vec3 gravity;                // world units a second squared
+    float startLifetime = 1;  // seconds
+    float startSpeed = 1;     // world units a second
+    float startSize = 0.5f;   // world units
+    float endSize = 1;        // size at the end of life, relative to the start size
+    float spreadAngle = 15;   // degrees around `direction`
+    Vec3 direction{0, 1, 0};  // in the object's space
+    Vec3 gravity;             // world units a second squared
     Color startColor;
     Color endColor{1, 1, 1, 0};  // colour at the end of life
     int maxParticles = 300;
-    int sortingOrder = 0;        // among the world's sprites: higher draws later, over lower
+    int sortingOrder = 0;  // among the world's sprites: higher draws later, over lower
     bool playing = true;
 
     struct Particle {
@@ -536,7 +539,7 @@ T* FindObjectOfType() {
 
 // Copies an object tree with its components, remapping links into the tree to the copy. The
 // copy's creation steps run at once, and it answers finds at once.
-GameObject* Instantiate(const GameObject& original);  // at the original's own position and rotation
+GameObject* Instantiate(const GameObject& original);                     // at the original's own position and rotation
 GameObject* Instantiate(const GameObject& original, Transform* parent);  // keeps local values
 GameObject* Instantiate(const GameObject& original, Vec3 position, Quat rotation, Transform* parent = nullptr);
 
@@ -585,19 +588,16 @@ void SetTimeScale(float scale);
 
 namespace Random {
 void Seed(std::uint64_t seed);
-int Range(int minInclusive, int maxExclusive);     // a whole number; the upper end excluded
+int Range(int minInclusive, int maxExclusive);        // a whole number; the upper end excluded
 float Range(float minInclusive, float maxInclusive);  // both ends included
-float Value();                                     // 0 to 1, both included
+float Value();                                        // 0 to 1, both included
 Vec3 InsideUnitSphere();
 }  // namespace Random
 
 // ---------------------------------------------------------------------------------------------
 // Keyboard
 
-enum class Key {
-    W, R, A, S, D, Up, Down, Left, Right, Return, Backspace, Escape, Space, F11,
-    Count
-};
+enum class Key { W, R, A, S, D, Up, Down, Left, Right, Return, Backspace, Escape, Space, F11, Count };
 // "w", "up", "return"... as scripts and logs spell them; nullopt-like Key::Count when unknown.
 Key KeyFromName(std::string_view name);
 std::string_view KeyName(Key key);

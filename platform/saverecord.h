@@ -16,7 +16,6 @@
 
 namespace engine {
 
-
 // A .NET string: it may be null, and null is not "".
 using NullableString = std::optional<std::string>;
 

@@ -36,8 +36,8 @@ public:
     float scaleFactor() const;  // screen pixels per canvas unit
     // In canvas units: the reference width, and as much height as the view's shape gives.
     Vec2 size() const;
-    void Awake() override;      // takes the screen's size at once, so widgets built next see it
-    void Update() override;     // follows the screen size
+    void Awake() override;   // takes the screen's size at once, so widgets built next see it
+    void Update() override;  // follows the screen size
     // Centres the canvas on the screen, scales it and sizes its rectangle in canvas units.
     void FollowScreen();
 };
@@ -144,7 +144,7 @@ public:
 
 class Image : public Component<Image, Graphic> {
 public:
-    SpritePtr sprite;  // null draws a flat rectangle in `color`
+    SpritePtr sprite;             // null draws a flat rectangle in `color`
     bool preserveAspect = false;  // the whole picture, as large as fits in the rectangle
     // The picture's shape kept and the rectangle covered, the picture running past it on two
     // sides: for a backdrop stretched over the screen, whatever shape the window takes.
@@ -154,12 +154,22 @@ public:
     bool extendEdges = false;
 };
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 class Text : public Component<Text, Graphic> {
 public:
     Text() { raycastTarget = false; }
-    std::string text;  // UTF-8
+    std::string text;   // UTF-8
     int fontSize = 28;  // canvas units
     bool bold = false;
     TextAnchor alignment = TextAnchor::MiddleCenter;
@@ -187,8 +197,11 @@ private:
 
 // A click target. Clicks reach the listeners while `interactable`; a pressed button draws its
 // graphic darker.
-class Button : public Component<Button>, public IPointerDownHandler, public IPointerUpHandler,
-               public IPointerExitHandler, public IPointerClickHandler {
+class Button : public Component<Button>,
+               public IPointerDownHandler,
+               public IPointerUpHandler,
+               public IPointerExitHandler,
+               public IPointerClickHandler {
 public:
     ButtonEvent onClick;
     bool interactable = true;
@@ -221,7 +234,7 @@ public:
     static constexpr float kRepeatInterval = 0.05f;
 
     std::string text;
-    int characterLimit = 0;  // in characters; 0 for no limit
+    int characterLimit = 0;   // in characters; 0 for no limit
     Ref<Text> textComponent;  // shows the end of `text`
     bool isFocused() const;
     void ActivateInputField();
@@ -233,7 +246,7 @@ public:
     // Typed or pasted text, cleaned and cut at the character limit; the pointer router hands it
     // to the focused field.
     void AppendText(std::string_view typed);
-    void Update() override;  // Backspace, Return, and showing `text` in `textComponent`
+    void Update() override;        // Backspace, Return, and showing `text` in `textComponent`
     static InputField* focused();  // the field that takes typed text, or null
 
     // `typed` as the field keeps it: valid UTF-8 with no control characters.

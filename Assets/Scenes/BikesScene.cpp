@@ -47,8 +47,8 @@ void BuildCard(GameObject& root) {
     picture->preserveAspect = true;
     card->bikeSprite = picture;
     card->imgLock = MakePicture("imgLock", t, sprites::kCardLock, kCentre, kPictureAt, kPictureSize);
-    card->txtBikeName = MakeText("txtBikeName", t, kCentre, kLabelAt, {290, 30}, 26, true, palette::kText,
-                                 TextAnchor::MiddleCenter);
+    card->txtBikeName =
+        MakeText("txtBikeName", t, kCentre, kLabelAt, {290, 30}, 26, true, palette::kText, TextAnchor::MiddleCenter);
 
     GameObject* buy = MakeButton("btBuy", t, sprites::kBuy, kCentre, kCardButtonAt, kCardButtonSize);
     card->btBuy = buy->GetComponent<Button>();
@@ -88,8 +88,8 @@ void BuildPageButtons(Transform& canvas, BikesManager& garage) {
                         ->GetComponent<Button>();
     garage.btNext = MakeButton("btNext", canvas, sprites::kNext, kBottomRight, {-74, kPageButtonsY}, {88, 88})
                         ->GetComponent<Button>();
-    Text* notice = MakeText("txtNotice", canvas, kBottom, {0, kPageButtonsY}, {460, 88}, 24, false,
-                            palette::kSecondary, TextAnchor::MiddleCenter);
+    Text* notice = MakeText("txtNotice", canvas, kBottom, {0, kPageButtonsY}, {460, 88}, 24, false, palette::kSecondary,
+                            TextAnchor::MiddleCenter);
     notice->text = "New bikes are coming soon.";
     TranslateAs(*notice, "notice");
     garage.txtNotice = &notice->gameObject();

@@ -36,18 +36,16 @@ void MakePanel(Transform& parent, const char* sprite, float height) {
 
 // The close button sits on the panel's upper right corner.
 void MakeCloseButton(Transform& parent, float panelHeight) {
-    MakeButton("btClose", parent, "ui/btClose", kCentre, {kPanelWidth / 2 - 54, panelHeight / 2 - 54},
-               kCloseSize);
+    MakeButton("btClose", parent, "ui/btClose", kCentre, {kPanelWidth / 2 - 54, panelHeight / 2 - 54}, kCloseSize);
 }
 
 Text* MakeBody(const char* name, Transform& parent, Vec2 at, Vec2 size, int fontSize, bool bold) {
-    return MakeText(name, parent, kCentre, at, size, fontSize, bold, palette::kText,
-                    TextAnchor::MiddleCenter);
+    return MakeText(name, parent, kCentre, at, size, fontSize, bold, palette::kText, TextAnchor::MiddleCenter);
 }
 
 Text* MakeTitle(Transform& parent, float y, const char* text) {
-    Text* title = MakeText("txtTitle", parent, kCentre, {0, y}, {kTextWidth - 120, 60}, 36, true,
-                           palette::kAccent, TextAnchor::MiddleCenter);
+    Text* title = MakeText("txtTitle", parent, kCentre, {0, y}, {kTextWidth - 120, 60}, 36, true, palette::kAccent,
+                           TextAnchor::MiddleCenter);
     title->text = text;
     title->wrap = false;
     return title;
@@ -67,8 +65,7 @@ GameObject* MakeLabelledButton(const char* name, Transform& parent, const char* 
 
 void BuildPopup(GameObject& root) {
     MakeDimLayer(root);
-    GameObject* content =
-        MakeWidget("content", root.transform(), kCentre, {0, 0}, {kPanelWidth, kPanelShort});
+    GameObject* content = MakeWidget("content", root.transform(), kCentre, {0, 0}, {kPanelWidth, kPanelShort});
     MakePanel(content->transform(), "ui/popupShort", kPanelShort);
     MakeButton("btRestart", content->transform(), "ui/btRestart", kCentre, {0, 0}, {150, 150});
     content->SetActive(false);

@@ -150,8 +150,8 @@ void BuildSaveNotice(GameObject& root) {
     auto* stripe = MakeWidget("stripe", root.transform(), {0, 0.5f}, {6, 0}, {12, kSize.y})->AddComponent<Image>();
     stripe->color = palette::kAccent;
     stripe->raycastTarget = false;
-    MakeText("txtSaveNotice", root.transform(), anchor::kCentre, {8, 0}, {kSize.x - 64, kSize.y - 24},
-                          26, false, palette::kText, TextAnchor::MiddleLeft);
+    MakeText("txtSaveNotice", root.transform(), anchor::kCentre, {8, 0}, {kSize.x - 64, kSize.y - 24}, 26, false,
+             palette::kText, TextAnchor::MiddleLeft);
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ inline constexpr engine::Vec2 kBottomRight{1, 0};
 // "Canvas", the scene's user-interface root.
 engine::Transform& MakeCanvas();
 // A widget anchored at `anchor` of its parent, its centre `position` canvas units from there.
-engine::GameObject* MakeWidget(const char* name, engine::Transform& parent, engine::Vec2 anchor,
-                               engine::Vec2 position, engine::Vec2 size);
+engine::GameObject* MakeWidget(const char* name, engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 position,
+                               engine::Vec2 size);
 engine::GameObject* MakeImage(const char* name, engine::Transform& parent, const char* sprite, engine::Vec2 anchor,
                               engine::Vec2 position, engine::Vec2 size);
 // An image that only shows: taps go through it to what lies behind.

@@ -2,13 +2,13 @@
 // where a right thumb rests, the pop and echo buttons on the left.
 #include "Assets/Scenes/ThrottleScene.h"
 
-#include "art/BikeArtLayout.h"
 #include "Assets/Scenes/SceneParts.h"
 #include "Assets/Scenes/SpriteKeys.h"
 #include "Assets/Scripts/ButtonsManager.h"
 #include "Assets/Scripts/Game.h"
 #include "Assets/Scripts/PopupManager.h"
 #include "Assets/Scripts/SceneControl.h"
+#include "art/BikeArtLayout.h"
 #include "platform/ui.h"
 
 namespace revstand {
@@ -31,7 +31,8 @@ void Outline(Text& text) {
 }
 
 void BuildTopBand(Transform& canvas, Game& game, SceneControl& control) {
-    GameObject* back = MakeButton("btBack", canvas, sprites::kBack, kTopLeft, {kMargin + 60, -kMargin - 60}, {120, 120});
+    GameObject* back =
+        MakeButton("btBack", canvas, sprites::kBack, kTopLeft, {kMargin + 60, -kMargin - 60}, {120, 120});
     control.btBack = back->GetComponent<Button>();
 
     game.txtMoney = MakeText("txtMoney", canvas, kTopRight, {-kMargin - 200, -kMargin - 40}, {400, 80}, 44, true,
@@ -53,8 +54,8 @@ void BuildTopBand(Transform& canvas, Game& game, SceneControl& control) {
 // bonus's floating copies, a popup, the loading overlay) is drawn over it; the throttle loop lifts
 // it back over its copies.
 void BuildBonus(Transform& canvas, Game& game) {
-    game.txtBonus = MakeText("txtBonus", canvas, kTop, {0, -290}, {420, 64}, 40, true, palette::kAccent,
-                             TextAnchor::MiddleCenter);
+    game.txtBonus =
+        MakeText("txtBonus", canvas, kTop, {0, -290}, {420, 64}, 40, true, palette::kAccent, TextAnchor::MiddleCenter);
     Outline(*game.txtBonus);
 }
 
@@ -67,7 +68,8 @@ GameObject* MakeHand(const char* name, Transform& throttle, const char* sprite, 
     const Vec3 tipOnHand{fingertip.x - kHandPicture.x / 2, kHandPicture.y / 2 - fingertip.y, 0};
     const Quat turn = Quat::Euler(0, 0, degrees);
     const Vec3 tipFromCentre = turn * tipOnHand;
-    GameObject* hand = MakeImage(name, throttle, sprite, kCentre, tip - Vec2{tipFromCentre.x, tipFromCentre.y}, kHandPicture);
+    GameObject* hand =
+        MakeImage(name, throttle, sprite, kCentre, tip - Vec2{tipFromCentre.x, tipFromCentre.y}, kHandPicture);
     hand->transform().localRotation = turn;
     auto* image = hand->GetComponent<Image>();
     image->preserveAspect = true;

@@ -9,12 +9,12 @@
 #include <string_view>
 
 #include "Assets/Scenes/BikeGeometry.h"
-#include "art/BikeArtLayout.h"
 #include "Assets/Scenes/SpriteKeys.h"
 #include "Assets/Scripts/Bike.h"
 #include "Assets/Scripts/BikeManager.h"
 #include "Assets/Scripts/BikeSound.h"
 #include "Assets/Scripts/CameraController.h"
+#include "art/BikeArtLayout.h"
 #include "platform/audio.h"
 
 namespace revstand {
@@ -40,7 +40,8 @@ constexpr Vec2 kBackdropCentre{360, 780};
 constexpr float kFlyInStartY = 1.7f;
 constexpr float kHomeZ = -5;
 // Where the tyres touch the stand, relative to the bike's origin (every bike stands at the same line).
-constexpr float kGroundBelowBike = (art::kBikeArt[0].groundY - static_cast<float>(art::kBikeArt[0].height) / 2) / 100 * kBikeScale;
+constexpr float kGroundBelowBike =
+    (art::kBikeArt[0].groundY - static_cast<float>(art::kBikeArt[0].height) / 2) / 100 * kBikeScale;
 constexpr float kStandBelowBackdropCentre = (art::kStandTop.y - kBackdropCentre.y) * kBackdropUnitsPerPixel;
 // The backdrop's centre relative to the bike, and the bike placed so that the fly-in (from
 // (0, 1.7, -10) straight at the bike) ends at z = -5 on the camera's home, the backdrop centred.
@@ -74,9 +75,7 @@ constexpr float PictureWidth(std::string_view key) {
 
 // From a flame's root on the outlet to the end of its picture, at its laid-out size, in a bike
 // picture's units.
-constexpr float FlameReach() {
-    return (PictureWidth(sprites::kFlame) - art::kFlameRoot.x) / 100 * kFlameScale;
-}
+constexpr float FlameReach() { return (PictureWidth(sprites::kFlame) - art::kFlameRoot.x) / 100 * kFlameScale; }
 
 // The furthest right the close-up may be centred with the backdrop still filling the view (a
 // taller screen stops a little further left, and its view is only a little wider).

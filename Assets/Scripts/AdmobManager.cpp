@@ -1,7 +1,7 @@
 #include "Assets/Scripts/AdmobManager.h"
 
-#include "Assets/Scripts/GameSettings.h"
 #include "Assets/Scripts/DataManager.h"
+#include "Assets/Scripts/GameSettings.h"
 #include "Assets/Scripts/PopupManager.h"
 #include "Assets/Scripts/SceneControl.h"
 #include "platform/ui.h"
@@ -14,9 +14,7 @@ namespace {
 constexpr float kTickSeconds = 1;
 
 // The popup's side of the video flow; a scene without a popup manager has no popup to update.
-PopupManager* ScenePopups() {
-    return FindObjectOfType<PopupManager>();
-}
+PopupManager* ScenePopups() { return FindObjectOfType<PopupManager>(); }
 }  // namespace
 
 AdmobManager::AdmobManager()
@@ -53,9 +51,7 @@ void AdmobManager::OnDestroy() {
     rewardedAd.reset();
 }
 
-void AdmobManager::UpdateTime() {
-    adTimeElapsed += 1;
-}
+void AdmobManager::UpdateTime() { adTimeElapsed += 1; }
 
 void AdmobManager::SetDebugText(const std::string& text) {
     GameObject* line = FindObject("txtDebug");
@@ -179,29 +175,19 @@ void AdmobManager::BannerOnAdFailedToLoad(const std::string& message) {
     Log("BannerFailedToReceiveAd event received with message: " + message);
 }
 
-void AdmobManager::BannerOnAdOpened() {
-    Log("BannerAdOpened event received");
-}
+void AdmobManager::BannerOnAdOpened() { Log("BannerAdOpened event received"); }
 
-void AdmobManager::BannerOnAdClosed() {
-    Log("BannerAdClosed event received");
-}
+void AdmobManager::BannerOnAdClosed() { Log("BannerAdClosed event received"); }
 
-void AdmobManager::BannerOnAdLeavingApplication() {
-    Log("BannerAdLeavingApplication event received");
-}
+void AdmobManager::BannerOnAdLeavingApplication() { Log("BannerAdLeavingApplication event received"); }
 
-void AdmobManager::InterstitialOnAdLoaded() {
-    interstitialLoaded = true;
-}
+void AdmobManager::InterstitialOnAdLoaded() { interstitialLoaded = true; }
 
 void AdmobManager::InterstitialOnAdFailedToLoad(const std::string&) {}
 
 void AdmobManager::InterstitialOnAdOpened() {}
 
-void AdmobManager::InterstitialOnAdClosed() {
-    DestroyInterstitialAd();
-}
+void AdmobManager::InterstitialOnAdClosed() { DestroyInterstitialAd(); }
 
 void AdmobManager::InterstitialOnAdLeavingApplication() {}
 
@@ -226,8 +212,8 @@ void AdmobManager::RewardedOnFailedToShow(const std::string& message) {
 void AdmobManager::RewardedOnUserEarnedReward(const ads::Reward& earned) {
     SetDebugText("Earned Reward");
     // The amount the network reports is logged only; the game always pays `reward`.
-    Log("HandleRewardedAdRewarded event received for " + FloatToText(static_cast<float>(earned.amount)) +
-        " " + earned.type);
+    Log("HandleRewardedAdRewarded event received for " + FloatToText(static_cast<float>(earned.amount)) + " " +
+        earned.type);
     GiveRewardMoney();
 }
 

@@ -12,14 +12,14 @@ namespace revstand {
 // have been counted, and a rewarded video that pays `reward`. One manager lives for the whole run;
 // the scene controller asks it on every scene's first frame to load, show or remove ads.
 class AdmobManager : public engine::Component<AdmobManager> {
-  public:
+public:
     static inline engine::Ref<AdmobManager> instance;
 
     bool interstitialLoaded = false;
     static inline bool rewardedLoaded = false;  // read by the watch-a-video popup
     static inline float reward = 250;           // dollars a watched video pays
-    float adTimeElapsed = 0;  // seconds since the manager started or the last full-screen ad
-    float adTime = 240;       // seconds before an interstitial or the gift-reward button
+    float adTimeElapsed = 0;                    // seconds since the manager started or the last full-screen ad
+    float adTime = 240;                         // seconds before an interstitial or the gift-reward button
 
     AdmobManager();
 
@@ -62,7 +62,7 @@ class AdmobManager : public engine::Component<AdmobManager> {
     void RewardedOnUserEarnedReward(const engine::ads::Reward& earned);
     void RewardedOnClosed();
 
-  private:
+private:
     std::shared_ptr<engine::ads::BannerView> bannerView;
     std::shared_ptr<engine::ads::InterstitialAd> interstitial;
     std::shared_ptr<engine::ads::RewardedAd> rewardedAd;

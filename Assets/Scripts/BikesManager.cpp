@@ -23,19 +23,19 @@ struct CatalogueEntry {
 
 // Bike numbers 1 to 40, in number order.
 constexpr CatalogueEntry kCatalogue[] = {
-    {"125cc", 1000, "biz"},        {"600cc", 5000, "xj6"},          {"660cc", 4000, "xt660"},
-    {"1000cc", 5000, "africa"},    {"883cc", 4000, "hd883"},        {"750cc", 5000, "cbx750"},
-    {"750cc", 5000, "gsx750"},     {"1250cc", 5000, "bandit1250"},  {"230cc", 2000, "crf230"},
-    {"300cc", 3000, "ninja300"},   {"1000cc", 5000, "cbr1000rr"},   {"250cc", 2000, "fazer"},
-    {"675cc", 5000, "daytona675"}, {"160cc", 1000, "start"},        {"600cc", 5000, "hornet"},
-    {"300cc", 3000, "xre300"},     {"1200cc", 5000, "r1200"},       {"125cc", 1000, "fan125"},
-    {"110cc", 1000, "pop110"},     {"1000cc", 5000, "cb1000"},      {"800cc", 5000, "tiger800"},
-    {"600cc", 5000, "cbr600rr"},   {"800cc", 5000, "f800r"},        {"800cc", 5000, "f800Gs"},
-    {"250cc", 2000, "twister08"},  {"1200cc", 5000, "r1200-2"},     {"160cc", 1000, "bros160"},
-    {"650cc", 5000, "cb650"},      {"1000cc", 5000, "z1000"},       {"300cc", 3000, "cb300"},
-    {"1000cc", 5000, "cbx"},       {"1200cc", 5000, "tiger1200"},   {"160cc", 1000, "titan160"},
-    {"800cc", 5000, "f800Gs-2"},   {"300cc", 3000, "mt03"},         {"600cc", 5000, "hornet05"},
-    {"310cc", 3000, "g310"},       {"700cc", 5000, "mt07"},         {"350cc", 4000, "rd350"},
+    {"125cc", 1000, "biz"},        {"600cc", 5000, "xj6"},         {"660cc", 4000, "xt660"},
+    {"1000cc", 5000, "africa"},    {"883cc", 4000, "hd883"},       {"750cc", 5000, "cbx750"},
+    {"750cc", 5000, "gsx750"},     {"1250cc", 5000, "bandit1250"}, {"230cc", 2000, "crf230"},
+    {"300cc", 3000, "ninja300"},   {"1000cc", 5000, "cbr1000rr"},  {"250cc", 2000, "fazer"},
+    {"675cc", 5000, "daytona675"}, {"160cc", 1000, "start"},       {"600cc", 5000, "hornet"},
+    {"300cc", 3000, "xre300"},     {"1200cc", 5000, "r1200"},      {"125cc", 1000, "fan125"},
+    {"110cc", 1000, "pop110"},     {"1000cc", 5000, "cb1000"},     {"800cc", 5000, "tiger800"},
+    {"600cc", 5000, "cbr600rr"},   {"800cc", 5000, "f800r"},       {"800cc", 5000, "f800Gs"},
+    {"250cc", 2000, "twister08"},  {"1200cc", 5000, "r1200-2"},    {"160cc", 1000, "bros160"},
+    {"650cc", 5000, "cb650"},      {"1000cc", 5000, "z1000"},      {"300cc", 3000, "cb300"},
+    {"1000cc", 5000, "cbx"},       {"1200cc", 5000, "tiger1200"},  {"160cc", 1000, "titan160"},
+    {"800cc", 5000, "f800Gs-2"},   {"300cc", 3000, "mt03"},        {"600cc", 5000, "hornet05"},
+    {"310cc", 3000, "g310"},       {"700cc", 5000, "mt07"},        {"350cc", 4000, "rd350"},
     {"1300cc", 5000, "hayabusa"},
 };
 constexpr int kCatalogueSize = static_cast<int>(std::size(kCatalogue));
@@ -45,7 +45,9 @@ constexpr std::int32_t kGarageOrder[] = {1,  14, 2,  3,  7,  5,  4,  6,  12, 9, 
                                          11, 8,  18, 19, 25, 22, 24, 20, 21, 17, 27, 30, 28, 23,
                                          29, 31, 26, 32, 33, 35, 37, 39, 36, 38, 34, 40};
 
-const CatalogueEntry* EntryOf(int bike) { return bike >= 1 && bike <= kCatalogueSize ? &kCatalogue[bike - 1] : nullptr; }
+const CatalogueEntry* EntryOf(int bike) {
+    return bike >= 1 && bike <= kCatalogueSize ? &kCatalogue[bike - 1] : nullptr;
+}
 
 constexpr float kDimmedAlpha = 0.5f;
 constexpr float kNoticeDelay = 0.5f;

@@ -23,8 +23,8 @@ public:
     static inline std::int32_t bikeOrdened = 0;  // its position in the garage order, 1 to 40
     static inline std::int32_t allBikes = 0;     // how many bikes the bike manager holds
 
-    static float GetBikePrice(int bike);       // dollars; 1000 for a number outside the catalogue
-    static std::string SetBikeName(int bike);  // "600cc"; "125cc" outside the catalogue
+    static float GetBikePrice(int bike);             // dollars; 1000 for a number outside the catalogue
+    static std::string SetBikeName(int bike);        // "600cc"; "125cc" outside the catalogue
     static std::string GetBikePictureKey(int bike);  // "xj6"; "xj6" outside the catalogue
     // The position of `bike` in the garage order, 1 to allBikes; 0 for a number it lacks.
     static int GetBikeOrdened(int bike);

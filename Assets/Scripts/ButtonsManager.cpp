@@ -1,7 +1,7 @@
 #include "Assets/Scripts/ButtonsManager.h"
 
-#include "Assets/Scripts/GameSettings.h"
 #include "Assets/Scripts/Game.h"
+#include "Assets/Scripts/GameSettings.h"
 #include "Assets/Scripts/Settings.h"
 #include "Assets/Scripts/Translate.h"
 

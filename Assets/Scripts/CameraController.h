@@ -16,8 +16,8 @@ public:
     engine::Ref<engine::SpriteRenderer> black;
     float xPosStart = 0, yPosStart = 0, zPosStart = 0;
     float z = 0;
-    float zMin = -5;    // the fly-in ends here; the drift back may stop here
-    float zMax = -3.2f; // the approach stops here
+    float zMin = -5;     // the fly-in ends here; the drift back may stop here
+    float zMax = -3.2f;  // the approach stops here
     engine::Vec3 positionStart;
     bool intro = true;
     bool camClose = false;

@@ -2,9 +2,9 @@
 
 #include <bit>
 
-#include "Assets/Scripts/GameSettings.h"
 #include "Assets/Scripts/BikesManager.h"
 #include "Assets/Scripts/Game.h"
+#include "Assets/Scripts/GameSettings.h"
 #include "Assets/Scripts/PopupManager.h"
 #include "platform/files.h"
 
@@ -29,7 +29,8 @@ bool DataManager::dontLoad = false;
 
 void DataManager::SetBikes() {
     if (!dicBikes.empty()) return;
-    for (std::int32_t n = 1; n <= BikesManager::allBikes; ++n) dicBikes.Add("bike" + std::to_string(n) + "_unlocked", "0");
+    for (std::int32_t n = 1; n <= BikesManager::allBikes; ++n)
+        dicBikes.Add("bike" + std::to_string(n) + "_unlocked", "0");
 }
 
 void DataManager::LoadGame() {

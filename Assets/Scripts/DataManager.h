@@ -15,17 +15,17 @@ namespace revstand {
 // the anti-tamper value mCheck in step, and a save is refused once m no longer matches it.
 class DataManager : public engine::Component<DataManager> {
 public:
-    static float m;                           // money, in dollars
+    static float m;                            // money, in dollars
     static engine::StringDictionary dicBikes;  // "bike7_unlocked" -> "0" or "1", in stored order
-    static engine::StringList listCodes;      // one-time codes already redeemed
-    static std::int32_t lastDailyReward;      // YYYYMMDD, carried as it is
-    static float mCheck;                      // the anti-tamper value beside the money
-    static bool wasHacked;                    // the check failed in this run; stays set
-    static std::optional<std::string> scene;  // the scene whose controller was made last; none at first
-    static std::int32_t scenario;             // the stand's backdrop, 1 or 2
+    static engine::StringList listCodes;       // one-time codes already redeemed
+    static std::int32_t lastDailyReward;       // YYYYMMDD, carried as it is
+    static float mCheck;                       // the anti-tamper value beside the money
+    static bool wasHacked;                     // the check failed in this run; stays set
+    static std::optional<std::string> scene;   // the scene whose controller was made last; none at first
+    static std::int32_t scenario;              // the stand's backdrop, 1 or 2
     static bool echo;
-    static bool gameLoaded;                   // the save file was read in this run
-    static bool dontLoad;                     // no usable save file at the first attempt
+    static bool gameLoaded;  // the save file was read in this run
+    static bool dontLoad;    // no usable save file at the first attempt
     // The file at the save path could not be read, or was damaged and could not be moved aside:
     // it may be all that is left of the player's progress, so this run never saves over it.
     static inline bool keepSaveFile = false;

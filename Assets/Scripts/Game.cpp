@@ -150,7 +150,8 @@ void Game::AddBonus() {
     if (!bikeClass || bikeClass->rpmPercent <= 9) return;
     if (txtBonus) {
         if (auto* popups = FindObjectOfType<PopupManager>())
-            popups->CreateTxtAnimated(txtBonus->text, txtBonus->transform().position(), txtBonus->transform().localScale);
+            popups->CreateTxtAnimated(txtBonus->text, txtBonus->transform().position(),
+                                      txtBonus->transform().localScale);
         LiftOverCopies(txtBonus->transform());
     }
     // This runs after the frame's own limit, and the back button banks before the next one: the

@@ -18,7 +18,7 @@ public:
 
     engine::Ref<engine::GameObject> bike;
     engine::Ref<Bike> bikeClass;
-    engine::Ref<engine::GameObject> rpmStripes;  // optional; its child "mask" shows the speed
+    engine::Ref<engine::GameObject> rpmStripes;          // optional; its child "mask" shows the speed
     engine::Ref<engine::GameObject> scenarioTransform;   // backdrop template, scenario 1
     engine::Ref<engine::GameObject> scenario2Transform;  // backdrop template, scenario 2
     engine::Ref<engine::GameObject> scenarioInstance;

@@ -14,7 +14,8 @@ void LoadingManager::CreateLoadingScreen(float timeToDestroy) {
     if (loadingObjInstance || !loadingScreen) return;
     GameObject* canvas = FindObject("Canvas");
     if (!canvas) return;
-    GameObject* overlay = Instantiate(*loadingScreen, transform().position(), transform().rotation(), &canvas->transform());
+    GameObject* overlay =
+        Instantiate(*loadingScreen, transform().position(), transform().rotation(), &canvas->transform());
     overlay->transform().localPosition = {0, 0, 0};
     loadingObjInstance = overlay;
     Invoke(&LoadingManager::DestroyLoadingScreen, timeToDestroy);

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string_view>
 
-#include "Assets/Scripts/GameSettings.h"
 #include "Assets/Scripts/AdmobManager.h"
 #include "Assets/Scripts/AudioManager.h"
 #include "Assets/Scripts/Bike.h"
+#include "Assets/Scripts/GameSettings.h"
 #include "Assets/Scripts/SceneControl.h"
 #include "Assets/Scripts/Secret.h"
 #include "Assets/Scripts/Settings.h"
@@ -32,8 +32,7 @@ struct LinkPage {
 
 constexpr LinkPage kLinkPages[] = {
     {"youtube", "txtYoutube", "ui/btLinkYoutube", settings::kYoutube, settings::kYoutube, false},
-    {"googleplay", "txtGoogleplay", "ui/btLinkGoogleplay", settings::kGooglePlay, settings::kGooglePlay,
-     false},
+    {"googleplay", "txtGoogleplay", "ui/btLinkGoogleplay", settings::kGooglePlay, settings::kGooglePlay, false},
     {"instagram", "txtInstagram", "ui/btLinkInstagram", settings::kInstagram, settings::kInstagram, false},
     {"facebook", "txtFacebook", "ui/btLinkFacebook", settings::kFacebookEn, settings::kFacebookPt, false},
     {"website", "txtWebsite", "ui/btLinkWebsite", settings::kWebsiteEn, settings::kWebsitePt, true},
@@ -78,8 +77,8 @@ void PopupManager::Links(LinkVisitor& v) {
 // Every popup is made the same way: under "Canvas", in its middle.
 GameObject* PopupManager::MakePopup(const GameObject& popupTemplate) {
     GameObject* canvas = FindObject("Canvas");
-    GameObject* made = Instantiate(popupTemplate, transform().position(), Quat::Identity(),
-                                   canvas ? &canvas->transform() : nullptr);
+    GameObject* made =
+        Instantiate(popupTemplate, transform().position(), Quat::Identity(), canvas ? &canvas->transform() : nullptr);
     made->transform().localPosition = {0, 0, 0};
     return made;
 }
@@ -183,8 +182,7 @@ void PopupManager::SetLinkText(const std::string& subject) {
 }
 
 void PopupManager::SetBtLink(const std::string& link) {
-    if (Button* open = ButtonOf(popupInstance.get(), "btLink"))
-        open->onClick.AddListener([link] { OpenLink(link); });
+    if (Button* open = ButtonOf(popupInstance.get(), "btLink")) open->onClick.AddListener([link] { OpenLink(link); });
 }
 
 // The language is read at the tap, not when the popup was made.

@@ -17,7 +17,7 @@ namespace revstand {
 // calls, closes the newest of the credits, link, watch-a-video and generic popups still open, so
 // closing twice closes two and none is left without a way off the screen.
 class PopupManager : public engine::Component<PopupManager> {
-  public:
+public:
     engine::Ref<engine::GameObject> txtAnimated;  // template of the floating text
     engine::Ref<engine::GameObject> popup;        // the generic popup
     engine::Ref<engine::GameObject> popupCredits;
@@ -54,7 +54,7 @@ class PopupManager : public engine::Component<PopupManager> {
     // The newest open credits, link, watch-a-video or generic popup, or null.
     engine::GameObject* current() const { return popupInstance.get(); }
 
-  private:
+private:
     engine::Ref<engine::Button> btRestart;
     engine::Ref<engine::GameObject> popupInstance;  // the newest of the closable popups
     engine::Ref<engine::GameObject> popupSecretInstance;

@@ -51,7 +51,8 @@ void SaveNotice::Show(SaveTrouble trouble) {
         if (auto* label = text->gameObject().GetComponent<Text>())
             label->text = Translate::GetTranslation(TextKey(trouble));
     }
-    if (auto* button = shown_->GetComponent<Button>()) button->onClick.AddListener([self = Ref<SaveNotice>(this)] {
+    if (auto* button = shown_->GetComponent<Button>())
+        button->onClick.AddListener([self = Ref<SaveNotice>(this)] {
             if (self) self->Hide();
         });
 }

@@ -15,8 +15,8 @@ class Settings;
 class SceneControl : public engine::Component<SceneControl> {
 public:
     engine::Ref<engine::Button> btBack;
-    std::string scene;                           // the scene this controller was made in
-    engine::Ref<engine::GameObject> bikeManager; // template of the bike manager
+    std::string scene;                            // the scene this controller was made in
+    engine::Ref<engine::GameObject> bikeManager;  // template of the bike manager
     engine::Ref<engine::GameObject> btGiftReward;
     engine::Ref<Settings> settingsClass;
     bool debug = false;

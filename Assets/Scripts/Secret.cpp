@@ -1,7 +1,7 @@
 #include "Assets/Scripts/Secret.h"
 
-#include "Assets/Scripts/GameSettings.h"
 #include "Assets/Scripts/DataManager.h"
+#include "Assets/Scripts/GameSettings.h"
 #include "Assets/Scripts/PopupManager.h"
 #include "Assets/Scripts/Settings.h"
 
@@ -61,9 +61,10 @@ void Secret::SetSecret(const std::string& subject) {
     // The popup may outlive this component only within the frame of a scene change; the weak
     // reference keeps a late click from reaching a destroyed component.
     Ref<Secret> self = this;
-    if (btOk) btOk->onClick.AddListener([self] {
-        if (self) self->CheckCode();
-    });
+    if (btOk)
+        btOk->onClick.AddListener([self] {
+            if (self) self->CheckCode();
+        });
     if (btCancel) btCancel->onClick.AddListener(ClosePopupSecretNow);
     if (subject == "gift") freeGift = true;
 }

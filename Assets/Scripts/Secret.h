@@ -18,9 +18,9 @@ public:
     engine::Ref<engine::InputField> inputCode;  // the open popup's code input
     engine::Ref<engine::Button> btOk;
     engine::Ref<engine::Button> btCancel;
-    std::string code;       // the text last submitted
-    std::string codeDebug;  // switches debug mode; from the settings file unless the scene sets it
-    std::string code50k;    // grants 50000; from the settings file unless the scene sets it
+    std::string code;         // the text last submitted
+    std::string codeDebug;    // switches debug mode; from the settings file unless the scene sets it
+    std::string code50k;      // grants 50000; from the settings file unless the scene sets it
     std::int32_t secret = 0;  // taps counted towards opening the popup
     bool freeGift = false;    // the popup was opened with the subject "gift"; never cleared
 

@@ -11,7 +11,7 @@ public:
     bool debug = false;
     bool sound = true;  // the engine sound plays only when on
     bool music = true;
-    int lang = 1;       // 0 English, 1 Portuguese
+    int lang = 1;  // 0 English, 1 Portuguese
 
     static inline engine::Ref<Settings> instance;
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "Assets/Scripts/GameSettings.h"
 #include "Assets/Scripts/AdmobManager.h"
+#include "Assets/Scripts/GameSettings.h"
 #include "Assets/Scripts/Settings.h"
 #include "platform/ui.h"
 

@@ -15,7 +15,7 @@ class Settings;
 class Translate : public engine::Component<Translate> {
 public:
     static inline std::map<std::string, std::string> dic;  // the current language's texts
-    static inline bool set = false;                         // dic holds the current language
+    static inline bool set = false;                        // dic holds the current language
 
     std::string id;  // this widget's key; empty leaves the widget alone
 

@@ -16,7 +16,8 @@ constexpr float kFlashSeconds = 0.1f;
 
 void TxtAnimate::Start() {
     SetStartAlpha();
-    randomPosition = transform().position() + Random::InsideUnitSphere() * (animSpeed * kDriftPerSpeed * Time::deltaTime());
+    randomPosition =
+        transform().position() + Random::InsideUnitSphere() * (animSpeed * kDriftPerSpeed * Time::deltaTime());
 }
 
 void TxtAnimate::SetStartAlpha() {
@@ -55,7 +56,8 @@ void TxtAnimate::AlphaDecrease() {
 
 void TxtAnimate::MoveRandom() {
     // From the start every frame, not from where the text is now.
-    transform().SetPosition(Vec3::MoveTowards(startPosition, randomPosition, animSpeed * kMovePerSpeed * Time::deltaTime()));
+    transform().SetPosition(
+        Vec3::MoveTowards(startPosition, randomPosition, animSpeed * kMovePerSpeed * Time::deltaTime()));
 }
 
 void TxtAnimate::FlashText(GameObject* obj, float flashTime) {

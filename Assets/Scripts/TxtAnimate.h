@@ -9,8 +9,8 @@ namespace revstand {
 // off for a while (FlashText).
 class TxtAnimate : public engine::Component<TxtAnimate> {
 public:
-    float animSpeed = 0;        // scale change a second; alpha falls by a third of it a second
-    float customFinalScale = 0; // 0: 1 for the fade-in, 1.6 for the fade-out
+    float animSpeed = 0;         // scale change a second; alpha falls by a third of it a second
+    float customFinalScale = 0;  // 0: 1 for the fade-in, 1.6 for the fade-out
     float startAlpha = 1;
     bool fadeIn = false;
     bool fadeOut = false;

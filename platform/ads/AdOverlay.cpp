@@ -14,9 +14,7 @@ constexpr Color kAccent{1, 0x8A / 255.0f, 0x1F / 255.0f, 1};
 // The SDK's banner is 320 x 50 of its units; the canvas draws two units for each.
 constexpr Vec2 kBannerSize{640, 100};
 
-GameObject* SceneCanvas() {
-    return FindObject("Canvas");
-}
+GameObject* SceneCanvas() { return FindObject("Canvas"); }
 
 Image* Fill(GameObject& widget, Color color, bool takesTaps) {
     auto* image = widget.AddComponent<Image>();
@@ -45,8 +43,8 @@ void OnClick(GameObject& widget, std::function<void()> action) {
 }
 }  // namespace
 
-Text* AdOverlay::AddText(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size,
-                         int fontSize, bool bold, Color color, const char* text) {
+Text* AdOverlay::AddText(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size, int fontSize,
+                         bool bold, Color color, const char* text) {
     GameObject* widget = CreateWidget(name, &parent.transform(), position, size);
     Anchor(*widget, anchor, position);
     auto* label = widget->AddComponent<Text>();
@@ -89,8 +87,7 @@ GameObject* AdOverlay::MakeBanner(std::function<void()> onTap, const SpritePtr& 
 }
 
 GameObject* AdOverlay::MakeFullScreen(const char* name, bool rewarded, std::function<void()> onClose,
-                                      std::function<void()> onTap, const SpritePtr& picture,
-                                      Text** countdown) {
+                                      std::function<void()> onTap, const SpritePtr& picture, Text** countdown) {
     GameObject* canvas = SceneCanvas();
     if (!canvas) return nullptr;
     GameObject* overlay = CreateWidget(name, &canvas->transform(), {0, 0}, {720, 1280});
@@ -99,8 +96,7 @@ GameObject* AdOverlay::MakeFullScreen(const char* name, bool rewarded, std::func
     Fill(*overlay, kDark, true);
     OnClick(*overlay, std::move(onTap));
 
-    AddText(*overlay, "txtAdvertisement", {0, 1}, {190, -60}, {340, 44}, 28, false, kSecondary,
-            "Advertisement");
+    AddText(*overlay, "txtAdvertisement", {0, 1}, {190, -60}, {340, 44}, 28, false, kSecondary, "Advertisement");
     *countdown = AddText(*overlay, "txtAdCountdown", {1, 1}, {-170, -60}, {280, 44}, 28, true, kText, "");
 
     GameObject* panel = CreateWidget("adPanel", &overlay->transform(), {0, 0}, {620, 760});

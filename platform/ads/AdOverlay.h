@@ -10,19 +10,18 @@
 namespace engine::ads::house {
 
 class AdOverlay {
-  public:
+public:
     // The banner "adBanner": 320 x 50 at two canvas units per unit, bottom centre.
     static GameObject* MakeBanner(std::function<void()> onTap, const SpritePtr& picture);
     // "adInterstitial" or "adRewarded": "Advertisement", the house ad, a countdown and "btAdClose".
     static GameObject* MakeFullScreen(const char* name, bool rewarded, std::function<void()> onClose,
-                                      std::function<void()> onTap, const SpritePtr& picture,
-                                      Text** countdown);
+                                      std::function<void()> onTap, const SpritePtr& picture, Text** countdown);
 
-  private:
+private:
     static void AddPicture(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size,
                            const SpritePtr& picture);
-    static Text* AddText(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size,
-                         int fontSize, bool bold, Color color, const char* text);
+    static Text* AddText(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size, int fontSize,
+                         bool bold, Color color, const char* text);
 };
 
 }  // namespace engine::ads::house

@@ -8,7 +8,7 @@
 namespace engine::ads::house {
 
 class AdPump : public Component<AdPump> {
-  public:
+public:
     void Update() override;
 };
 

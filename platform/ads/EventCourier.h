@@ -45,7 +45,7 @@ struct AdEvent {
 };
 
 class EventCourier {
-  public:
+public:
     EventCourier();
     ~EventCourier();  // raises nothing more and joins the thread
     EventCourier(const EventCourier&) = delete;
@@ -57,7 +57,7 @@ class EventCourier {
     std::vector<AdEvent> Collect();
     std::thread::id workerId() const { return worker_.get_id(); }
 
-  private:
+private:
     void Run();
 
     std::mutex mutex_;

@@ -23,19 +23,14 @@ double ParseSeconds(const SettingsFile& settings, std::string_view key, double f
     double value = 0;
     const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
     if (error != std::errc() || end != text->data() + text->size() || !(value >= 0) || value > 3600)
-        throw SettingsError("settings: " + std::string(key) + " must be a number of seconds, not '" + *text +
-                            "'");
+        throw SettingsError("settings: " + std::string(key) + " must be a number of seconds, not '" + *text + "'");
     return value;
 }
 
 // A whole number of seconds still to go, as the countdown shows it.
-int SecondsLeft(double remaining) {
-    return remaining <= 0 ? 0 : static_cast<int>(std::ceil(remaining - 1e-9));
-}
+int SecondsLeft(double remaining) { return remaining <= 0 ? 0 : static_cast<int>(std::ceil(remaining - 1e-9)); }
 
-SpritePtr Picture(const std::string& key) {
-    return key.empty() ? nullptr : LoadSprite(key);
-}
+SpritePtr Picture(const std::string& key) { return key.empty() ? nullptr : LoadSprite(key); }
 
 constexpr double kRewardAmount = 1;
 constexpr const char* kRewardType = "Reward";
@@ -50,10 +45,9 @@ HouseAdOptions HouseAdOptions::FromSettings(const SettingsFile& settings) {
             o.fill = Fill::Never;
         } else {
             const auto [end, error] = std::from_chars(fill->data(), fill->data() + fill->size(), o.fillRate);
-            if (error != std::errc() || end != fill->data() + fill->size() ||
-                !(o.fillRate >= 0 && o.fillRate <= 1))
-                throw SettingsError("settings: ads.fill must be always, never or a rate from 0 to 1, not '" +
-                                    *fill + "'");
+            if (error != std::errc() || end != fill->data() + fill->size() || !(o.fillRate >= 0 && o.fillRate <= 1))
+                throw SettingsError("settings: ads.fill must be always, never or a rate from 0 to 1, not '" + *fill +
+                                    "'");
             o.fill = Fill::Rate;
         }
     }
@@ -68,19 +62,14 @@ HouseAdOptions HouseAdOptions::FromSettings(const SettingsFile& settings) {
     return o;
 }
 
-HouseAdNetwork::HouseAdNetwork(HouseAdOptions options)
-    : options_(std::move(options)), fillState_(options_.fillSeed) {}
+HouseAdNetwork::HouseAdNetwork(HouseAdOptions options) : options_(std::move(options)), fillState_(options_.fillSeed) {}
 
 // The game it paused may be gone already: nothing is resumed here.
 HouseAdNetwork::~HouseAdNetwork() = default;
 
-void HouseAdNetwork::Install(std::shared_ptr<HouseAdNetwork> network) {
-    Installed() = std::move(network);
-}
+void HouseAdNetwork::Install(std::shared_ptr<HouseAdNetwork> network) { Installed() = std::move(network); }
 
-HouseAdNetwork* HouseAdNetwork::Current() {
-    return Installed().get();
-}
+HouseAdNetwork* HouseAdNetwork::Current() { return Installed().get(); }
 
 void HouseAdNetwork::EnsurePump() {
     if (pump_) return;
@@ -114,12 +103,9 @@ bool HouseAdNetwork::Owns(const AdSlot& slot) const {
 
 bool HouseAdNetwork::DecideFill() {
     switch (options_.fill) {
-        case HouseAdOptions::Fill::Always:
-            return true;
-        case HouseAdOptions::Fill::Never:
-            return false;
-        case HouseAdOptions::Fill::Rate:
-            break;
+        case HouseAdOptions::Fill::Always: return true;
+        case HouseAdOptions::Fill::Never: return false;
+        case HouseAdOptions::Fill::Rate: break;
     }
     // splitmix64: a stream of its own, so that the ads never change the game's odds.
     std::uint64_t z = (fillState_ += 0x9E3779B97F4A7C15ull);
@@ -141,16 +127,15 @@ void HouseAdNetwork::Show(AdSlot& slot) {
     if (!Owns(slot)) return;
     if (slot.stage != Stage::Loaded || showing_ != 0) {
         if (slot.format == AdFormat::Rewarded)
-            Post(slot, AdEventKind::FailedToShow,
-                 showing_ ? "Another ad is showing." : "The ad is not ready.");
+            Post(slot, AdEventKind::FailedToShow, showing_ ? "Another ad is showing." : "The ad is not ready.");
         return;
     }
     const bool rewarded = slot.format == AdFormat::Rewarded;
     const std::uint64_t id = slot.id;
     Text* countdown = nullptr;
     GameObject* overlay = AdOverlay::MakeFullScreen(
-        rewarded ? "adRewarded" : "adInterstitial", rewarded, [this, id] { TapClose(id); },
-        [this, id] { TapAd(id); }, Picture(options_.fullScreenPicture), &countdown);
+        rewarded ? "adRewarded" : "adInterstitial", rewarded, [this, id] { TapClose(id); }, [this, id] { TapAd(id); },
+        Picture(options_.fullScreenPicture), &countdown);
     if (!overlay) {
         if (rewarded) Post(slot, AdEventKind::FailedToShow, "There is no screen to show the ad on.");
         return;
@@ -191,8 +176,7 @@ void HouseAdNetwork::TapClose(std::uint64_t id) {
 void HouseAdNetwork::TapAd(std::uint64_t id) {
     const auto found = slots_.find(id);
     if (found == slots_.end()) return;
-    if (auto slot = found->second.lock();
-        slot && (slot->stage == Stage::Showing || slot->stage == Stage::Loaded))
+    if (auto slot = found->second.lock(); slot && (slot->stage == Stage::Showing || slot->stage == Stage::Loaded))
         slot->leaveAsked = true;
 }
 
@@ -207,14 +191,12 @@ void HouseAdNetwork::Pump() {
         Tick(*slot, now);
         ++it;
     }
-    for (const AdEvent& event : courier_.Collect())
-        Deliver(event);
+    for (const AdEvent& event : courier_.Collect()) Deliver(event);
 }
 
 void HouseAdNetwork::Tick(AdSlot& slot, double now) {
     if (slot.stage == Stage::Loading && now >= slot.loadDueAt) Answer(slot);
-    if (slot.format == AdFormat::Banner && slot.stage == Stage::Loaded && !slot.bannerShown &&
-        showing_ == 0) {
+    if (slot.format == AdFormat::Banner && slot.stage == Stage::Loaded && !slot.bannerShown && showing_ == 0) {
         const std::uint64_t id = slot.id;
         slot.widget = AdOverlay::MakeBanner([this, id] { TapAd(id); }, Picture(options_.bannerPicture));
         slot.bannerShown = true;
@@ -289,8 +271,7 @@ void HouseAdNetwork::Deliver(const AdEvent& event) {
     if (event.slot == 0) {
         auto callbacks = std::move(initCallbacks_);
         initCallbacks_.clear();
-        for (auto& callback : callbacks)
-            callback();
+        for (auto& callback : callbacks) callback();
         return;
     }
     const auto found = slots_.find(event.slot);

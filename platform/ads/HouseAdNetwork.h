@@ -77,7 +77,7 @@ struct AdRecord {
 };
 
 class HouseAdNetwork {
-  public:
+public:
     explicit HouseAdNetwork(HouseAdOptions options);
     ~HouseAdNetwork();
 
@@ -107,7 +107,7 @@ class HouseAdNetwork {
     // How many events the game received on a thread other than the network's (never, if sound).
     int misroutedEvents() const { return misrouted_; }
 
-  private:
+private:
     void EnsurePump();
     bool Owns(const detail::AdSlot& slot) const;
     bool DecideFill();

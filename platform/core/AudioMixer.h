@@ -38,16 +38,16 @@ public:
 
     // Voices: one per audio source, made when it first plays. Positions are in seconds of the clip.
     virtual int CreateVoice() = 0;
-    virtual void DestroyVoice(int voice) = 0;  // fades out whatever it was playing
+    virtual void DestroyVoice(int voice) = 0;                  // fades out whatever it was playing
     virtual void SetClip(int voice, const ClipPtr& clip) = 0;  // stops the voice
     virtual void SetVolume(int voice, float volume, const MixerGroupPtr& group) = 0;
     virtual void SetPitch(int voice, float pitch) = 0;
     virtual void SetLoop(int voice, bool loop) = 0;
-    virtual void SetEcho(int voice, int echo) = 0;  // -1: no echo
+    virtual void SetEcho(int voice, int echo) = 0;    // -1: no echo
     virtual void Play(int voice, double offset) = 0;  // restarts a playing voice at `offset`
     virtual void Stop(int voice) = 0;
     virtual void Seek(int voice, double offset) = 0;  // a playing voice only
-    virtual double Offset(int voice) const = 0;  // 0 when not playing
+    virtual double Offset(int voice) const = 0;       // 0 when not playing
     virtual bool IsPlaying(int voice) const = 0;
 
     // Echoes: each one an effect that voices can send to.

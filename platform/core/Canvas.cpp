@@ -31,7 +31,8 @@ void Canvas::Update() { FollowScreen(); }
 
 void Canvas::FollowScreen() {
     const float scale = scaleFactor();
-    transform().localPosition = {static_cast<float>(App::screenWidth()) / 2, static_cast<float>(App::screenHeight()) / 2, 0};
+    transform().localPosition = {static_cast<float>(App::screenWidth()) / 2,
+                                 static_cast<float>(App::screenHeight()) / 2, 0};
     transform().localScale = {scale, scale, 1};
     RectTransform* rectTransform = gameObject().GetComponent<RectTransform>();
     if (!rectTransform) rectTransform = gameObject().AddComponent<RectTransform>();

@@ -121,9 +121,13 @@ bool IsUpright(float angle) { return std::fabs(std::remainder(angle, 360.0f)) < 
 class BackdropEdges {
 public:
     BackdropEdges(const DrawItem& picture, const Rect& screen, const Rect& view)
-        : picture_(picture), screen_(screen), view_(view),
-          left_(picture.centre.x - picture.size.x / 2), right_(picture.centre.x + picture.size.x / 2),
-          bottom_(picture.centre.y - picture.size.y / 2), top_(picture.centre.y + picture.size.y / 2) {}
+        : picture_(picture),
+          screen_(screen),
+          view_(view),
+          left_(picture.centre.x - picture.size.x / 2),
+          right_(picture.centre.x + picture.size.x / 2),
+          bottom_(picture.centre.y - picture.size.y / 2),
+          top_(picture.centre.y + picture.size.y / 2) {}
 
     std::vector<DrawItem> Pieces() const {
         std::vector<DrawItem> pieces;
@@ -255,12 +259,12 @@ void DrawList::AddWorld(int screenWidth, int screenHeight) {
     for (GameObject* object : Engine::Current().AllObjects()) {
         for (const auto& component : object->components()) {
             if (!component->IsAlive() || !component->enabled) continue;
-            if (const auto* renderer = dynamic_cast<const SpriteRenderer*>(component.get()); renderer && renderer->sprite) {
+            if (const auto* renderer = dynamic_cast<const SpriteRenderer*>(component.get());
+                renderer && renderer->sprite) {
                 const std::size_t before = world.size();
                 AddSprite(*renderer, view, light, world);
                 if (renderer->extendEdges && world.size() > before) AddBackdropEdges(world, screen_, view_);
-            }
-            else if (const auto* system = dynamic_cast<const ParticleSystem*>(component.get()))
+            } else if (const auto* system = dynamic_cast<const ParticleSystem*>(component.get()))
                 AddParticles(*system, view, light, world);
         }
     }
@@ -279,7 +283,8 @@ void DrawList::AddCanvases() {
     std::unordered_map<const Graphic*, Color> tints;
     UiTree::Visit([&](GameObject& object, const Rect* clip) {
         if (const auto* button = object.GetComponent<Button>(); button && button->enabled) {
-            const Graphic* target = button->targetGraphic ? button->targetGraphic.get() : object.GetComponent<Graphic>();
+            const Graphic* target =
+                button->targetGraphic ? button->targetGraphic.get() : object.GetComponent<Graphic>();
             if (target) tints[target] = button->stateTint();
         }
         const auto* rectTransform = object.GetComponent<RectTransform>();
@@ -296,7 +301,8 @@ void DrawList::AddCanvases() {
             extendEdges = image->extendEdges;
             if ((image->preserveAspect || image->coverRect) && image->sprite && image->sprite->height() > 0 &&
                 item.size.y > 0) {
-                const float aspect = static_cast<float>(image->sprite->width()) / static_cast<float>(image->sprite->height());
+                const float aspect =
+                    static_cast<float>(image->sprite->width()) / static_cast<float>(image->sprite->height());
                 // Fitting shrinks the side that is too long for the picture; covering grows the other.
                 if ((item.size.x / item.size.y > aspect) != image->coverRect) item.size.x = item.size.y * aspect;
                 else item.size.y = item.size.x / aspect;

@@ -14,10 +14,10 @@ namespace engine {
 struct DrawItem {
     enum class Kind { Picture, Text };
     Kind kind = Kind::Picture;
-    SpritePtr sprite;       // a picture without one is a flat rectangle
-    Vec2 centre;            // pixels, origin bottom-left
-    Vec2 size;              // pixels
-    float angle = 0;        // degrees, counter-clockwise
+    SpritePtr sprite;  // a picture without one is a flat rectangle
+    Vec2 centre;       // pixels, origin bottom-left
+    Vec2 size;         // pixels
+    float angle = 0;   // degrees, counter-clockwise
     bool flipX = false;
     bool flipY = false;
     Color color;
@@ -26,12 +26,12 @@ struct DrawItem {
     std::optional<Rect> source;
     // Texts
     std::string text;
-    float fontPixels = 0;   // the face's size on the canvas, before the widget's own scaling
-    float textScale = 1;    // the widget's own scaling, which stretches the drawn letters
+    float fontPixels = 0;  // the face's size on the canvas, before the widget's own scaling
+    float textScale = 1;   // the widget's own scaling, which stretches the drawn letters
     bool bold = false;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;
-    bool caret = false;     // the focused field's caret after the text
+    bool caret = false;  // the focused field's caret after the text
 };
 
 class DrawList {

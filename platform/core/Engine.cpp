@@ -48,8 +48,7 @@ private:
 };
 
 // Clones a component, noting every link copied with it.
-std::unique_ptr<ComponentBase> CloneNotingLinks(const ComponentBase& original,
-                                                std::vector<detail::CopiedLink>& noted) {
+std::unique_ptr<ComponentBase> CloneNotingLinks(const ComponentBase& original, std::vector<detail::CopiedLink>& noted) {
     struct Noting {
         std::vector<detail::CopiedLink>* previous;
         ~Noting() { detail::g_copiedLinks = previous; }
@@ -349,8 +348,8 @@ void Engine::RemapLinks(TreeCopy& tree) {
 void Engine::RefuseMissedLink(GameObject* copyRoot, const ComponentBase& component, const Object& target) {
     const std::string type = TypeName(component);
     const std::string what = "cannot instantiate '" + copyRoot->name + "': its " + type + " on '" +
-                             component.gameObject().Path() + "' has a link to " + Describe(target) +
-                             " that " + type + "::Links() does not list, so the copy would stay linked "
+                             component.gameObject().Path() + "' has a link to " + Describe(target) + " that " + type +
+                             "::Links() does not list, so the copy would stay linked "
                              "to the original";
     log_.Write(what, true);
     Destroy(copyRoot);
@@ -406,7 +405,8 @@ void Engine::Destroy(GameObject* object, float delay) {
     if (!object || object->destroyed_) return;
     if (delay <= 0) return Destroy(object);
     Ref<GameObject> target(object);
-    scheduler_.Schedule(object->handle(), InvokeKey{}, [this, target] { Destroy(target.get()); }, time_, delay, -1);
+    scheduler_.Schedule(
+        object->handle(), InvokeKey{}, [this, target] { Destroy(target.get()); }, time_, delay, -1);
 }
 
 void Engine::Destroy(ComponentBase* component) {

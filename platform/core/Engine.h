@@ -68,8 +68,7 @@ public:
     // Every object of the loaded scenes, inactive ones included, in creation order.
     std::vector<GameObject*> SceneObjects() const;
     ComponentBase* FindComponent(const std::function<bool(ComponentBase*)>& matches) const;
-    GameObject* Instantiate(const GameObject& original, Transform* parent, const Vec3* position,
-                            const Quat* rotation);
+    GameObject* Instantiate(const GameObject& original, Transform* parent, const Vec3* position, const Quat* rotation);
     void Destroy(GameObject* object);
     void Destroy(GameObject* object, float delay);
     void Destroy(ComponentBase* component);
@@ -132,8 +131,7 @@ private:
     GameObject* CopyTree(const GameObject& source, GameObject* parentCopy, TreeCopy& copy);
     void RemapLinks(TreeCopy& copy);
     void SpareForNextCopy(TreeCopy&& copy);
-    [[noreturn]] void RefuseMissedLink(GameObject* copyRoot, const ComponentBase& component,
-                                       const Object& target);
+    [[noreturn]] void RefuseMissedLink(GameObject* copyRoot, const ComponentBase& component, const Object& target);
     void MarkDestroyed(GameObject& object);
     void AwakeIfReady(ComponentBase& component);
     void AwakeTree(GameObject& object);
@@ -146,11 +144,11 @@ private:
     LogBuffer log_;
     Scheduler scheduler_;
 
-    std::vector<std::unique_ptr<GameObject>> objects_;   // scene objects, creation order
+    std::vector<std::unique_ptr<GameObject>> objects_;  // scene objects, creation order
     std::vector<std::unique_ptr<GameObject>> templateObjects_;
-    std::vector<ComponentBase*> components_;             // scene components, creation order
-    std::vector<ComponentBase*> startQueue_;             // awoken, waiting for Start
-    std::vector<ComponentBase*> deferredAwakes_;         // made while a scene was being built
+    std::vector<ComponentBase*> components_;      // scene components, creation order
+    std::vector<ComponentBase*> startQueue_;      // awoken, waiting for Start
+    std::vector<ComponentBase*> deferredAwakes_;  // made while a scene was being built
     TreeCopy spareCopy_;  // the last copy's containers, emptied, so that the next one allocates less
     std::vector<GameObject*> destroyedObjects_;
     std::vector<ComponentBase*> destroyedComponents_;

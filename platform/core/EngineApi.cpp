@@ -3,7 +3,9 @@
 
 namespace engine {
 
-GameObject* CreateObject(std::string name, Transform* parent) { return Engine::Current().CreateObject(std::move(name), parent); }
+GameObject* CreateObject(std::string name, Transform* parent) {
+    return Engine::Current().CreateObject(std::move(name), parent);
+}
 GameObject* FindObject(std::string_view nameOrPath) { return Engine::Current().FindObject(nameOrPath); }
 std::vector<GameObject*> AllObjects() { return Engine::Current().AllObjects(); }
 ComponentBase* FindComponentOfType(const std::function<bool(ComponentBase*)>& matches) {
@@ -32,7 +34,9 @@ void RegisterTemplate(std::string name, TemplateBuilder build) {
 }
 GameObject* LoadTemplate(std::string_view name) { return Engine::Current().LoadTemplate(name); }
 
-void RegisterScene(std::string name, SceneBuilder build) { Engine::Current().RegisterScene(std::move(name), std::move(build)); }
+void RegisterScene(std::string name, SceneBuilder build) {
+    Engine::Current().RegisterScene(std::move(name), std::move(build));
+}
 bool HasScene(std::string_view name) { return Engine::Current().HasScene(name); }
 void LoadSceneAsync(std::string_view name) { Engine::Current().LoadSceneAsync(name); }
 const std::string& ActiveSceneName() { return Engine::Current().activeScene(); }
@@ -54,8 +58,8 @@ bool GetKey(Key key) { return Engine::Current().input().held(key); }
 }  // namespace Input
 
 namespace {
-constexpr std::string_view kKeyNames[] = {"w",     "r",    "a",    "s",      "d",         "up",     "down",
-                                          "left",  "right", "return", "backspace", "escape", "space", "f11"};
+constexpr std::string_view kKeyNames[] = {"w",    "r",     "a",      "s",         "d",      "up",    "down",
+                                          "left", "right", "return", "backspace", "escape", "space", "f11"};
 static_assert(std::size(kKeyNames) == static_cast<std::size_t>(Key::Count));
 }  // namespace
 

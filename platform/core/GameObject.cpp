@@ -28,8 +28,6 @@ ComponentBase* GameObject::Attach(std::unique_ptr<ComponentBase> component) {
     return Engine::Current().Attach(*this, std::move(component));
 }
 
-std::string GameObject::Path() const {
-    return parent_ ? parent_->Path() + "/" + name : name;
-}
+std::string GameObject::Path() const { return parent_ ? parent_->Path() + "/" + name : name; }
 
 }  // namespace engine

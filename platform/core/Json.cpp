@@ -119,7 +119,10 @@ void Json::DumpTo(std::string& out, int indent, int depth) const {
         case Kind::Number: out += text_; return;
         case Kind::String: AppendEscaped(out, text_); return;
         case Kind::Array:
-            if (items_.empty()) { out += "[]"; return; }
+            if (items_.empty()) {
+                out += "[]";
+                return;
+            }
             out += '[';
             for (std::size_t i = 0; i < items_.size(); ++i) {
                 if (i) out += ',';
@@ -130,7 +133,10 @@ void Json::DumpTo(std::string& out, int indent, int depth) const {
             out += ']';
             return;
         case Kind::Object:
-            if (members_.empty()) { out += "{}"; return; }
+            if (members_.empty()) {
+                out += "{}";
+                return;
+            }
             out += '{';
             for (std::size_t i = 0; i < members_.size(); ++i) {
                 if (i) out += ',';

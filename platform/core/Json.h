@@ -26,8 +26,16 @@ public:
     Json(std::string value) : kind_(Kind::String), text_(std::move(value)) {}
     Json(std::string_view value) : kind_(Kind::String), text_(value) {}
 
-    static Json Array() { Json j; j.kind_ = Kind::Array; return j; }
-    static Json Object() { Json j; j.kind_ = Kind::Object; return j; }
+    static Json Array() {
+        Json j;
+        j.kind_ = Kind::Array;
+        return j;
+    }
+    static Json Object() {
+        Json j;
+        j.kind_ = Kind::Object;
+        return j;
+    }
 
     Kind kind() const { return kind_; }
     // Object member, added (as null) when missing.

@@ -20,9 +20,7 @@ float RoundToEven(float value) {
 
 int RoundToEvenInt(float value) { return static_cast<int>(RoundToEven(value)); }
 
-float AlphaFromFraction(float fraction) {
-    return std::trunc(fraction * 255.0f) / 255.0f;
-}
+float AlphaFromFraction(float fraction) { return std::trunc(fraction * 255.0f) / 255.0f; }
 
 std::string FloatToText(float value) {
     char buffer[64];

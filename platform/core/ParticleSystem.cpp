@@ -16,7 +16,9 @@ std::uint64_t NextRandom(std::uint64_t& state) {
     return z ^ (z >> 31);
 }
 
-float NextFraction(std::uint64_t& state) { return static_cast<float>(NextRandom(state) >> 40) / static_cast<float>(1 << 24); }
+float NextFraction(std::uint64_t& state) {
+    return static_cast<float>(NextRandom(state) >> 40) / static_cast<float>(1 << 24);
+}
 
 Vec3 Normalized(Vec3 v) {
     const float length = v.Magnitude();

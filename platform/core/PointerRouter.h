@@ -53,8 +53,8 @@ private:
     bool eligibleForClick_ = false;
     Vec2 pressPosition_;
     Vec2 lastPosition_;
-    Ref<GameObject> pressTarget_;  // took the down, gets the up
-    Ref<GameObject> dragTarget_;   // gets drag and end-of-drag
+    Ref<GameObject> pressTarget_;           // took the down, gets the up
+    Ref<GameObject> dragTarget_;            // gets drag and end-of-drag
     std::vector<Ref<GameObject>> hovered_;  // the widget under the pointer and its ancestors
 };
 

@@ -19,8 +19,7 @@ public:
 
     // A call owned by `owner` (a component or, for delayed destruction, an object); it dies with
     // its owner. A negative interval makes a one-off call.
-    void Schedule(Handle owner, InvokeKey key, std::function<void()> call, double now, double delay,
-                  double interval);
+    void Schedule(Handle owner, InvokeKey key, std::function<void()> call, double now, double delay, double interval);
     void Cancel(Handle owner, const InvokeKey* key);  // every call of `owner` when key is null
     bool IsScheduled(Handle owner, const InvokeKey& key) const;
 

@@ -22,18 +22,10 @@ std::string_view Trim(std::string_view s) {
 }
 
 // ASCII by hand: the C library's character classes follow the locale.
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-bool IsLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-bool IsHexDigit(char c) {
-    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-bool IsUnreserved(char c) {
-    return IsDigit(c) || IsLetter(c) || c == '-' || c == '.' || c == '_' || c == '~';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool IsUnreserved(char c) { return IsDigit(c) || IsLetter(c) || c == '-' || c == '.' || c == '_' || c == '~'; }
 bool IsAddressCharacter(char c) {
     return IsUnreserved(c) || std::string_view(":/?#[]@!$&'()*+,;=%").find(c) != std::string_view::npos;
 }
@@ -65,8 +57,7 @@ bool IsText(std::string_view s) {
             point = (point << 6) | (next & 0x3F);
         }
         constexpr std::uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (point < kSmallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
-            return false;
+        if (point < kSmallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return false;
         if (point < 0xA0) return false;  // the C1 control characters
         i += length;
     }
@@ -104,8 +95,8 @@ bool IsHostName(std::string_view host) {
 bool IsPort(std::string_view s) {
     unsigned port = 0;
     const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), port);
-    return !s.empty() && IsDigit(s.front()) && error == std::errc() && end == s.data() + s.size() &&
-           port >= 1 && port <= 65535;
+    return !s.empty() && IsDigit(s.front()) && error == std::errc() && end == s.data() + s.size() && port >= 1 &&
+           port <= 65535;
 }
 
 // Why the text is not a web address a browser may be handed, or nothing when it is one: http or
@@ -113,24 +104,19 @@ bool IsPort(std::string_view s) {
 // then only address characters, every % followed by two hex digits. Empty: nothing more to say.
 std::optional<std::string_view> WebAddressFault(std::string_view address) {
     std::string_view rest;
-    if (address.starts_with("https://"))
-        rest = address.substr(8);
-    else if (address.starts_with("http://"))
-        rest = address.substr(7);
-    else
-        return "";
+    if (address.starts_with("https://")) rest = address.substr(8);
+    else if (address.starts_with("http://")) rest = address.substr(7);
+    else return "";
     if (address.size() > kMaxAddressLength) return "longer than an address may be";
     const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
     if (authority.empty()) return "no host";
     if (authority.find('@') != std::string_view::npos) return "a user name before the host";
     const std::size_t colon = authority.find(':');
     if (!IsHostName(authority.substr(0, colon))) return "the host is not a host name";
-    if (colon != std::string_view::npos && !IsPort(authority.substr(colon + 1)))
-        return "the port is not a port";
+    if (colon != std::string_view::npos && !IsPort(authority.substr(colon + 1))) return "the port is not a port";
     for (std::size_t i = 0; i < address.size(); ++i) {
         if (!IsAddressCharacter(address[i])) return "a character that has no place in an address";
-        const bool escapes =
-            i + 2 < address.size() && IsHexDigit(address[i + 1]) && IsHexDigit(address[i + 2]);
+        const bool escapes = i + 2 < address.size() && IsHexDigit(address[i + 1]) && IsHexDigit(address[i + 2]);
         if (address[i] == '%' && !escapes) return "a % that escapes nothing";
     }
     return std::nullopt;
@@ -165,29 +151,14 @@ bool IsOneOf(std::string_view s, std::span<const std::string_view> words) {
 std::optional<std::string_view> TypeFault(const SettingRule& rule, std::string_view value) {
     bool fits = false;
     switch (rule.type) {
-        case SettingType::Text:
-            fits = IsText(value);
-            break;
-        case SettingType::Identifier:
-            fits = IsIdentifier(value);
-            break;
-        case SettingType::AddressWord:
-            fits = IsAddressWord(value);
-            break;
-        case SettingType::WebAddress:
-            return WebAddressFault(value);
-        case SettingType::HostName:
-            fits = IsHostName(value);
-            break;
-        case SettingType::WholeNumber:
-            fits = IsWholeNumberIn(value, rule.low, rule.high);
-            break;
-        case SettingType::Number:
-            fits = IsOneOf(value, rule.words) || IsNumberIn(value, rule.low, rule.high);
-            break;
-        case SettingType::Seconds:
-            fits = IsNumberIn(value, rule.low, rule.high);
-            break;
+        case SettingType::Text: fits = IsText(value); break;
+        case SettingType::Identifier: fits = IsIdentifier(value); break;
+        case SettingType::AddressWord: fits = IsAddressWord(value); break;
+        case SettingType::WebAddress: return WebAddressFault(value);
+        case SettingType::HostName: fits = IsHostName(value); break;
+        case SettingType::WholeNumber: fits = IsWholeNumberIn(value, rule.low, rule.high); break;
+        case SettingType::Number: fits = IsOneOf(value, rule.words) || IsNumberIn(value, rule.low, rule.high); break;
+        case SettingType::Seconds: fits = IsNumberIn(value, rule.low, rule.high); break;
     }
     if (fits) return std::nullopt;
     return "";
@@ -199,33 +170,22 @@ std::string NumberText(double value) {
     return error == std::errc() ? std::string(text, end) : "?";
 }
 
-std::string Range(const SettingRule& rule) {
-    return "from " + NumberText(rule.low) + " to " + NumberText(rule.high);
-}
+std::string Range(const SettingRule& rule) { return "from " + NumberText(rule.low) + " to " + NumberText(rule.high); }
 
 // What the rule's values look like, as a message says it.
 std::string Describe(const SettingRule& rule) {
     switch (rule.type) {
-        case SettingType::Text:
-            return "text without control characters";
-        case SettingType::Identifier:
-            return "printable characters without spaces";
-        case SettingType::AddressWord:
-            return "a word of letters, digits, '-', '.', '_' and '~'";
-        case SettingType::WebAddress:
-            return "an http or https address with a host";
-        case SettingType::HostName:
-            return "a host name";
-        case SettingType::WholeNumber:
-            return "a whole number " + Range(rule);
-        case SettingType::Seconds:
-            return "a number of seconds " + Range(rule);
-        case SettingType::Number:
-            break;
+        case SettingType::Text: return "text without control characters";
+        case SettingType::Identifier: return "printable characters without spaces";
+        case SettingType::AddressWord: return "a word of letters, digits, '-', '.', '_' and '~'";
+        case SettingType::WebAddress: return "an http or https address with a host";
+        case SettingType::HostName: return "a host name";
+        case SettingType::WholeNumber: return "a whole number " + Range(rule);
+        case SettingType::Seconds: return "a number of seconds " + Range(rule);
+        case SettingType::Number: break;
     }
     std::string words;
-    for (std::string_view word : rule.words)
-        words.append(word).append(", ");
+    for (std::string_view word : rule.words) words.append(word).append(", ");
     if (!words.empty()) words.replace(words.size() - 2, 2, " or ");
     return words + "a number " + Range(rule);
 }
@@ -263,8 +223,7 @@ void CheckValue(const std::string& file, int line, const std::string& key, std::
                 std::span<const SettingRule> rules) {
     const SettingRule* rule = RuleFor(rules, key);
     if (!rules.empty() && !rule) Fail(file, line, "'" + key + "' is not a setting of this program");
-    if (value.empty())
-        Fail(file, line, key + " has no value" + (rule ? "; it must be " + Describe(*rule) : ""));
+    if (value.empty()) Fail(file, line, key + " has no value" + (rule ? "; it must be " + Describe(*rule) : ""));
     if (!rule) return;
     if (const auto fault = TypeFault(*rule, value)) {
         Fail(file, line,
@@ -274,8 +233,7 @@ void CheckValue(const std::string& file, int line, const std::string& key, std::
 }
 
 // A missing key has no line to name: the message names the file and the keys.
-void CheckRequired(const SettingsFile& settings, const std::string& file,
-                   std::span<const SettingRule> rules) {
+void CheckRequired(const SettingsFile& settings, const std::string& file, std::span<const SettingRule> rules) {
     std::string first;
     int missing = 0;
     for (const SettingRule& rule : rules) {
@@ -317,8 +275,7 @@ SettingsFile SettingsFile::Parse(std::string_view text, const std::string& fileN
         if (eq == std::string_view::npos) Fail(fileName, lineNumber, "expected 'key = value'");
         const std::string_view name = Trim(line.substr(0, eq));
         if (!IsKeyName(name)) Fail(fileName, lineNumber, "'" + Shown(name) + "' is not a valid key");
-        if (section.empty())
-            Fail(fileName, lineNumber, "key '" + std::string(name) + "' comes before any [section]");
+        if (section.empty()) Fail(fileName, lineNumber, "key '" + std::string(name) + "' comes before any [section]");
         std::string key = section + "." + std::string(name);
         if (settings.values_.count(key)) Fail(fileName, lineNumber, "'" + key + "' is set twice");
         const std::string_view value = Trim(line.substr(eq + 1));

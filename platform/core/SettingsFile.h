@@ -14,7 +14,7 @@
 namespace engine {
 
 class SettingsError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 
@@ -41,17 +41,16 @@ struct SettingRule {
 };
 
 class SettingsFile {
-  public:
+public:
     // `fileName` is only for the messages. With no rules any key is taken, as text (test
     // fixtures and tools); with rules every key must have one. Throws SettingsError.
-    static SettingsFile Parse(std::string_view text, const std::string& fileName,
-                              std::span<const SettingRule> rules);
+    static SettingsFile Parse(std::string_view text, const std::string& fileName, std::span<const SettingRule> rules);
 
     const std::string* Find(std::string_view key) const;
     void Set(std::string key, std::string value) { values_[std::move(key)] = std::move(value); }
     const std::map<std::string, std::string, std::less<>>& values() const { return values_; }
 
-  private:
+private:
     std::map<std::string, std::string, std::less<>> values_;
 };
 

@@ -4,9 +4,7 @@ namespace engine {
 
 namespace {
 Quat Inverse(Quat q) { return {-q.x, -q.y, -q.z, q.w}; }
-Vec3 Divide(Vec3 a, Vec3 b) {
-    return {b.x != 0 ? a.x / b.x : 0, b.y != 0 ? a.y / b.y : 0, b.z != 0 ? a.z / b.z : 0};
-}
+Vec3 Divide(Vec3 a, Vec3 b) { return {b.x != 0 ? a.x / b.x : 0, b.y != 0 ? a.y / b.y : 0, b.z != 0 ? a.z / b.z : 0}; }
 }  // namespace
 
 Transform* Transform::parent() const { return owner_->parent_ ? &owner_->parent_->transform_ : nullptr; }
@@ -42,7 +40,9 @@ Vec3 Transform::lossyScale() const {
     return p ? Vec3::Scale(p->lossyScale(), localScale) : localScale;
 }
 
-void Transform::Rotate(float xDeg, float yDeg, float zDeg) { localRotation = localRotation * Quat::Euler(xDeg, yDeg, zDeg); }
+void Transform::Rotate(float xDeg, float yDeg, float zDeg) {
+    localRotation = localRotation * Quat::Euler(xDeg, yDeg, zDeg);
+}
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     GameObject& self = *owner_;

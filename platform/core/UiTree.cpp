@@ -72,9 +72,10 @@ GameObject* FindInTree(GameObject& object, const Rect* clip, const UiTree::Finde
 }  // namespace
 
 std::uint32_t UiTree::LearnRoles(const ComponentBase& component) {
-    component.uiRoles_ = kKnown | RolesAmong<RectTransform, Canvas, Graphic, RectMask, GridLayoutGroup,
-                                             IPointerDownHandler, IPointerUpHandler, IPointerExitHandler,
-                                             IPointerClickHandler, IDragHandler, IEndDragHandler>(component);
+    component.uiRoles_ =
+        kKnown |
+        RolesAmong<RectTransform, Canvas, Graphic, RectMask, GridLayoutGroup, IPointerDownHandler, IPointerUpHandler,
+                   IPointerExitHandler, IPointerClickHandler, IDragHandler, IEndDragHandler>(component);
     return component.uiRoles_;
 }
 

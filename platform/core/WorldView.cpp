@@ -7,8 +7,7 @@ namespace engine {
 
 WorldView::WorldView(const Camera& camera, int screenWidth, int screenHeight)
     : position_(camera.transform().position()),
-      focal_(static_cast<float>(screenHeight) / 2 /
-             std::tan(camera.fieldOfView * std::numbers::pi_v<float> / 360)),
+      focal_(static_cast<float>(screenHeight) / 2 / std::tan(camera.fieldOfView * std::numbers::pi_v<float> / 360)),
       centre_{static_cast<float>(screenWidth) / 2, static_cast<float>(screenHeight) / 2},
       near_(camera.nearClipPlane),
       far_(camera.farClipPlane) {

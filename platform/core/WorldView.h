@@ -12,9 +12,9 @@ public:
     WorldView(const Camera& camera, int screenWidth, int screenHeight);
 
     struct Projection {
-        Vec2 screen;           // pixels, origin bottom-left
-        float depth;           // distance along the view direction
-        float pixelsPerUnit;   // how many pixels a world unit at that depth covers
+        Vec2 screen;          // pixels, origin bottom-left
+        float depth;          // distance along the view direction
+        float pixelsPerUnit;  // how many pixels a world unit at that depth covers
     };
     // Nothing for a point nearer than the near plane or beyond the far one.
     std::optional<Projection> Project(Vec3 world) const;

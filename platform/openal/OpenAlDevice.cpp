@@ -46,9 +46,17 @@ OpenAlDevice::OpenAlDevice(ALCdevice* device) : device_(device) {
     // Pinned here rather than left to a user's alsoft.conf: no head-related filtering, and none of
     // OpenAL's own limiting, so that what comes out of the mixer is the plain sum of its sources and
     // the one limiter is ours.
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                 ALC_FREQUENCY, kLoopbackRate, ALC_HRTF_SOFT, ALC_FALSE,
-                                 ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY,
+                                 kLoopbackRate,
+                                 ALC_HRTF_SOFT,
+                                 ALC_FALSE,
+                                 ALC_OUTPUT_LIMITER_SOFT,
+                                 ALC_FALSE,
+                                 0};
     context_ = alcCreateContext(device_, attributes);
     if (context_) alcMakeContextCurrent(context_);
 }

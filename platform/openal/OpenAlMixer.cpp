@@ -158,7 +158,8 @@ void OpenAlMixer::StepFades(int settleFrames) {
 void OpenAlMixer::RefreshGains() {
     for (Voice& v : voices_) {
         if (!v.inUse || v.source == 0) continue;
-        const bool fadingIn = std::any_of(fadeIns_.begin(), fadeIns_.end(), [&](const FadeIn& f) { return f.source == v.source; });
+        const bool fadingIn =
+            std::any_of(fadeIns_.begin(), fadeIns_.end(), [&](const FadeIn& f) { return f.source == v.source; });
         const float gain = TargetGain(v);
         if (fadingIn || gain == v.appliedGain) continue;
         v.appliedGain = gain;

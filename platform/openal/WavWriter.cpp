@@ -28,7 +28,11 @@ void Tag(std::vector<unsigned char>& out, const char* tag) { out.insert(out.end(
 }  // namespace
 
 WavWriter::WavWriter(const std::string& path, int channels, int sampleRate, Format format)
-    : file_(std::fopen(path.c_str(), "wb")), path_(path), channels_(channels), sampleRate_(sampleRate), format_(format) {
+    : file_(std::fopen(path.c_str(), "wb")),
+      path_(path),
+      channels_(channels),
+      sampleRate_(sampleRate),
+      format_(format) {
     if (!file_) throw std::runtime_error("cannot write '" + path + "': " + std::strerror(errno));
     WriteHeader();
 }
@@ -48,7 +52,7 @@ void WavWriter::WriteHeader() {
     Put(h, static_cast<std::uint32_t>(channels_), 2);
     Put(h, static_cast<std::uint32_t>(sampleRate_), 4);
     Put(h, static_cast<std::uint32_t>(sampleRate_ * channels_) * sampleBytes, 4);  // bytes a second
-    Put(h, static_cast<std::uint32_t>(channels_) * sampleBytes, 2);                 // bytes a frame
+    Put(h, static_cast<std::uint32_t>(channels_) * sampleBytes, 2);                // bytes a frame
     Put(h, 8 * sampleBytes, 2);
     if (isFloat) {
         Put(h, 0, 2);  // no extension follows
@@ -82,7 +86,8 @@ void WavWriter::Write(const float* samples, int frames) {
 }
 
 void WavWriter::UpdateSizes() {
-    const std::uint32_t dataBytes = frames_ * static_cast<std::uint32_t>(channels_) * (format_ == Format::Float ? 4 : 2);
+    const std::uint32_t dataBytes =
+        frames_ * static_cast<std::uint32_t>(channels_) * (format_ == Format::Float ? 4 : 2);
     const long dataSizeAt = format_ == Format::Float ? kFloatDataSizeAt : kPcmDataSizeAt;
     const auto patch = [&](long at, std::uint32_t value) {
         std::vector<unsigned char> field;

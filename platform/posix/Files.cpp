@@ -1,12 +1,12 @@
 // The file operations of platform/files.h, on POSIX.
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
-#include "platform/posix/SafeFileWrite.h"
 #include "platform/files.h"
+#include "platform/posix/SafeFileWrite.h"
 
 namespace engine {
 

@@ -16,8 +16,7 @@ public:
     static constexpr std::size_t kChunkBytes = 4096;
 
     // Throws StorageError naming the file and the reason; the old file is then untouched.
-    static void Write(const std::string& path, std::string_view bytes,
-                      const std::function<void(Step)>& afterStep = {});
+    static void Write(const std::string& path, std::string_view bytes, const std::function<void(Step)>& afterStep = {});
     // What the temporary files' names start with: the file's name, ".tmp-", then six characters
     // chosen when one is made, so that no other writer and no planted link has that name.
     static std::string TemporaryPrefix(const std::string& path) { return path + ".tmp-"; }

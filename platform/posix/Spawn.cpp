@@ -24,17 +24,14 @@ void ReapWhenItEnds(pid_t child) {
     }).detach();
 }
 
-SpawnResult Failed(int code) {
-    return {-1, code, std::generic_category().message(code)};
-}
+SpawnResult Failed(int code) { return {-1, code, std::generic_category().message(code)}; }
 
 }  // namespace
 
 SpawnResult SpawnDetached(const std::vector<std::string>& argv) {
     if (argv.empty() || argv.front().empty()) return Failed(EINVAL);
     std::vector<char*> args;
-    for (const std::string& arg : argv)
-        args.push_back(const_cast<char*>(arg.c_str()));
+    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
 
     // Signals the game blocks or ignores are no business of the program it starts.

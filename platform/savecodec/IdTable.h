@@ -36,7 +36,8 @@ public:
     }
     // The index stored for the id, or -1.
     std::ptrdiff_t Find(std::int32_t id) const {
-        if (const std::size_t at = DirectPlace(id); at < direct_.size()) return static_cast<std::ptrdiff_t>(direct_[at]) - 1;
+        if (const std::size_t at = DirectPlace(id); at < direct_.size())
+            return static_cast<std::ptrdiff_t>(direct_[at]) - 1;
         if (slots_.empty()) return -1;
         const std::size_t mask = slots_.size() - 1;
         for (std::size_t i = SlotOf(id, mask); slots_[i].second != 0; i = (i + 1) & mask) {

@@ -40,7 +40,8 @@ std::size_t FixedSize(Primitive type) {
 std::uint8_t NameMark(std::string_view name) {
     if (name.empty()) return 0;
     const auto letter = [name](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(name[i])); };
-    return static_cast<std::uint8_t>(name.size() * 7 + letter(name.size() - 1) * 3 + letter(0) + letter(name.size() / 2) * 5);
+    return static_cast<std::uint8_t>(name.size() * 7 + letter(name.size() - 1) * 3 + letter(0) +
+                                     letter(name.size() / 2) * 5);
 }
 
 }  // namespace
@@ -104,8 +105,7 @@ void Parser::ReadHeader() {
     const std::int32_t major = I32();
     const std::int32_t minor = I32();
     if (major != 1 || minor != 0)
-        Fail("stream version " + std::to_string(major) + "." + std::to_string(minor) + " (only 1.0 exists)",
-             versionAt);
+        Fail("stream version " + std::to_string(major) + "." + std::to_string(minor) + " (only 1.0 exists)", versionAt);
 }
 
 void Parser::ReadRecord(Place place, std::pmr::vector<Value>& into, std::size_t slot, std::int64_t* nullRun) {
@@ -238,8 +238,9 @@ std::size_t Parser::ReadClass(Record kind, std::size_t start) {
     const std::size_t firstMember = c.firstMember;
     // A borrowed class may be long; its values must still be in the stream.
     if (members > Left())
-        FailWith([members] { return "the record's " + std::to_string(members) + " members run past the end of the stream"; },
-                 start);
+        FailWith(
+            [members] { return "the record's " + std::to_string(members) + " members run past the end of the stream"; },
+            start);
     const std::size_t self = AddObject(Object::Kind::Class, id, start);
     const std::size_t firstValue = graph_.values.size();
     Object& object = graph_.objects[self];
@@ -252,7 +253,8 @@ std::size_t Parser::ReadClass(Record kind, std::size_t start) {
         // Each value goes straight to its slot: a value built aside and copied in would wait
         // for its own stores to land.
         if (m.type == BinaryType::Primitive) ReadPrimitive(m.primitive, graph_.values[firstValue + i]);
-        else if (!ReadCommonValue(graph_.values, firstValue + i)) ReadRecord(Place::Member, graph_.values, firstValue + i, nullptr);
+        else if (!ReadCommonValue(graph_.values, firstValue + i))
+            ReadRecord(Place::Member, graph_.values, firstValue + i, nullptr);
     }
     --depth_;
     return self;
@@ -286,9 +288,10 @@ std::size_t Parser::ReadOwnMetadata(Record kind, std::size_t start) {
         const std::int32_t library = I32();
         bool known = false;
         for (std::int32_t id : libraries_) known = known || id == library;
-        if (!known) Fail("class '" + std::string(c.name) + "' names library " + std::to_string(library) +
-                             ", which no record defines before it",
-                         at);
+        if (!known)
+            Fail("class '" + std::string(c.name) + "' names library " + std::to_string(library) +
+                     ", which no record defines before it",
+                 at);
     }
     graph_.classes.push_back(c);
     return graph_.classes.size() - 1;
@@ -326,7 +329,8 @@ ClassMetadata Parser::ReadMembers(std::size_t start) {
     const std::int32_t count = Count("member count");
     // Every member takes at least a byte for its name, its type and its value.
     if (static_cast<std::size_t>(count) > Left() / 3)
-        Fail("class '" + std::string(c.name) + "' claims " + std::to_string(count) + " members, more than the stream holds",
+        Fail("class '" + std::string(c.name) + "' claims " + std::to_string(count) +
+                 " members, more than the stream holds",
              start);
     c.firstMember = graph_.members.size();
     c.memberCount = static_cast<std::size_t>(count);
@@ -440,7 +444,8 @@ void Parser::ReadElements(std::size_t self, std::int64_t length) {
     const std::size_t base = elements.size();
     // Room for the elements the rest of the stream can hold, grown as a vector grows: arrays that
     // each ask for a little more than the last would otherwise move the stack every time.
-    const std::size_t room = base + static_cast<std::size_t>(std::min<std::int64_t>(length, static_cast<std::int64_t>(Left())));
+    const std::size_t room =
+        base + static_cast<std::size_t>(std::min<std::int64_t>(length, static_cast<std::int64_t>(Left())));
     if (room > elements.capacity()) elements.reserve(std::max(room, 2 * elements.capacity()));
     for (std::int64_t index = 0; index < length;) {
         std::int64_t nulls = 0;
@@ -542,7 +547,8 @@ void Parser::FailTruncated() const { Fail("the stream ends in the middle of a re
 std::int32_t Parser::Count(const char* what) {
     const std::size_t at = Pos();
     const std::int32_t count = I32();
-    if (count < 0) FailWith([what, count] { return std::string("a negative ") + what + " (" + std::to_string(count) + ")"; }, at);
+    if (count < 0)
+        FailWith([what, count] { return std::string("a negative ") + what + " (" + std::to_string(count) + ")"; }, at);
     return count;
 }
 
@@ -555,7 +561,9 @@ std::string_view Parser::Text() {
     if (length < 0x80) ++at_;
     else length = LongTextLength();
     if (length > Left())
-        FailWith([length] { return "a string of " + std::to_string(length) + " bytes runs past the end of the stream"; }, at);
+        FailWith(
+            [length] { return "a string of " + std::to_string(length) + " bytes runs past the end of the stream"; },
+            at);
     const std::string_view text(at_, length);
     at_ += length;
     return text;

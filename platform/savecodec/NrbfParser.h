@@ -188,7 +188,8 @@ private:
     // machine is little-endian too.
     template <std::size_t N>
     std::uint64_t LittleEndian() const {
-        using Word = std::conditional_t<N == 2, std::uint16_t, std::conditional_t<N == 4, std::uint32_t, std::uint64_t>>;
+        using Word =
+            std::conditional_t<N == 2, std::uint16_t, std::conditional_t<N == 4, std::uint32_t, std::uint64_t>>;
         if constexpr (std::endian::native == std::endian::little) {
             Word word;
             std::memcpy(&word, at_, sizeof word);

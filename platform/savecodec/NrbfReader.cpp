@@ -34,7 +34,8 @@ std::string_view Trim(std::string_view s) {
 
 // "Base[[A, assembly],[B, assembly]]" (or "Base[A,B]") with the given argument types; the
 // assemblies may be spelled any way (mscorlib in full or short, another core library).
-bool IsGenericSpelledAnyWay(std::string_view name, std::string_view base, std::initializer_list<std::string_view> arguments) {
+bool IsGenericSpelledAnyWay(std::string_view name, std::string_view base,
+                            std::initializer_list<std::string_view> arguments) {
     if (name.substr(0, base.size()) != base) return false;
     name.remove_prefix(base.size());
     if (name.size() < 2 || name.front() != '[' || name.back() != ']') return false;
@@ -128,7 +129,8 @@ SaveRecord NrbfReader::Read(std::string_view bytes) {
     // The classes of our own writer's streams, and of .NET's, are read once, then recognized.
     static const std::vector<nrbf::FamiliarClass> familiar = [] {
         std::vector<nrbf::FamiliarClass> classes;
-        for (std::string_view metadata : NrbfWriter::ClassMetadata()) classes.push_back(nrbf::Parser::Familiarize(metadata));
+        for (std::string_view metadata : NrbfWriter::ClassMetadata())
+            classes.push_back(nrbf::Parser::Familiarize(metadata));
         return classes;
     }();
     const nrbf::Graph graph = nrbf::Parser::Parse(bytes, familiar);
@@ -140,7 +142,8 @@ SaveRecord NrbfReader::ReadSaveData() {
     if (!root) Fail("the stream's root object " + std::to_string(graph_.rootId) + " is not in it", 1);
     if (root->kind != Object::Kind::Class || graph_.ClassOf(*root).name != "SaveData")
         Fail("the stream holds " +
-                 (root->kind == Object::Kind::Class ? "a " + Quoted(graph_.ClassOf(*root).name) : std::string("no class")) +
+                 (root->kind == Object::Kind::Class ? "a " + Quoted(graph_.ClassOf(*root).name)
+                                                    : std::string("no class")) +
                  ", not a SaveData record",
              root->offset);
     const Fields f(graph_, *root);
@@ -193,8 +196,7 @@ std::shared_ptr<OrderedDictionary<V>> NrbfReader::ReadDictionary(const Value& me
     if (pairs && pairs->kind != Value::Kind::Null) {
         const Object& array = ArrayAt(*pairs, what, "KeyValuePairs");
         elements = graph_.ValuesOf(array);
-        if (static_cast<std::int64_t>(elements.size()) != array.length)
-            Fail(what + " has a null entry", array.offset);
+        if (static_cast<std::int64_t>(elements.size()) != array.length) Fail(what + " has a null entry", array.offset);
         entries.reserve(elements.size());
         PairLayout layout;
         for (const Value& element : elements) ReadPair(element, entries, layout);
@@ -205,7 +207,8 @@ std::shared_ptr<OrderedDictionary<V>> NrbfReader::ReadDictionary(const Value& me
 }
 
 template <class V>
-void NrbfReader::ReadPair(const Value& element, std::vector<std::pair<std::string, V>>& into, PairLayout& layout) const {
+void NrbfReader::ReadPair(const Value& element, std::vector<std::pair<std::string, V>>& into,
+                          PairLayout& layout) const {
     const Object& pair = Target(element, "a dictionary entry");
     if (pair.kind != Object::Kind::Class || pair.metadata != layout.metadata)
         layout = PairLayoutOf<V>(ClassAt(element, "a dictionary entry"));
@@ -216,7 +219,9 @@ void NrbfReader::ReadPair(const Value& element, std::vector<std::pair<std::strin
     const Value& value = values[layout.value];
     if constexpr (std::is_same_v<V, NullableString>) {
         const std::optional<std::string_view> text = TextAt(value, "a dictionary value");
-        if (text) into.emplace_back(std::piecewise_construct, std::forward_as_tuple(*key), std::forward_as_tuple(std::in_place, *text));
+        if (text)
+            into.emplace_back(std::piecewise_construct, std::forward_as_tuple(*key),
+                              std::forward_as_tuple(std::in_place, *text));
         else into.emplace_back(std::piecewise_construct, std::forward_as_tuple(*key), std::forward_as_tuple());
     } else {
         into.emplace_back(std::piecewise_construct, std::forward_as_tuple(*key),
@@ -285,7 +290,8 @@ const Object& NrbfReader::ArrayAt(const Value& value, std::string_view owner, st
     return *object;
 }
 
-void NrbfReader::FailNotArray(const Object* object, const Value& value, std::string_view owner, std::string_view member) {
+void NrbfReader::FailNotArray(const Object* object, const Value& value, std::string_view owner,
+                              std::string_view member) {
     const std::string what = std::string(owner) + " " + std::string(member);
     if (!object) FailNoTarget(value, what);
     Fail(what + " is not an array", object->offset);

@@ -55,11 +55,13 @@ private:
     const nrbf::Object& Target(const nrbf::Value& reference, std::string_view what) const;
     // The array a collection's member refers to; owner and member name it in a failure.
     const nrbf::Object& ArrayAt(const nrbf::Value& value, std::string_view owner, std::string_view member) const;
-    [[noreturn, gnu::cold, gnu::noinline]] static void FailNotArray(const nrbf::Object* object, const nrbf::Value& value,
-                                                                    std::string_view owner, std::string_view member);
-    [[noreturn, gnu::cold, gnu::noinline]] static void FailNotClass(const nrbf::Object& object, const nrbf::Value& value,
+    [[noreturn, gnu::cold, gnu::noinline]] static void FailNotArray(const nrbf::Object* object,
+                                                                    const nrbf::Value& value, std::string_view owner,
+                                                                    std::string_view member);
+    [[noreturn, gnu::cold, gnu::noinline]] static void FailNotClass(const nrbf::Object& object,
+                                                                    const nrbf::Value& value, std::string_view what);
+    [[noreturn, gnu::cold, gnu::noinline]] static void FailNoTarget(const nrbf::Value& reference,
                                                                     std::string_view what);
-    [[noreturn, gnu::cold, gnu::noinline]] static void FailNoTarget(const nrbf::Value& reference, std::string_view what);
     [[noreturn, gnu::cold, gnu::noinline]] static void FailNotString(const nrbf::Value& value, std::string_view what);
     // A string member or element, as a view into the stream, or nullopt for null.
     std::optional<std::string_view> TextAt(const nrbf::Value& value, std::string_view what) const;

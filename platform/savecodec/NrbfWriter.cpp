@@ -41,7 +41,9 @@ void AppendLengthPrefixed(std::string& out, std::string_view text) {
 }
 
 // The writer's class names are its constants: one is the other when they share their bytes' place.
-bool SameConstant(std::string_view a, std::string_view b) { return a.size() == b.size() && (a.data() == b.data() || a == b); }
+bool SameConstant(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && (a.data() == b.data() || a == b);
+}
 
 // Builds the constant parts of records once: class metadata, array headers.
 class Block {
@@ -74,10 +76,13 @@ private:
 
 const std::string kSaveDataMetadata = [] {
     Block b;
+    // The members in their stream order, several a line.
+    // clang-format off
     b.Text("SaveData").Names({"curBike", "m", "mCheck", "cristal", "lastDailyReward", "level", "dicBikes",
                               "dicLevels", "dicAchiev", "listCodes", "allFalls", "allRaceFinishes",
                               "allBikesUnlocked", "allCloseOvertakes", "allMoneyEarned", "allMoneySpent",
                               "allDistance", "allTimeRacing", "allWheelingPoints", "allTopSpeed"});
+    // clang-format on
     for (int i = 0; i < 6; ++i) b.Type(BinaryType::Primitive);
     for (int i = 0; i < 4; ++i) b.Type(BinaryType::SystemClass);
     for (int i = 0; i < 10; ++i) b.Type(BinaryType::Primitive);
@@ -102,9 +107,8 @@ std::string DictionaryMetadata(std::string_view name, std::string_view pairName,
     return b;
 }
 
-const std::string kStringDictionaryMetadata[2] = {
-    DictionaryMetadata(kStringDictionaryName, kStringPairName, false),
-    DictionaryMetadata(kStringDictionaryName, kStringPairName, true)};
+const std::string kStringDictionaryMetadata[2] = {DictionaryMetadata(kStringDictionaryName, kStringPairName, false),
+                                                  DictionaryMetadata(kStringDictionaryName, kStringPairName, true)};
 const std::string kIntDictionaryMetadata[2] = {DictionaryMetadata(kIntDictionaryName, kIntPairName, false),
                                                DictionaryMetadata(kIntDictionaryName, kIntPairName, true)};
 
@@ -119,11 +123,8 @@ const std::string kStringListMetadata = Block()
 
 const std::string kComparerMetadata = Block().Text(kComparerName).Int32(0);
 
-const std::string kStringPairMetadata = Block()
-                                            .Text(kStringPairName)
-                                            .Names({"key", "value"})
-                                            .Type(BinaryType::String)
-                                            .Type(BinaryType::String);
+const std::string kStringPairMetadata =
+    Block().Text(kStringPairName).Names({"key", "value"}).Type(BinaryType::String).Type(BinaryType::String);
 const std::string kIntPairMetadata = Block()
                                          .Text(kIntPairName)
                                          .Names({"key", "value"})
@@ -145,9 +146,10 @@ const char kComparer = 0;
 }  // namespace
 
 std::span<const std::string_view> NrbfWriter::ClassMetadata() {
-    static const std::string_view blocks[] = {kSaveDataMetadata,      kStringDictionaryMetadata[0], kStringDictionaryMetadata[1],
-                                              kIntDictionaryMetadata[0], kIntDictionaryMetadata[1],   kStringListMetadata,
-                                              kComparerMetadata,      kStringPairMetadata,          kIntPairMetadata};
+    static const std::string_view blocks[] = {
+        kSaveDataMetadata,         kStringDictionaryMetadata[0], kStringDictionaryMetadata[1],
+        kIntDictionaryMetadata[0], kIntDictionaryMetadata[1],    kStringListMetadata,
+        kComparerMetadata,         kStringPairMetadata,          kIntPairMetadata};
     return blocks;
 }
 
@@ -197,8 +199,8 @@ void NrbfWriter::WriteRoot(const SaveRecord& r) {
     WriteCollectionMember(r.dicAchiev.get(), Kind::IntTable);
     WriteCollectionMember(r.listCodes.get(), Kind::CodeList);
     for (std::int32_t value : {r.allFalls, r.allRaceFinishes, r.allBikesUnlocked, r.allCloseOvertakes}) Int32(value);
-    for (float value : {r.allMoneyEarned, r.allMoneySpent, r.allDistance, r.allTimeRacing, r.allWheelingPoints,
-                        r.allTopSpeed})
+    for (float value :
+         {r.allMoneyEarned, r.allMoneySpent, r.allDistance, r.allTimeRacing, r.allWheelingPoints, r.allTopSpeed})
         Float(value);
 }
 
@@ -368,8 +370,8 @@ void NrbfWriter::WriteNulls(std::int64_t count) {
     Int32(static_cast<std::int32_t>(count));
 }
 
-void NrbfWriter::WriteClassHeader(Record kind, std::int32_t id, std::string_view className,
-                                  std::int32_t memberCount, std::string_view metadata) {
+void NrbfWriter::WriteClassHeader(Record kind, std::int32_t id, std::string_view className, std::int32_t memberCount,
+                                  std::string_view metadata) {
     const Metadata* first = nullptr;
     for (const Metadata& m : metadata_) {
         if (SameConstant(m.className, className)) first = &m;

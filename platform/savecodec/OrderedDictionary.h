@@ -41,7 +41,8 @@ inline std::size_t HashKey(std::string_view key) {
         if (key.size() >= 8) {
             std::memcpy(&tail, key.data() + key.size() - 8, 8);
         } else {
-            for (std::size_t i = 0; i < key.size(); ++i) tail |= std::uint64_t{static_cast<unsigned char>(key[i])} << (8 * i);
+            for (std::size_t i = 0; i < key.size(); ++i)
+                tail |= std::uint64_t{static_cast<unsigned char>(key[i])} << (8 * i);
         }
         fold(tail);
     }

@@ -20,7 +20,8 @@ Key KeyOf(SDL_Keycode code) {
         case SDLK_DOWN: return Key::Down;
         case SDLK_LEFT: return Key::Left;
         case SDLK_RIGHT: return Key::Right;
-        case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Return;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Return;
         case SDLK_BACKSPACE: return Key::Backspace;
         case SDLK_ESCAPE: return Key::Escape;
         case SDLK_SPACE: return Key::Space;
@@ -54,7 +55,8 @@ GameWindow::GameWindow(int width, int height, const char* title) {
     // surface through an OpenGL texture, which without a graphics card is Mesa's software
     // rasteriser on a thread per core; the X server's shared memory shows it for far less.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_RESIZABLE);
+    window_ =
+        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_RESIZABLE);
     if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -129,7 +131,8 @@ void GameWindow::HandlePointer(const SDL_Event& e, PointerRouter& router) {
             }
             break;
         case SDL_FINGERMOTION:
-            if (finger_ == e.tfinger.fingerId && e.tfinger.touchId != SDL_MOUSE_TOUCHID) router.QueueMove(touchPoint(e.tfinger));
+            if (finger_ == e.tfinger.fingerId && e.tfinger.touchId != SDL_MOUSE_TOUCHID)
+                router.QueueMove(touchPoint(e.tfinger));
             break;
         case SDL_FINGERUP:
             if (finger_ == e.tfinger.fingerId && e.tfinger.touchId != SDL_MOUSE_TOUCHID) {

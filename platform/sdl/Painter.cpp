@@ -39,8 +39,10 @@ Uint32 TextureFormatFor(SDL_Renderer* renderer) {
     SDL_Window* window = SDL_RenderGetWindow(renderer);
     const Uint32 screen = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_RGBA32};
     switch (screen) {
-        case SDL_PIXELFORMAT_ARGB8888: case SDL_PIXELFORMAT_RGB888: return SDL_PIXELFORMAT_ARGB8888;
-        case SDL_PIXELFORMAT_ABGR8888: case SDL_PIXELFORMAT_BGR888: return SDL_PIXELFORMAT_ABGR8888;
+        case SDL_PIXELFORMAT_ARGB8888:
+        case SDL_PIXELFORMAT_RGB888: return SDL_PIXELFORMAT_ARGB8888;
+        case SDL_PIXELFORMAT_ABGR8888:
+        case SDL_PIXELFORMAT_BGR888: return SDL_PIXELFORMAT_ABGR8888;
         default: return SDL_PIXELFORMAT_RGBA32;
     }
 }
@@ -118,7 +120,8 @@ void Painter::PaintPicture(const DrawItem& item) {
     const SDL_Rect* part = nullptr;
     if (item.source) {
         source = {static_cast<int>(item.source->x), static_cast<int>(item.source->y),
-                  std::max(1, static_cast<int>(item.source->width)), std::max(1, static_cast<int>(item.source->height))};
+                  std::max(1, static_cast<int>(item.source->width)),
+                  std::max(1, static_cast<int>(item.source->height))};
         part = &source;
     }
     PaintPixels({entry->texture, entry->pixels, entry->id, entry->traits.opaque}, part, target, item.color, item.angle,
@@ -134,8 +137,8 @@ void Painter::PaintSolid(const DrawItem& item, const SDL_FRect& target, SDL_Colo
     SDL_RenderFillRectF(renderer_, &target);
 }
 
-void Painter::PaintPixels(const Pixels& pixels, const SDL_Rect* part, const SDL_FRect& target, Color color,
-                          float angle, SDL_RendererFlip flip) {
+void Painter::PaintPixels(const Pixels& pixels, const SDL_Rect* part, const SDL_FRect& target, Color color, float angle,
+                          SDL_RendererFlip flip) {
     const SDL_Color tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
     // Opaque pixels at full alpha come out the same whether blended or copied.
     const SDL_BlendMode blend = pixels.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
@@ -195,7 +198,8 @@ void Painter::PaintText(const DrawItem& item) {
     const TextTexture* text =
         item.text.empty() ? nullptr : TextureOf(item.text, font, item.bold, pixels, wrapWidth, Across(item.alignment));
     const Vec2 textSize = Vec2{text ? static_cast<float>(text->width) : 0,
-                               static_cast<float>(text ? text->height : TTF_FontHeight(font))} * item.textScale;
+                               static_cast<float>(text ? text->height : TTF_FontHeight(font))} *
+                          item.textScale;
     const Vec2 offset{static_cast<float>(Across(item.alignment)) * (item.size.x - textSize.x) / 2,
                       static_cast<float>(Up(item.alignment)) * (item.size.y - textSize.y) / 2};
     const Vec2 centre = item.centre + Turned(offset, item.angle);
@@ -257,7 +261,7 @@ const Painter::TextTexture* Painter::TextureOf(const std::string& text, TTF_Font
                                   : horizontalAlign > 0 ? TTF_WRAPPED_ALIGN_RIGHT
                                                         : TTF_WRAPPED_ALIGN_CENTER);
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                         static_cast<Uint32>(wrapWidth));
+                                                          static_cast<Uint32>(wrapWidth));
     if (!surface) return nullptr;
     // One pixel format for texts and pictures, so that both take the same ways to the screen.
     entry.pixels.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));

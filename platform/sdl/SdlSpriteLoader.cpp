@@ -25,14 +25,13 @@ void SdlSpriteLoader::DecodeInBackground(const SpritePtr& sprite) {
     if (!sdlSprite || !sdlSprite->StartBackgroundDecode()) return;
     // The job gets copies of what it needs, never the sprite. What goes wrong in it reaches the
     // sprite as a failed decode; an exception out of the hand-over would stop the draw step.
-    auto job =
-        std::make_shared<std::packaged_task<DecodedPng()>>([decode = decode_, path = sdlSprite->path()] {
-            try {
-                return decode(path);
-            } catch (const std::exception& e) {
-                return DecodedPng{nullptr, e.what()};
-            }
-        });
+    auto job = std::make_shared<std::packaged_task<DecodedPng()>>([decode = decode_, path = sdlSprite->path()] {
+        try {
+            return decode(path);
+        } catch (const std::exception& e) {
+            return DecodedPng{nullptr, e.what()};
+        }
+    });
     std::future<DecodedPng> pixels = job->get_future();
     try {
         worker_.Post([job] { (*job)(); });

@@ -12,8 +12,7 @@ TEST_F(AdsTest, TheCounterTicksAtOnceAndThenEverySecondAcrossScenes) {
     GoTo("Bikes");
     // Bounded: a clock that stopped would otherwise hold the test for ever.
     const auto waitUntil = [this](double seconds) {
-        for (int i = 0; i < 60 * 300 && driver->engine().time() < seconds; ++i)
-            driver->Frames(1);
+        for (int i = 0; i < 60 * 300 && driver->engine().time() < seconds; ++i) driver->Frames(1);
         ASSERT_GE(driver->engine().time(), seconds) << "the clock reaches " << seconds << " s";
     };
     waitUntil(238.95);
@@ -112,8 +111,7 @@ TEST_F(AdsTest, ABannerThatFindsNoAdIsLoggedAndNothingIsShown) {
     Start({.scene = "Bikes", .fill = "never"});
     driver->Wait(1);
     EXPECT_EQ(FindObject("adBanner"), nullptr);
-    EXPECT_TRUE(
-        driver->engine().log().Contains("BannerFailedToReceiveAd event received with message: No fill."));
+    EXPECT_TRUE(driver->engine().log().Contains("BannerFailedToReceiveAd event received with message: No fill."));
 }
 
 }  // namespace

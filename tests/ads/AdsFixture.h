@@ -30,7 +30,7 @@ using namespace engine;
 using namespace revstand;
 
 class AdsTest : public ::testing::Test {
-  protected:
+protected:
     struct Boot {
         std::string scene = "intro";
         std::string fill = "always";
@@ -84,8 +84,7 @@ class AdsTest : public ::testing::Test {
 
     // Waits whole seconds of play until the counter reads `seconds`.
     void WaitForCounter(float seconds) {
-        for (int i = 0; i < 60 * 400 && ads().adTimeElapsed < seconds; ++i)
-            driver->Frames(1);
+        for (int i = 0; i < 60 * 400 && ads().adTimeElapsed < seconds; ++i) driver->Frames(1);
         ASSERT_EQ(ads().adTimeElapsed, seconds);
     }
     void GoTo(const std::string& scene) {
@@ -113,9 +112,7 @@ class AdsTest : public ::testing::Test {
         const auto it = counts.find(effect);
         return it == counts.end() ? 0 : it->second;
     }
-    float SavedMoney() const {
-        return SaveData::ReadFile(dir.File("gamesave.save")).m;
-    }
+    float SavedMoney() const { return SaveData::ReadFile(dir.File("gamesave.save")).m; }
 
     testsupport::TempDir dir;
     std::unique_ptr<app::GameDriver> driver;

@@ -40,14 +40,11 @@ TEST(EventCourier, EverythingPostedIsRaisedOnItsOwnThreadAndCollectedInOrder) {
 TEST(EventCourier, StopsCleanlyWithEventsStillOnTheWay) {
     for (int i = 0; i < 20; ++i) {
         EventCourier courier;
-        for (int j = 0; j < 10; ++j)
-            courier.Post(AdEvent::Of(1, AdEventKind::Closed));
+        for (int j = 0; j < 10; ++j) courier.Post(AdEvent::Of(1, AdEventKind::Closed));
     }
 }
 
-SettingsFile AdSettings(const std::string& lines) {
-    return SettingsFile::Parse("[ads]\n" + lines, "test.ini", {});
-}
+SettingsFile AdSettings(const std::string& lines) { return SettingsFile::Parse("[ads]\n" + lines, "test.ini", {}); }
 
 TEST(HouseAdSettings, FillDelaysAndLengthsComeFromTheSettingsWithTheShippedDefaults) {
     const HouseAdOptions defaults = HouseAdOptions::FromSettings(AdSettings(""));
@@ -57,8 +54,8 @@ TEST(HouseAdSettings, FillDelaysAndLengthsComeFromTheSettingsWithTheShippedDefau
 
     const HouseAdOptions never = HouseAdOptions::FromSettings(AdSettings("fill = never\n"));
     EXPECT_EQ(never.fill, HouseAdOptions::Fill::Never);
-    const HouseAdOptions rate = HouseAdOptions::FromSettings(
-        AdSettings("fill = 0.25\nfillSeed = 9\nloadDelay = 2.5\nrewardedSeconds = 30\n"));
+    const HouseAdOptions rate =
+        HouseAdOptions::FromSettings(AdSettings("fill = 0.25\nfillSeed = 9\nloadDelay = 2.5\nrewardedSeconds = 30\n"));
     EXPECT_EQ(rate.fill, HouseAdOptions::Fill::Rate);
     EXPECT_EQ(rate.fillRate, 0.25);
     EXPECT_EQ(rate.fillSeed, 9u);
@@ -86,8 +83,7 @@ TEST_F(AdsTest, ASeededFillRateFillsItsShareTheSameWayEveryRun) {
         }
         driver->Wait(1.1);
         std::string pattern;
-        for (const auto& ad : loads)
-            pattern += ad->IsLoaded() ? '1' : '0';
+        for (const auto& ad : loads) pattern += ad->IsLoaded() ? '1' : '0';
         loads.clear();
         driver.reset();
         return pattern;
@@ -149,8 +145,7 @@ TEST_F(AdsTest, AVideoIsAskedForOnceWhilePendingOrLoadedAndAgainAfterAFailedLoad
     ads().CheckLoadRewarded();
     EXPECT_EQ(network().requests(), asked) << "pending: nothing more";
     driver->Wait(1.1);
-    EXPECT_TRUE(driver->engine().log().Contains(
-        "HandleRewardedAdFailedToLoad event received with message: No fill."));
+    EXPECT_TRUE(driver->engine().log().Contains("HandleRewardedAdFailedToLoad event received with message: No fill."));
     ads().CheckLoadRewarded();
     EXPECT_EQ(network().requests(), asked + 1) << "failed: asked again";
 }

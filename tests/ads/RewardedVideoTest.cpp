@@ -8,7 +8,7 @@ namespace adstest {
 namespace {
 
 class RewardedVideoTest : public AdsTest {
-  protected:
+protected:
     // The stand, with the counter at the interval and the offer on screen.
     // The title screen's language button, the garage, then the stand.
     void StartOffer(const std::string& fill = "always", const std::string& language = "btLangEn") {

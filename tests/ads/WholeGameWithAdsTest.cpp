@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "Assets/Scripts/GameSettings.h"
 #include "Assets/Scripts/Bike.h"
 #include "Assets/Scripts/BtBike.h"
 #include "Assets/Scripts/Game.h"
+#include "Assets/Scripts/GameSettings.h"
 #include "save/SaveTestSupport.h"
 #include "tests/ads/AdsFixture.h"
 

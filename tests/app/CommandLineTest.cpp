@@ -35,7 +35,7 @@ TEST(CommandLine, ReadsEveryHeadlessOption) {
 
 TEST(CommandLine, RefusesWhatItCannotUse) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"},       {"--seed"},          {"--seed", "x"},           {"--step", "0"},
+        {"--bogus"},       {"--seed"},          {"--seed", "x"},       {"--step", "0"},
         {"--window", "5"}, {"--window", "0x0"}, {"--script", "s.txt"},  // a script needs --headless
     };
     for (const auto& args : bad) EXPECT_THROW(ParseCommandLine(args), UsageError) << args[0];

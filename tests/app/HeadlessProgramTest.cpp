@@ -29,8 +29,8 @@ TEST(HeadlessProgram, TheSameScriptAndSeedGiveTheSameStateTwice) {
         dir.Write("s.txt", "key-down w\nwait 1\nkey-up w\nwait 0.5\nstate " + dir.File("state.json") + "\n");
     std::string states[2];
     for (std::string& state : states) {
-        const Outcome out =
-            RunGame(dir, "--headless --quiet --scene Throttle --seed 11 --data-dir " + dir.path().string() + " --script " + script);
+        const Outcome out = RunGame(dir, "--headless --quiet --scene Throttle --seed 11 --data-dir " +
+                                             dir.path().string() + " --script " + script);
         ASSERT_EQ(out.exitCode, 0) << out.errors;
         state = ReadFile(dir.File("state.json"));
     }

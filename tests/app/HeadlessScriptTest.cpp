@@ -71,8 +71,8 @@ TEST(HeadlessScript, SecondsBecomeFramesOnlyWhenAnIntHoldsThem) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const struct {
         double seconds, step;
-    } refused[] = {{inf, 1.0 / 60}, {nan, 1.0 / 60}, {-1, 1.0 / 60}, {1, 0}, {1, nan}, {1, -1},
-                   {kMost + 1.0, 1}, {1e10, 1.0 / 60}, {1, 1e-300}};
+    } refused[] = {{inf, 1.0 / 60}, {nan, 1.0 / 60},  {-1, 1.0 / 60},   {1, 0},     {1, nan},
+                   {1, -1},         {kMost + 1.0, 1}, {1e10, 1.0 / 60}, {1, 1e-300}};
     for (const auto& c : refused) {
         EXPECT_THROW(GameDriver::FramesFor(c.seconds, c.step), std::logic_error) << c.seconds << " at " << c.step;
     }
@@ -146,8 +146,7 @@ TEST_F(DriverTest, TraceWritesOneLineAFrameWithTheNamedFields) {
     // `frame` counts the frames run so far; booting ran the first.
     GameDriver driver = Boot();
     HeadlessScript::Parse("trace " + dir.File("t.csv") + " frame,scene,nothing\nframes 3\n", "s.txt").Run(driver);
-    EXPECT_EQ(testsupport::ReadFile(dir.File("t.csv")),
-              "frame,scene,nothing\n2,intro,\n3,intro,\n4,intro,\n");
+    EXPECT_EQ(testsupport::ReadFile(dir.File("t.csv")), "frame,scene,nothing\n2,intro,\n3,intro,\n4,intro,\n");
 }
 
 }  // namespace

@@ -56,8 +56,7 @@ Picture Read(const art::BikeArt& bike) {
                     sum[0] += (argb >> 16) & 0xFF, sum[1] += (argb >> 8) & 0xFF, sum[2] += argb & 0xFF;
                     sum[3] += argb >> 24;
                 }
-            for (double& c : sum)
-                c /= kCell * kCell;
+            for (double& c : sum) c /= kCell * kCell;
             picture.cells.push_back(sum);
         }
     // The tank is opaque there, so premultiplied and straight colour agree.
@@ -77,8 +76,7 @@ int DifferingCells(const Grid& a, const Grid& b, size_t firstChannel) {
     int count = 0;
     for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
         double largest = 0;
-        for (size_t c = firstChannel; c < 4; ++c)
-            largest = std::max(largest, std::abs(a[i][c] - b[i][c]));
+        for (size_t c = firstChannel; c < 4; ++c) largest = std::max(largest, std::abs(a[i][c] - b[i][c]));
         count += largest > 25.5;
     }
     return count;
@@ -112,8 +110,7 @@ TEST(BikePictures, NoTwoBikesShareAPictureFile) {
 
 TEST(BikePictures, NoTwoBikesLookNearlyTheSame) {
     std::vector<Picture> pictures;
-    for (const art::BikeArt& bike : art::kBikeArt)
-        pictures.push_back(Read(bike));
+    for (const art::BikeArt& bike : art::kBikeArt) pictures.push_back(Read(bike));
     ASSERT_FALSE(pictures[0].cells.empty());
     for (size_t i = 0; i < pictures.size(); ++i)
         for (size_t j = i + 1; j < pictures.size(); ++j) {
@@ -126,8 +123,7 @@ TEST(BikePictures, NoTwoBikesLookNearlyTheSame) {
             if (KindOf(a.bikeNumber) != KindOf(b.bikeNumber)) continue;
             // Bikes of one kind share a silhouette, so they must differ in paint as well as in shape.
             double paint = 0;
-            for (size_t c = 0; c < 3; ++c)
-                paint = std::max(paint, std::abs(p.paint[c] - q.paint[c]));
+            for (size_t c = 0; c < 3; ++c) paint = std::max(paint, std::abs(p.paint[c] - q.paint[c]));
             EXPECT_GT(paint, 40) << a.pictureKey << " and " << b.pictureKey << " have the same paint";
             // In shape alone: the cells whose coverage changes wherever the outline of the tank,
             // the tail, the screen, the luggage, the lamps or the exhaust differs. A recoloured

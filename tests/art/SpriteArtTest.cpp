@@ -101,11 +101,11 @@ int PngColourType(const std::string& path) {
 }
 
 const std::array<const char*, 40> kPictureKeys = {
-    "biz",       "xj6",     "xt660",     "africa",   "hd883",   "cbx750",    "gsx750",   "bandit1250",
-    "crf230",    "ninja300", "cbr1000rr", "fazer",    "daytona675", "start",  "hornet",   "xre300",
-    "r1200",     "fan125",  "pop110",    "cb1000",   "tiger800", "cbr600rr", "f800r",    "f800Gs",
-    "twister08", "r1200-2", "bros160",   "cb650",    "z1000",   "cb300",     "cbx",      "tiger1200",
-    "titan160",  "f800Gs-2", "mt03",     "hornet05", "g310",    "mt07",      "rd350",    "hayabusa"};
+    "biz",       "xj6",      "xt660",     "africa",   "hd883",      "cbx750",   "gsx750", "bandit1250",
+    "crf230",    "ninja300", "cbr1000rr", "fazer",    "daytona675", "start",    "hornet", "xre300",
+    "r1200",     "fan125",   "pop110",    "cb1000",   "tiger800",   "cbr600rr", "f800r",  "f800Gs",
+    "twister08", "r1200-2",  "bros160",   "cb650",    "z1000",      "cb300",    "cbx",    "tiger1200",
+    "titan160",  "f800Gs-2", "mt03",      "hornet05", "g310",       "mt07",     "rd350",  "hayabusa"};
 
 const std::array<int, 40> kGarageOrder = {1,  14, 2,  3,  7,  5,  4,  6,  12, 9,  10, 16, 15, 13,
                                           11, 8,  18, 19, 25, 22, 24, 20, 21, 17, 27, 30, 28, 23,
@@ -120,6 +120,8 @@ struct ExpectedSprite {
 // A bike's garage card picture: its stand drawing framed close, in the shape of the card's picture box.
 constexpr int kCardWidth = 400, kCardHeight = 193;
 
+// Two pictures a line, grouped by the scene that shows them.
+// clang-format off
 const ExpectedSprite kOtherSprites[] = {
     // The stand
     {"backdrops/scenario1", 720, 1560, true}, {"backdrops/scenario2", 720, 1560, true},
@@ -148,6 +150,7 @@ const ExpectedSprite kOtherSprites[] = {
     {"ui/btLinkGoogleplay", 140, 140, false}, {"ui/btLinkInstagram", 140, 140, false},
     {"ui/btLinkFacebook", 140, 140, false},   {"ui/btLinkWebsite", 140, 140, false},
 };
+// clang-format on
 
 const art::SpriteArt* Listed(const std::string& key) {
     for (const art::SpriteArt& sprite : art::kSpriteArt)
@@ -175,7 +178,8 @@ TEST(SpriteArt, EveryBikeHasItsPictureInBikeNumberOrder) {
         EXPECT_EQ(image.height(), bike.height);
         EXPECT_GE(bike.width, 900);
         // Transparent around the bike, solid where the tank and the engine are.
-        for (auto [x, y] : {std::pair{0, 0}, {bike.width - 1, 0}, {0, bike.height - 1}, {bike.width - 1, bike.height - 1}})
+        for (auto [x, y] :
+             {std::pair{0, 0}, {bike.width - 1, 0}, {0, bike.height - 1}, {bike.width - 1, bike.height - 1}})
             EXPECT_EQ(image.At(x, y).a, 0);
         EXPECT_EQ(image.At(static_cast<int>(bike.cameraTarget.x), static_cast<int>(bike.cameraTarget.y)).a, 255);
         EXPECT_EQ(image.At(static_cast<int>(bike.engineCentre.x), static_cast<int>(bike.engineCentre.y)).a, 255);
@@ -203,6 +207,8 @@ TEST(SpriteArt, OtherSpritesHaveTheirSizesAndTransparency) {
 
 TEST(SpriteArt, ButtonsLabelsAndCardPicturesStayInsideTheirPictures) {
     // A shape, shadow or label running off its picture would show as a hard straight edge.
+    // Several keys a line, in the order the scenes show them.
+    // clang-format off
     std::vector<std::string> keys = {"ui/btAccelerate", "ui/btPipoco", "ui/btEcho",  "ui/btBack", "ui/btGift",
                                      "ui/imgLoading",   "ui/title",    "ui/btLangEn", "ui/btLangPt", "ui/btPolicy",
                                      "ui/card",         "ui/btBuy",    "ui/btGo",     "ui/btNext",   "ui/btPrev",
@@ -210,6 +216,7 @@ TEST(SpriteArt, ButtonsLabelsAndCardPicturesStayInsideTheirPictures) {
                                      "ui/btPopupCancel", "ui/btRestart", "ui/btCredits", "ui/btLinkYoutube",
                                      "ui/btLinkGoogleplay", "ui/btLinkInstagram", "ui/btLinkFacebook",
                                      "ui/btLinkWebsite"};
+    // clang-format on
     for (const art::BikeArt& bike : art::kBikeArt) keys.push_back(std::string("cards/") + bike.pictureKey);
     for (const std::string& key : keys) {
         Image image(PathOf(key));
@@ -234,8 +241,7 @@ TEST(SpriteArt, LayoutHeaderListsEverySpriteWithItsSize) {
         expectListed(std::string("bikes/") + bike.pictureKey, bike.width, bike.height);
         expectListed(std::string("cards/") + bike.pictureKey, kCardWidth, kCardHeight);
     }
-    for (const ExpectedSprite& expected : kOtherSprites)
-        expectListed(expected.key, expected.width, expected.height);
+    for (const ExpectedSprite& expected : kOtherSprites) expectListed(expected.key, expected.width, expected.height);
     // And each is drawn at the size it is listed with.
     for (const art::SpriteArt& sprite : art::kSpriteArt) {
         SCOPED_TRACE(sprite.key);
@@ -290,8 +296,8 @@ Grid BikeGrid(const std::string& key) {
     double w = box.Width() / columns, h = box.Height() / rows;
     for (int j = 0; j < rows; ++j)
         for (int i = 0; i < columns; ++i)
-            cells.push_back(image.AreaMean(box.left + i * w, box.top + j * h, box.left + (i + 1) * w,
-                                           box.top + (j + 1) * h));
+            cells.push_back(
+                image.AreaMean(box.left + i * w, box.top + j * h, box.left + (i + 1) * w, box.top + (j + 1) * h));
     return cells;
 }
 

@@ -35,9 +35,8 @@ protected:
         audio_ = revstand::app::GameAudio::Open(dir_.path().string());
         AudioMixer::Install(&audio_->mixer());
         engine_->stages().mix = audio_->FixedStepMixStage(1.0 / 60.0);
-        audio_->mixer().SetOutputTap([this](const float* samples, int frames) {
-            mixed_.insert(mixed_.end(), samples, samples + 2 * frames);
-        });
+        audio_->mixer().SetOutputTap(
+            [this](const float* samples, int frames) { mixed_.insert(mixed_.end(), samples, samples + 2 * frames); });
         engine_->RegisterScene("empty", [] {});
         engine_->Boot("empty");
         Frames(1);

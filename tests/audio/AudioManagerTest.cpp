@@ -17,7 +17,9 @@ protected:
         pop = Clip("pop", kRate, Sine(0.3f, 300));
         pop2 = Clip("pop2", kRate, Sine(0.3f, 500));
         bang = Clip("bang", kRate, Sine(0.3f, 80));
-        engine_->RegisterScene("first", [this] { LayOut({{"pop", pop}, {"pop", pop2}, {"bang", bang}, {"silent", nullptr}}); });
+        engine_->RegisterScene("first", [this] {
+            LayOut({{"pop", pop}, {"pop", pop2}, {"bang", bang}, {"silent", nullptr}});
+        });
         engine_->RegisterScene("second", [this] { LayOut({{"pop", bang}}); });
         engine_->LoadSceneAsync("first");
         Frames(1);

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "Assets/Scenes/GameScenes.h"
-#include "Assets/Scripts/GameSettings.h"
 #include "Assets/Scripts/AudioManager.h"
+#include "Assets/Scripts/GameSettings.h"
 #include "TestClips.h"
 #include "app/GameAudio.h"
 #include "app/GameDriver.h"
@@ -75,7 +75,8 @@ TEST_F(HeadlessAudioTest, RecordWritesTheMixAsFloatStereoAt44kHzForExactlyTheGam
 
 std::uint32_t Field(const std::string& bytes, std::size_t at, int size) {
     std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    for (int i = size - 1; i >= 0; --i)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
     return value;
 }
 

@@ -43,7 +43,9 @@ Wave Noise(float level, unsigned seed) {
 }
 
 TEST(OutputLimiter, BelowTheKneeTheMixPassesBitForBit) {
-    const Wave quiet = [](int i) { return 0.7f * static_cast<float>(std::sin(0.05 * i)) + 0.0075f * ((i % 7) - 3) / 3; };
+    const Wave quiet = [](int i) {
+        return 0.7f * static_cast<float>(std::sin(0.05 * i)) + 0.0075f * ((i % 7) - 3) / 3;
+    };
     const std::vector<float> in = Stereo(kRate, quiet, Sine(0.5f, 300));
     ASSERT_LT(Peak(in, 0, in.size()), OutputLimiter::kKnee);
     EXPECT_EQ(Limited(in), in);
@@ -57,7 +59,9 @@ TEST(OutputLimiter, NoMixOfLoudSoundsComesOutAboveMinusOneDbfs) {
     const Wave silence = Constant(0);
     const Case cases[] = {
         {"three full tones summed",
-         [](int i) { return 0.9f * static_cast<float>(std::sin(0.02 * i) + std::sin(0.031 * i) + std::sin(0.047 * i)); },
+         [](int i) {
+             return 0.9f * static_cast<float>(std::sin(0.02 * i) + std::sin(0.031 * i) + std::sin(0.047 * i));
+         },
          silence},
         {"a click from silence", [](int i) { return i == 20000 ? 3.0f : 0.0f; }, silence},
         {"noise at +6 dBFS in one ear", silence, Noise(2, 1)},

@@ -16,9 +16,8 @@ namespace audiotest {
 using Wave = std::function<float(int frame)>;
 
 inline Wave Sine(float amplitude, float hertz, int sampleRate = 44100) {
-    return [=](int i) {
-        return amplitude * static_cast<float>(std::sin(2 * std::numbers::pi * hertz * i / sampleRate));
-    };
+    return
+        [=](int i) { return amplitude * static_cast<float>(std::sin(2 * std::numbers::pi * hertz * i / sampleRate)); };
 }
 
 inline Wave Constant(float level) {

@@ -62,9 +62,9 @@ TEST_F(EngineTest, FrameRunsStartsThenUpdatesThenDelayedCallsThenRoutines) {
     });
     Boot("s");
     Frames(1);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"0:Awake:p", "0:RoutineBegin:t", "0:Start:p", "0:Update:t",
-                                                   "0:Update:p", "0:Invoke:t", "1:Update:t", "1:Update:p",
-                                                   "1:Routine:t"}));
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"0:Awake:p", "0:RoutineBegin:t", "0:Start:p", "0:Update:t", "0:Update:p",
+                                        "0:Invoke:t", "1:Update:t", "1:Update:p", "1:Routine:t"}));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace {
 using namespace engine;
 
 TEST(Numbers, RoundToEvenSendsHalvesToTheEvenNeighbour) {
-    const std::pair<float, float> cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {3.5f, 4}, {-2.5f, -2},
+    const std::pair<float, float> cases[] = {{0.5f, 0},   {1.5f, 2},   {2.5f, 2}, {3.5f, 4}, {-2.5f, -2},
                                              {23.5f, 24}, {22.5f, 22}, {2.4f, 2}, {2.6f, 3}, {0, 0}};
     for (auto [in, out] : cases) EXPECT_EQ(RoundToEven(in), out) << in;
 }
@@ -26,9 +26,16 @@ TEST(Numbers, AlphaFromFractionTruncatesToOneOf256Steps) {
 
 TEST(Numbers, FloatToTextIsShortestAndNeverAnExponentForWholeAmounts) {
     const std::pair<float, const char*> cases[] = {
-        {2000, "2000"},          {0, "0"},           {-0.0f, "0"},          {0.1f, "0.1"},
-        {-3.5f, "-3.5"},         {1234.5f, "1234.5"}, {16777218, "16777218"}, {1e10f, "10000000000"},
-        {3.4028235e38f, "340282346638528859811704183484516925440"}, {0.333333343f, "0.33333334"},
+        {2000, "2000"},
+        {0, "0"},
+        {-0.0f, "0"},
+        {0.1f, "0.1"},
+        {-3.5f, "-3.5"},
+        {1234.5f, "1234.5"},
+        {16777218, "16777218"},
+        {1e10f, "10000000000"},
+        {3.4028235e38f, "340282346638528859811704183484516925440"},
+        {0.333333343f, "0.33333334"},
     };
     for (auto [in, out] : cases) EXPECT_EQ(FloatToText(in), out);
     // Every text reads back to the same float.

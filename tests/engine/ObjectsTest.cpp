@@ -7,9 +7,9 @@ class Flame : public Component<Flame> {};
 
 class Exhaust : public Component<Exhaust> {
 public:
-    Ref<GameObject> fire;        // inside the tree
-    Ref<Flame> flame;            // a component inside the tree
-    Ref<GameObject> elsewhere;   // outside the tree
+    Ref<GameObject> fire;       // inside the tree
+    Ref<Flame> flame;           // a component inside the tree
+    Ref<GameObject> elsewhere;  // outside the tree
     std::vector<Ref<GameObject>> parts;
     int awakeCount = 0;
     void Awake() override { ++awakeCount; }

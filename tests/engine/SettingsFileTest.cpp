@@ -21,12 +21,7 @@ using engine::SettingType;
 constexpr std::string_view kFillWords[] = {"always", "never"};
 constexpr SettingRule kRules[] = {
     {.key = "ads.bannerId", .type = SettingType::Identifier},
-    {.key = "ads.fill",
-     .type = SettingType::Number,
-     .required = false,
-     .low = 0,
-     .high = 1,
-     .words = kFillWords},
+    {.key = "ads.fill", .type = SettingType::Number, .required = false, .low = 0, .high = 1, .words = kFillWords},
     {.key = "ads.seed", .type = SettingType::WholeNumber, .required = false, .low = 0, .high = 100},
     {.key = "ads.delay", .type = SettingType::Seconds, .required = false, .low = 0, .high = 60},
     {.key = "ads.unit", .type = SettingType::Identifier, .required = false},
@@ -49,8 +44,8 @@ std::string Refusal(const std::string& text) {
 }
 
 TEST(SettingsFile, ReadsSectionsKeysAndComments) {
-    const auto s = SettingsFile::Parse(
-        "\xEF\xBB\xBF# top\n[ads]\nbannerId = abc=d \n\n[codes]\n  gift=51 63\r\n", "s.ini", kRules);
+    const auto s = SettingsFile::Parse("\xEF\xBB\xBF# top\n[ads]\nbannerId = abc=d \n\n[codes]\n  gift=51 63\r\n",
+                                       "s.ini", kRules);
     EXPECT_EQ(*s.Find("ads.bannerId"), "abc=d");
     EXPECT_EQ(*s.Find("codes.gift"), "51 63");
     EXPECT_EQ(s.Find("ads.fill"), nullptr);
@@ -64,8 +59,7 @@ TEST(SettingsFile, RefusesBrokenFilesNamingFileAndLine) {
         {"[ads]\nbanner id = x\n", "s.ini:2: 'banner id' is not a valid key"},
         {"[ads]\nbannerId = x\nbannerId = y\n", "s.ini:3: 'ads.bannerId' is set twice"},
         // A misspelt optional key would otherwise leave its default in force without a word.
-        {std::string(kMinimal) + "[ads]\nfil = never\n",
-         "s.ini:6: 'ads.fil' is not a setting of this program"},
+        {std::string(kMinimal) + "[ads]\nfil = never\n", "s.ini:6: 'ads.fil' is not a setting of this program"},
     };
     for (const auto& [text, message] : cases)
         EXPECT_NE(Refusal(text).find(message), std::string::npos) << Refusal(text);
@@ -77,8 +71,7 @@ TEST(SettingsFile, RefusesAValueOfTheWrongTypeNamingLineKeyAndType) {
     const std::pair<std::string, std::string> cases[] = {
         {"codes]\nother =", "s.ini:6: codes.other has no value; it must be text without control characters"},
         {"codes]\nother = \t ", "s.ini:6: codes.other has no value"},
-        {"codes]\nother = a\x01z",
-         "s.ini:6: codes.other must be text without control characters, not 'a\\x01z'"},
+        {"codes]\nother = a\x01z", "s.ini:6: codes.other must be text without control characters, not 'a\\x01z'"},
         {"codes]\nother = \xC3(", "s.ini:6: codes.other must be text"},
         {"codes]\nother = \xC2\x85", "s.ini:6: codes.other must be text"},
         {"ads]\nunit = my banner", "s.ini:6: ads.unit must be printable characters without spaces"},
@@ -125,8 +118,7 @@ TEST(SettingsFile, TakesEveryKindOfWellFormedValue) {
         "[ads]\nseed = 100",
         "[ads]\ndelay = 2.5",
     };
-    for (const char* tail : values)
-        EXPECT_EQ(Refusal(std::string(kMinimal) + tail + "\n"), "accepted") << tail;
+    for (const char* tail : values) EXPECT_EQ(Refusal(std::string(kMinimal) + tail + "\n"), "accepted") << tail;
 }
 
 // A missing key has no line: the message names the file and the key, never a made-up line.
@@ -153,7 +145,7 @@ TEST(SettingsFile, WithoutRulesAnyKeyIsTakenButNeverAnEmptyValue) {
 // The game's settings file, read as the game reads it at start.
 
 class GameSettingsTest : public ::testing::Test {
-  protected:
+protected:
     // The refusal the game gives when it starts on these settings, or "started".
     std::string StartOn(const std::string& settingsPath) {
         revstand::app::DriverOptions options;

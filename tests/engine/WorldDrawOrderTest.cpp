@@ -66,8 +66,7 @@ TEST_F(WorldDrawOrderTest, ParticlesTakeTheirPlaceAmongTheSpritesByTheirSortingO
     AddSprite("bike", 10);
     AddParticles("exhaust", 12);
     AddParticles("unsorted", 0);  // at the default order it stays under the bike, over the backdrop behind it
-    EXPECT_EQ(Drawn(),
-              "backdrop unsorted unsorted unsorted bike exhaust exhaust exhaust flame heat heat heat");
+    EXPECT_EQ(Drawn(), "backdrop unsorted unsorted unsorted bike exhaust exhaust exhaust flame heat heat heat");
 }
 
 TEST_F(WorldDrawOrderTest, WithinOneOrderTheFartherDrawsFirstAndASystemsParticlesStayTogether) {

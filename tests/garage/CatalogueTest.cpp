@@ -14,11 +14,11 @@ TEST(Catalogue, PricesLabelsAndPicturesFallBackOutsideTheFortyBikes) {
         const char* label;
         const char* picture;
     };
-    for (const Row row : {Row{0, 1000, "125cc", "xj6"}, Row{1, 1000, "125cc", "biz"}, Row{2, 5000, "600cc", "xj6"},
-                          Row{9, 2000, "230cc", "crf230"}, Row{10, 3000, "300cc", "ninja300"},
-                          Row{26, 5000, "1200cc", "r1200-2"}, Row{34, 5000, "800cc", "f800Gs-2"},
-                          Row{39, 4000, "350cc", "rd350"}, Row{40, 5000, "1300cc", "hayabusa"},
-                          Row{41, 1000, "125cc", "xj6"}, Row{-3, 1000, "125cc", "xj6"}}) {
+    for (const Row row :
+         {Row{0, 1000, "125cc", "xj6"}, Row{1, 1000, "125cc", "biz"}, Row{2, 5000, "600cc", "xj6"},
+          Row{9, 2000, "230cc", "crf230"}, Row{10, 3000, "300cc", "ninja300"}, Row{26, 5000, "1200cc", "r1200-2"},
+          Row{34, 5000, "800cc", "f800Gs-2"}, Row{39, 4000, "350cc", "rd350"}, Row{40, 5000, "1300cc", "hayabusa"},
+          Row{41, 1000, "125cc", "xj6"}, Row{-3, 1000, "125cc", "xj6"}}) {
         SCOPED_TRACE(row.bike);
         EXPECT_EQ(BikesManager::GetBikePrice(row.bike), row.price);
         EXPECT_EQ(BikesManager::SetBikeName(row.bike), row.label);
@@ -53,7 +53,8 @@ TEST_F(GarageTest, TheCardsFollowTheGarageOrderEightToAPage) {
     struct Place {
         int bike, position;
     };
-    for (const Place p : {Place{1, 1}, Place{14, 2}, Place{12, 9}, Place{34, 39}, Place{40, 40}, Place{0, 0}, Place{41, 0}})
+    for (const Place p :
+         {Place{1, 1}, Place{14, 2}, Place{12, 9}, Place{34, 39}, Place{40, 40}, Place{0, 0}, Place{41, 0}})
         EXPECT_EQ(BikesManager::GetBikeOrdened(p.bike), p.position) << "bike " << p.bike;
 }
 

@@ -21,7 +21,8 @@ TEST_F(GarageTest, AFirstStartShowsPageOneWithEveryBikeLockedAndTheStartingMoney
         EXPECT_FALSE(card.unlocked);
         EXPECT_EQ(*DataManager::dicBikes.Find("bike" + std::to_string(card.bike) + "_unlocked"), "0");
         ASSERT_NE(Part(position, "imgLock"), nullptr);
-        EXPECT_EQ(TextOf(Part(position, "btBuy/txtBuy")), "COMPRAR POR $ " + FloatToText(BikesManager::GetBikePrice(card.bike)));
+        EXPECT_EQ(TextOf(Part(position, "btBuy/txtBuy")),
+                  "COMPRAR POR $ " + FloatToText(BikesManager::GetBikePrice(card.bike)));
         EXPECT_EQ(TextOf(Part(position, "txtBikeName")), BikesManager::SetBikeName(card.bike));
         // The go button waits far above, outside the card, which clips it away.
         const Rect go = ScreenRectOf(Part(position, "btGo")), own = ScreenRectOf(Card(position));
@@ -86,7 +87,8 @@ TEST_F(GarageTest, ATallScreenGivesEveryPageTheTallMargins) {
         ResetRun();
         StartGarage({.width = s.width, .height = s.height});
         for (int page = 1; page <= 5; ++page) {
-            const auto* grid = Object("Canvas/levelHolder/page" + std::to_string(page))->GetComponent<GridLayoutGroup>();
+            const auto* grid =
+                Object("Canvas/levelHolder/page" + std::to_string(page))->GetComponent<GridLayoutGroup>();
             EXPECT_EQ(grid->padding.left, s.side);
             EXPECT_EQ(grid->padding.top, s.top);
             EXPECT_EQ(grid->padding.bottom, s.top);

@@ -21,8 +21,8 @@ TEST_F(GarageTest, ADragTurnsThePageFromAFifthOfTheScreenAndSpringsBackBelowIt) 
         float fraction;  // of the width, to the left
         int page;        // where it rests after
     };
-    for (const Case c : {Case{2, 0.19f, 2}, Case{2, 0.2f, 3}, Case{2, -0.2f, 1}, Case{2, -0.19f, 2},
-                         Case{1, -0.6f, 1}, Case{5, 0.6f, 5}}) {
+    for (const Case c : {Case{2, 0.19f, 2}, Case{2, 0.2f, 3}, Case{2, -0.2f, 1}, Case{2, -0.19f, 2}, Case{1, -0.6f, 1},
+                         Case{5, 0.6f, 5}}) {
         SCOPED_TRACE(std::to_string(c.fromPage) + " by " + std::to_string(c.fraction));
         ResetRun();
         StartGarage({.bike = FirstBikeOfPage(c.fromPage)});

@@ -57,8 +57,8 @@ TEST_F(TitleTest, ALanguageSwitchRebuildsTheTableAndASecondBuildAddsNothing) {
     ChooseLanguage("btLangEn");
     EXPECT_EQ(Translate::dic.size(), 32u);
     EXPECT_EQ(Translate::dic.at("back"), "BACK");
-    EXPECT_EQ(Translate::dic.at("txtWebsite"), "Visit " + App::Setting("hosts.websiteEn") +
-                                                   " and play hundreds of free games.");
+    EXPECT_EQ(Translate::dic.at("txtWebsite"),
+              "Visit " + App::Setting("hosts.websiteEn") + " and play hundreds of free games.");
 }
 
 TEST_F(TitleTest, TheComposedTextsAndTheRewardPlaceholder) {
@@ -66,7 +66,8 @@ TEST_F(TitleTest, TheComposedTextsAndTheRewardPlaceholder) {
     ChooseLanguage("btLangEn");
     EXPECT_EQ(Translate::dic.at("txtCredits"),
               "GRAPHICS & PROGRAMMING\nMorvessa\n\nTHANKS\nYou: for playing this game.\nGod: for being so great "
-              "and good.\n\n" + Translate::dic.at("txtSolvane"));
+              "and good.\n\n" +
+                  Translate::dic.at("txtSolvane"));
     EXPECT_EQ(Translate::dic.at("txtSolvane").front(), '"');
     EXPECT_TRUE(Translate::dic.at("txtSolvane").ends_with("\" Solvane"));
     EXPECT_EQ(Translate::GetTranslation("gotReward"), "YOU GOT $250!");

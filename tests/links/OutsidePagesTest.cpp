@@ -62,10 +62,12 @@ TEST_F(OutsidePagesTest, ThePrivacyButtonAndEachLinkPopupOpenTheSettingsPagesAnd
 
 TEST_F(OutsidePagesTest, TextFromAnywhereButTheLinkSettingsIsRefused) {
     StartTitle();
-    const std::vector<std::string> elsewhere = {
-        App::Setting(settings::kWebsiteEn) + "?ref=elsewhere", App::Setting(settings::kWebsiteHostEn),
-        App::Setting(settings::kCampaignTag),                  App::Setting(settings::kCode50k),
-        App::Setting(settings::kBannerId),                     "https://evil.example/"};
+    const std::vector<std::string> elsewhere = {App::Setting(settings::kWebsiteEn) + "?ref=elsewhere",
+                                                App::Setting(settings::kWebsiteHostEn),
+                                                App::Setting(settings::kCampaignTag),
+                                                App::Setting(settings::kCode50k),
+                                                App::Setting(settings::kBannerId),
+                                                "https://evil.example/"};
     for (const std::string& text : elsewhere) {
         App::OpenURL(text);
         EXPECT_TRUE(LogHas("refused to open \"" + text + "\"")) << text;
@@ -79,7 +81,7 @@ TEST_F(OutsidePagesTest, TextFromAnywhereButTheLinkSettingsIsRefused) {
 TEST_F(OutsidePagesTest, AnAddressInTheSettingsThatIsNoWebPageStopsTheStart) {
     const std::string policyLine = "privacyPolicy = https://brivanta.example/policy";
     for (const std::string value : {"javascript:alert(document.cookie)", "file:///etc/passwd",
-                                     "https://brivanta.example/policy --new-window", "--version"}) {
+                                    "https://brivanta.example/policy --new-window", "--version"}) {
         SCOPED_TRACE(value);
         const std::string settingsPath = SettingsWith(policyLine, "privacyPolicy = " + value);
         try {
@@ -99,8 +101,8 @@ TEST(OutsidePagesProgramTest, TheHeadlessProgramsStateListsWhatWouldHaveOpened) 
     const testsupport::TempDir dir;
     const std::string state = dir.File("state.json");
     const std::string script = dir.Write("policy.txt", "wait 0.5\ntap btPolicy\nstate " + state + "\n");
-    const testsupport::Outcome out = testsupport::RunGame(
-        dir, "--headless --quiet --data-dir " + dir.path().string() + " --script " + script);
+    const testsupport::Outcome out =
+        testsupport::RunGame(dir, "--headless --quiet --data-dir " + dir.path().string() + " --script " + script);
     ASSERT_EQ(out.exitCode, 0) << out.errors;
     const std::string json = testsupport::ReadFile(state);
     const std::size_t list = json.find("\"openedUrls\": [");

@@ -58,8 +58,7 @@ TEST(UrlOpenerTest, AStartThatFailsSaysWhy) {
         return UrlOpener([=](const std::vector<std::string>&) { return SpawnResult{-1, code, why}; });
     };
     const UrlOpener missing = failing(ENOENT, "No such file");
-    EXPECT_EQ(missing.Open("https://brivanta.example/"),
-              "xdg-open is not installed (Debian's xdg-utils has it)");
+    EXPECT_EQ(missing.Open("https://brivanta.example/"), "xdg-open is not installed (Debian's xdg-utils has it)");
     const UrlOpener refused = failing(EACCES, "Permission denied");
     EXPECT_EQ(refused.Open("https://brivanta.example/"), "xdg-open did not start: Permission denied");
 }

@@ -14,7 +14,7 @@ using namespace engine;
 using namespace revstand;
 
 class PopupTest : public garagetest::GarageTest {
-  protected:
+protected:
     void StartIn(const std::string& scene) {
         Start({.scene = scene});
         driver->Frames(2);

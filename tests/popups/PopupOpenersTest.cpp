@@ -3,8 +3,8 @@
 // the link popups open.
 #include <algorithm>
 
-#include "Assets/Scripts/GameSettings.h"
 #include "Assets/Scripts/AdmobManager.h"
+#include "Assets/Scripts/GameSettings.h"
 #include "PopupFixture.h"
 
 namespace popuptest {
@@ -45,12 +45,9 @@ TEST_F(PopupTest, EachLinkOpensItsPageInEachLanguage) {
     };
     const Case cases[] = {
         {"btLinkYoutube", "txtYoutube", App::Setting(settings::kYoutube), App::Setting(settings::kYoutube)},
-        {"btLinkGoogleplay", "txtGoogleplay", App::Setting(settings::kGooglePlay),
-         App::Setting(settings::kGooglePlay)},
-        {"btLinkInstagram", "txtInstagram", App::Setting(settings::kInstagram),
-         App::Setting(settings::kInstagram)},
-        {"btLinkFacebook", "txtFacebook", App::Setting(settings::kFacebookEn),
-         App::Setting(settings::kFacebookPt)},
+        {"btLinkGoogleplay", "txtGoogleplay", App::Setting(settings::kGooglePlay), App::Setting(settings::kGooglePlay)},
+        {"btLinkInstagram", "txtInstagram", App::Setting(settings::kInstagram), App::Setting(settings::kInstagram)},
+        {"btLinkFacebook", "txtFacebook", App::Setting(settings::kFacebookEn), App::Setting(settings::kFacebookPt)},
         {"btLinkWebsite", "txtWebsite", App::Setting(settings::kWebsiteEn) + website,
          App::Setting(settings::kWebsitePt) + website},
     };
@@ -87,21 +84,18 @@ TEST_F(PopupTest, AnUnknownSubjectOpensTheChannelAndKeepsTheTemplatesText) {
 
 TEST_F(PopupTest, EveryFifthTapOnTheTitleOpensTheCodePopupWithoutTheChannelButton) {
     StartIn("intro");
-    for (int i = 0; i < 4; ++i)
-        driver->Tap("btSecret");
+    for (int i = 0; i < 4; ++i) driver->Tap("btSecret");
     EXPECT_EQ(FindObject("Canvas/popupSecret"), nullptr) << "four taps open nothing";
     driver->Tap("btSecret");
     GameObject* first = FindObject("Canvas/popupSecret");
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(FindObject("popupSecret/btYoutube")) << "hidden in the secret popup";
-    for (const char* part : {"inputCode", "btOk", "btCancel", "txtMsg"})
-        EXPECT_NE(FindObject(part), nullptr) << part;
+    for (const char* part : {"inputCode", "btOk", "btCancel", "txtMsg"}) EXPECT_NE(FindObject(part), nullptr) << part;
     EXPECT_FALSE(Reaches("btSecret"));
 
     Popups().ClosePopupSecret();
     driver->Frames(1);
-    for (int i = 0; i < 5; ++i)
-        driver->Tap("btSecret");
+    for (int i = 0; i < 5; ++i) driver->Tap("btSecret");
     EXPECT_NE(FindObject("Canvas/popupSecret"), nullptr) << "the tenth tap opens another";
 }
 
@@ -131,8 +125,7 @@ TEST_F(PopupTest, TheGiftRewardButtonOpensTheWatchPopup) {
 
         AdmobManager::rewardedLoaded = false;  // as when the network has not answered
         driver->Tap("popupWatchAd/btWatchAd");
-        EXPECT_EQ(ShownText("popupWatchAd/txt"),
-                  lang == 0 ? "INTERNET NOT FOUND" : "INTERNET NÃO ENCONTRADA");
+        EXPECT_EQ(ShownText("popupWatchAd/txt"), lang == 0 ? "INTERNET NOT FOUND" : "INTERNET NÃO ENCONTRADA");
         EXPECT_NE(FindObject("popupWatchAd/btWatchAd"), nullptr) << "the popup stays for another try";
         EXPECT_NE(FindObject("popupWatchAd/btClose"), nullptr);
         driver.reset();

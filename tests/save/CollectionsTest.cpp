@@ -9,7 +9,8 @@ namespace {
 
 TEST(SaveCollections, ADictionaryGrowsAndCountsLikeDotNets) {
     // Entries added from empty -> buckets: the prime table, 2x the count when full.
-    const std::pair<int, int> sizes[] = {{0, 0}, {1, 3}, {3, 3}, {4, 7}, {7, 7}, {8, 17}, {18, 37}, {38, 89}, {90, 197}};
+    const std::pair<int, int> sizes[] = {{0, 0},  {1, 3},   {3, 3},   {4, 7},   {7, 7},
+                                         {8, 17}, {18, 37}, {38, 89}, {90, 197}};
     for (const auto& [count, buckets] : sizes) {
         engine::StringDictionary d;
         for (int i = 0; i < count; ++i) d.Set(std::to_string(i) + "k", "0");
@@ -19,8 +20,8 @@ TEST(SaveCollections, ADictionaryGrowsAndCountsLikeDotNets) {
     engine::StringDictionary d;
     d.Set("a", "0");
     d.Set("b", "0");
-    d.Set("a", "1");                  // a change keeps its place and counts
-    EXPECT_FALSE(d.Add("b", "x"));    // a second Add of a key changes nothing
+    d.Set("a", "1");                // a change keeps its place and counts
+    EXPECT_FALSE(d.Add("b", "x"));  // a second Add of a key changes nothing
     EXPECT_EQ(d.at(0).first, "a");
     EXPECT_EQ(*d.Find("a"), "1");
     EXPECT_EQ(d.Find("c"), nullptr);

@@ -57,7 +57,8 @@ TEST_F(DataManagerTest, AFirstRunStartsWithEveryBikeLockedAndTheStartingMoney) {
     EXPECT_EQ(DataManager::m, 2000);
     ASSERT_EQ(DataManager::dicBikes.size(), 40u);
     for (int n = 1; n <= 40; ++n) {
-        EXPECT_EQ(DataManager::dicBikes.at(static_cast<std::size_t>(n - 1)).first, "bike" + std::to_string(n) + "_unlocked");
+        EXPECT_EQ(DataManager::dicBikes.at(static_cast<std::size_t>(n - 1)).first,
+                  "bike" + std::to_string(n) + "_unlocked");
         EXPECT_EQ(DataManager::dicBikes.at(static_cast<std::size_t>(n - 1)).second, "0");
     }
     EXPECT_TRUE(DataManager::MoneyIsGenuine());
@@ -65,12 +66,12 @@ TEST_F(DataManagerTest, AFirstRunStartsWithEveryBikeLockedAndTheStartingMoney) {
 
 TEST_F(DataManagerTest, WhatASaveKeepsComesBackInTheNextRun) {
     OpenGarage();
-    DataManager::SpendMoney(1000);                       // buys bike 3
+    DataManager::SpendMoney(1000);  // buys bike 3
     DataManager::dicBikes.Set("bike3_unlocked", "1");
     DataManager::SaveGame(false);
-    BikesManager::curBike = 3;                           // chooses it
+    BikesManager::curBike = 3;  // chooses it
     DataManager::SaveGame(false);
-    DataManager::listCodes.Add("5163");                  // the gift code
+    DataManager::listCodes.Add("5163");  // the gift code
     DataManager::AddMoney(500);
     DataManager::lastDailyReward = 20240315;
     DataManager::SaveGame(false);
@@ -153,7 +154,7 @@ TEST_F(DataManagerTest, MoneyChangedInMemoryIsRefusedForTheRestOfTheRun) {
     OpenGarage();
     DataManager::SaveGame(false);
     const std::string before = ReadFile(SaveFile());
-    DataManager::m += 100000;  // behind the game's back
+    DataManager::m += 100000;   // behind the game's back
     DataManager::AddMoney(10);  // a later genuine change does not launder it
     DataManager::SaveGame(false);
     EXPECT_TRUE(DataManager::wasHacked);

@@ -2,10 +2,10 @@
 // whatever stands at the path.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <filesystem>
+#include <string>
 
 #include "platform/files.h"
 #include "support/TempDir.h"

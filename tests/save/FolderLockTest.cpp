@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <filesystem>
 #include <sys/file.h>
 #include <unistd.h>
+#include <filesystem>
 
 #include "Assets/Scripts/DataManager.h"
 #include "app/GameDriver.h"
@@ -56,8 +56,9 @@ TEST(FolderLock, ASecondGameOnTheFolderIsRefusedAndTouchesNothingOfTheFirst) {
     const auto run = savetest::RunCommand(std::string(REVSTAND_BINARY) + " --headless --quiet --data-dir '" +
                                           dir.path().string() + "' 2>&1");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.out.find("cannot start: " + dir.path().string() + ": the data folder is held by another running game"),
-              std::string::npos)
+    EXPECT_NE(
+        run.out.find("cannot start: " + dir.path().string() + ": the data folder is held by another running game"),
+        std::string::npos)
         << run.out;
     EXPECT_EQ(ReadFile(dir.File("gamesave.save")), save);
     EXPECT_TRUE(std::filesystem::exists(itsTemporary)) << "another game's file is never removed";

@@ -17,7 +17,7 @@ using testsupport::ReadFile;
 using testsupport::TempDir;
 
 struct Shape {
-    const char* record;  // tests/save/records/NAME.txt, in the peer's text form
+    const char* record;      // tests/save/records/NAME.txt, in the peer's text form
     const char* program;     // which build of the peer writes it: its library name
     bool sameBytesExpected;  // false where .NET's bytes depend on string identity
 };
@@ -86,7 +86,8 @@ protected:
 TEST_P(Interop, PeerFilesLoadHereAndOurFilesLoadInThePeer) {
     const Shape& shape = GetParam();
     const std::string theirs = dir_.File("theirs.save");
-    const auto written = peer_.Write(std::string(REVSTAND_SAVE_RECORDS) + "/" + shape.record + ".txt", theirs, shape.program);
+    const auto written =
+        peer_.Write(std::string(REVSTAND_SAVE_RECORDS) + "/" + shape.record + ".txt", theirs, shape.program);
     ASSERT_EQ(written.exitCode, 0) << written.out;
     const std::string theirBytes = ReadFile(theirs);
     const auto theirView = peer_.Read(theirs);

@@ -51,8 +51,7 @@ int KillCount() {
 }
 
 std::uint64_t KillSeed() {
-    if (const char* seed = std::getenv("REVSTAND_KILL_SEED"); seed && *seed)
-        return std::strtoull(seed, nullptr, 10);
+    if (const char* seed = std::getenv("REVSTAND_KILL_SEED"); seed && *seed) return std::strtoull(seed, nullptr, 10);
     return std::random_device{}();
 }
 
@@ -124,8 +123,7 @@ pid_t StartGame(const TempDir& data, const std::string& script, int* errors) {
     std::vector<std::string> args = {REVSTAND_BINARY, "--headless",         "--scene",  "Throttle",
                                      "--data-dir",    data.path().string(), "--script", script};
     std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
+    for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -148,9 +146,7 @@ class KillMoments {
 public:
     explicit KillMoments(std::uint64_t seed) : random_(seed) {}
 
-    std::size_t SavesFirst() {
-        return std::uniform_int_distribution<std::size_t>(0, kMostSavesBeforeAKill)(random_);
-    }
+    std::size_t SavesFirst() { return std::uniform_int_distribution<std::size_t>(0, kMostSavesBeforeAKill)(random_); }
     // The save comes at the end of the span (a visit, then the back button), so half the kills
     // fall in its last quarter.
     Microseconds DelayAfter(std::size_t saves) {
@@ -161,8 +157,7 @@ public:
     void Learn(Clock::time_point started, const std::vector<Clock::time_point>& saves) {
         if (saves.empty()) return;
         Blend(toFirstSave_, saves.front() - started);
-        for (std::size_t i = 1; i < saves.size(); ++i)
-            Blend(betweenSaves_, saves[i] - saves[i - 1]);
+        for (std::size_t i = 1; i < saves.size(); ++i) Blend(betweenSaves_, saves[i] - saves[i - 1]);
     }
 
 private:
@@ -191,15 +186,13 @@ float MoneyOfStates(const TempDir& work, float atLeast) {
 
 // What a kill may leave in the data folder: the save, temporary files of saves cut short, and
 // the folder's lock. Fills in the names of the temporary files.
-::testing::AssertionResult OnlyTheSaveAndItsTemporaryFiles(const TempDir& data,
-                                                           std::set<std::string>* temporaryFiles) {
+::testing::AssertionResult OnlyTheSaveAndItsTemporaryFiles(const TempDir& data, std::set<std::string>* temporaryFiles) {
     const std::string save = "gamesave.save";
     const std::string temporary = engine::posix::SafeFileWrite::TemporaryPrefix(save);
     temporaryFiles->clear();
     for (const auto& entry : std::filesystem::directory_iterator(data.path())) {
         const std::string name = entry.path().filename().string();
-        if (name.starts_with(temporary))
-            temporaryFiles->insert(name);
+        if (name.starts_with(temporary)) temporaryFiles->insert(name);
         else if (name != save && name != engine::posix::DataFolderLock::kFileName)
             return ::testing::AssertionFailure() << "the data folder holds " << name;
     }
@@ -208,8 +201,7 @@ float MoneyOfStates(const TempDir& work, float atLeast) {
 
 // After a kill: the file is there once a save has been, whole, and holds at least `money`.
 // Fills in the money it holds.
-::testing::AssertionResult SaveIsWholeAndKeepsTheMoney(const TempDir& data, bool mustExist, float money,
-                                                       float* saved) {
+::testing::AssertionResult SaveIsWholeAndKeepsTheMoney(const TempDir& data, bool mustExist, float money, float* saved) {
     const std::string path = data.File("gamesave.save");
     if (!std::filesystem::exists(path)) {
         if (mustExist) return ::testing::AssertionFailure() << "the save file is gone";
@@ -271,8 +263,7 @@ TEST(KillDuringSave, EveryKillLeavesTheSaveWholeWithTheMoneyOfTheLastSaveReporte
         ASSERT_LE(temporaryFiles.size(), 1u) << "the temporary files of cut-short saves pile up";
         const float before = money;
         const float reported = MoneyOfStates(work, money);
-        ASSERT_TRUE(SaveIsWholeAndKeepsTheMoney(data, anySave || saves > 0, reported, &money))
-            << output.text();
+        ASSERT_TRUE(SaveIsWholeAndKeepsTheMoney(data, anySave || saves > 0, reported, &money)) << output.text();
         if (saves > 0) {
             ASSERT_GT(money, before) << "this start reported " << saves << " saves\n" << output.text();
         }

@@ -101,7 +101,8 @@ TEST(SaveParser, ManyLongArraysInsideAnArrayStayInProportionToTheStream) {
 
 std::vector<FamiliarClass> WritersClasses() {
     std::vector<FamiliarClass> classes;
-    for (std::string_view metadata : engine::NrbfWriter::ClassMetadata()) classes.push_back(Parser::Familiarize(metadata));
+    for (std::string_view metadata : engine::NrbfWriter::ClassMetadata())
+        classes.push_back(Parser::Familiarize(metadata));
     return classes;
 }
 
@@ -109,7 +110,8 @@ std::vector<FamiliarClass> WritersClasses() {
 std::string Describe(const Graph& graph) {
     std::string text;
     for (const Object& o : graph.objects) {
-        text += std::to_string(static_cast<int>(o.kind)) + " id " + std::to_string(o.id) + " at " + std::to_string(o.offset);
+        text += std::to_string(static_cast<int>(o.kind)) + " id " + std::to_string(o.id) + " at " +
+                std::to_string(o.offset);
         if (o.kind == Object::Kind::String) text += " '" + std::string(o.text) + "'";
         if (o.kind == Object::Kind::Array) text += " length " + std::to_string(o.length);
         if (o.kind == Object::Kind::Class) {

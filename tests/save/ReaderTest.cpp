@@ -70,7 +70,8 @@ std::vector<Refusal> Refusals() {
         {"no end marker", Fragment(typical, typical.size() - 1), "ends before its end marker",
          static_cast<std::ptrdiff_t>(typical.size() - 1)},
         {"unknown record", Replace(typical, "\x0B", "\x2A", true), "unknown record type 0x2A", -1},
-        {"members without types", Replace(typical, "\x05\x01\x00\x00\x00\x08SaveData", "\x03\x01\x00\x00\x00\x08SaveData"),
+        {"members without types",
+         Replace(typical, "\x05\x01\x00\x00\x00\x08SaveData", "\x03\x01\x00\x00\x00\x08SaveData"),
          "without member types", 86},
         {"money of the wrong type", Replace(typical, "\x08\x0B\x0B\x08\x08\x08", "\x08\x08\x0B\x08\x08\x08"),
          "'SaveData' member 'm' is Int32, not Single", -1},
@@ -81,14 +82,16 @@ std::vector<Refusal> Refusals() {
          "not a List<string>", -1},
         {"the same key twice", Replace(typical, "bike2_unlocked", "bike1_unlocked"),
          "the key 'bike1_unlocked' occurs twice", -1},
-        {"a negative HashSize", Replace(typical, "\x09\x07\x00\x00\x00\x59\x00\x00\x00"s, "\x09\x07\x00\x00\x00\xFF\xFF\xFF\xFF"s),
+        {"a negative HashSize",
+         Replace(typical, "\x09\x07\x00\x00\x00\x59\x00\x00\x00"s, "\x09\x07\x00\x00\x00\xFF\xFF\xFF\xFF"s),
          "negative HashSize", -1},
         {"more items than the array holds",
          Replace(typical, "\x09\x0A\x00\x00\x00\x03\x00\x00\x00"s, "\x09\x0A\x00\x00\x00\x05\x00\x00\x00"s),
          "claims 5 items in an array of 4", -1},
         {"a null run past the array", Replace(typical, "\x0A\x0B", "\x0E\xFF\xFF\xFF\x7F\x0B", true),
          "runs past the end of the array", -1},
-        {"two billion members", Bytes().Header().U8(0x0C).I32(2).Str("x").U8(0x05).I32(1).Str("SaveData").I32(0x7FFFFFFF).str(),
+        {"two billion members",
+         Bytes().Header().U8(0x0C).I32(2).Str("x").U8(0x05).I32(1).Str("SaveData").I32(0x7FFFFFFF).str(),
          "claims 2147483647 members", 24},
         {"a string longer than the file", Bytes().Header().U8(0x06).I32(1).Raw("\xFF\xFF\xFF\xFF\x07"s).str(),
          "runs past the end of the stream", 22},
@@ -147,11 +150,26 @@ TEST(SaveReader, ReadsAnyValidLayoutOfTheRecord) {
         const char* name;
         char kind;  // i int, f float, d dictionary, n dictionary of ints, l list
     };
-    const M members[] = {{"curBike", 'i'}, {"m", 'f'}, {"mCheck", 'f'}, {"cristal", 'i'}, {"lastDailyReward", 'i'},
-                         {"level", 'i'}, {"dicBikes", 'd'}, {"dicLevels", 'd'}, {"dicAchiev", 'n'}, {"listCodes", 'l'},
-                         {"allFalls", 'i'}, {"allRaceFinishes", 'i'}, {"allBikesUnlocked", 'i'},
-                         {"allCloseOvertakes", 'i'}, {"allMoneyEarned", 'f'}, {"allMoneySpent", 'f'},
-                         {"allDistance", 'f'}, {"allTimeRacing", 'f'}, {"allWheelingPoints", 'f'}, {"allTopSpeed", 'f'}};
+    const M members[] = {{"curBike", 'i'},
+                         {"m", 'f'},
+                         {"mCheck", 'f'},
+                         {"cristal", 'i'},
+                         {"lastDailyReward", 'i'},
+                         {"level", 'i'},
+                         {"dicBikes", 'd'},
+                         {"dicLevels", 'd'},
+                         {"dicAchiev", 'n'},
+                         {"listCodes", 'l'},
+                         {"allFalls", 'i'},
+                         {"allRaceFinishes", 'i'},
+                         {"allBikesUnlocked", 'i'},
+                         {"allCloseOvertakes", 'i'},
+                         {"allMoneyEarned", 'f'},
+                         {"allMoneySpent", 'f'},
+                         {"allDistance", 'f'},
+                         {"allTimeRacing", 'f'},
+                         {"allWheelingPoints", 'f'},
+                         {"allTopSpeed", 'f'}};
     b.U8(0x05).I32(1).Str("SaveData").I32(20);
     for (int i = 19; i >= 0; --i) b.Str(members[i].name);
     for (int i = 19; i >= 0; --i) b.U8(members[i].kind == 'i' || members[i].kind == 'f' ? 0 : 2);
@@ -170,7 +188,14 @@ TEST(SaveReader, ReadsAnyValidLayoutOfTheRecord) {
         else if (members[i].kind == 'f') b.F32(0);
         else if (name == "listCodes") b.U8(0x09).I32(20);
         else if (name == "dicBikes") {
-            b.U8(0x04).I32(40).Str(dictionary).I32(4).Str("Version").Str("Comparer").Str("HashSize").Str("KeyValuePairs");
+            b.U8(0x04)
+                .I32(40)
+                .Str(dictionary)
+                .I32(4)
+                .Str("Version")
+                .Str("Comparer")
+                .Str("HashSize")
+                .Str("KeyValuePairs");
             b.U8(0).U8(2).U8(0).U8(5).U8(8).U8(8);
             b.I32(3).U8(0x0A).I32(3);
             b.U8(0x10).I32(41).I32(2);

@@ -28,11 +28,12 @@ TEST(SaveProgram, DumpSavePrintsTheMembersInOrderWithNullsAndExactFloats) {
     int exitCode = 0;
     const std::string json = Dump(dir.Write("a.save", engine::SerializeSaveRecord(record, "RevStand")), &exitCode);
     EXPECT_EQ(exitCode, 0) << json;
-    for (const char* expected : {"\"curBike\": 3,\n  \"m\": 16777218,\n  \"mCheck\": 0.1,",
-                                 "\"bike1_unlocked\": \"1\",\n    \"bike2_unlocked\": null,\n    \"bike3_unlocked\": \"1\"",
-                                 "\"dicLevels\": null,\n  \"dicAchiev\": {},",
-                                 "\"listCodes\": [\n    \"5163\",\n    \"1111\",\n    \"2222\"\n  ]",
-                                 "\"allDistance\": -0,", "\"allTopSpeed\": \"Infinity\""})
+    for (const char* expected :
+         {"\"curBike\": 3,\n  \"m\": 16777218,\n  \"mCheck\": 0.1,",
+          "\"bike1_unlocked\": \"1\",\n    \"bike2_unlocked\": null,\n    \"bike3_unlocked\": \"1\"",
+          "\"dicLevels\": null,\n  \"dicAchiev\": {},",
+          "\"listCodes\": [\n    \"5163\",\n    \"1111\",\n    \"2222\"\n  ]", "\"allDistance\": -0,",
+          "\"allTopSpeed\": \"Infinity\""})
         EXPECT_NE(json.find(expected), std::string::npos) << expected << "\n" << json;
 }
 
@@ -55,9 +56,9 @@ TEST(SaveProgram, TheHeadlessStateShowsTheMoneyAndTheSavedTables) {
                                 dir.path().string() + "' --script '" + script + "' 2>&1");
     ASSERT_EQ(run.exitCode, 0) << run.out;
     const std::string state = ReadFile(dir.File("state.json"));
-    for (const char* expected : {"\"money\": 2000,", "\"wasHacked\": false,", "\"totalBonus\": 0,", "\"curBike\": 1,",
-                                 "\"dicBikes\": {},", "\"listCodes\": [],", "\"lastDailyReward\": 20210221,",
-                                 "\"scenario\": 1,", "\"echo\": false,"})
+    for (const char* expected :
+         {"\"money\": 2000,", "\"wasHacked\": false,", "\"totalBonus\": 0,", "\"curBike\": 1,", "\"dicBikes\": {},",
+          "\"listCodes\": [],", "\"lastDailyReward\": 20210221,", "\"scenario\": 1,", "\"echo\": false,"})
         EXPECT_NE(state.find(expected), std::string::npos) << expected << "\n" << state;
 }
 

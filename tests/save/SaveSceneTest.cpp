@@ -2,10 +2,10 @@
 // back button, which banks the bonus and saves.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <filesystem>
+#include <functional>
 
 #include "Assets/Scripts/DataManager.h"
 #include "Assets/Scripts/Game.h"

@@ -16,8 +16,7 @@ std::vector<double> ResampleByAngle(const std::vector<double>& env, const std::v
     const double step = cycleDegrees / points;
     std::size_t n = 0;
     for (double at = angle.front(); at <= angle.back(); at += step) {
-        while (n + 2 < angle.size() && angle[n + 1] <= at)
-            ++n;
+        while (n + 2 < angle.size() && angle[n + 1] <= at) ++n;
         const double u = (at - angle[n]) / (angle[n + 1] - angle[n]);
         out.push_back(env[n] + (env[n + 1] - env[n]) * std::clamp(u, 0.0, 1.0));
     }
@@ -28,8 +27,7 @@ std::vector<double> ResampleByAngle(const std::vector<double>& env, const std::v
 // swell (a pop ringing out, the speed changing) does not hide the rhythm of the firings.
 std::vector<double> Detrended(const std::vector<double>& v, std::size_t begin, std::size_t length) {
     std::vector<double> prefix(v.size() + 1, 0.0);
-    for (std::size_t i = 0; i < v.size(); ++i)
-        prefix[i + 1] = prefix[i] + v[i];
+    for (std::size_t i = 0; i < v.size(); ++i) prefix[i + 1] = prefix[i] + v[i];
     std::vector<double> out;
     for (std::size_t i = begin; i < begin + length; ++i) {
         const std::size_t lo = i >= kPointsPerCycle / 2 ? i - kPointsPerCycle / 2 : 0;
@@ -53,8 +51,7 @@ double Correlation(const std::vector<double>& w, std::size_t begin, std::size_t 
 // merely runs into the range from a neighbouring peak does not count.
 std::size_t PeakLag(const std::vector<double>& w, std::size_t lowest, std::size_t highest) {
     std::vector<double> c;
-    for (std::size_t lag = lowest - 1; lag <= highest + 1; ++lag)
-        c.push_back(Correlation(w, 0, w.size(), lag));
+    for (std::size_t lag = lowest - 1; lag <= highest + 1; ++lag) c.push_back(Correlation(w, 0, w.size(), lag));
     std::size_t best = lowest;
     double bestValue = -2;
     for (std::size_t i = 1; i + 1 < c.size(); ++i)
@@ -72,17 +69,14 @@ Level MeasureLevel(const std::vector<double>& x) {
         level.peak = std::max(level.peak, std::fabs(x[n]));
         sum += x[n];
         squares += x[n] * x[n];
-        if (n > 0 && std::fabs(x[n]) >= 0.999 && std::fabs(x[n - 1]) >= 0.999)
-            level.consecutiveFullScale = true;
+        if (n > 0 && std::fabs(x[n]) >= 0.999 && std::fabs(x[n - 1]) >= 0.999) level.consecutiveFullScale = true;
     }
     level.mean = sum / static_cast<double>(x.size());
     level.rms = std::sqrt(squares / static_cast<double>(x.size()));
     return level;
 }
 
-double Db(double gain) {
-    return 20.0 * std::log10(gain);
-}
+double Db(double gain) { return 20.0 * std::log10(gain); }
 
 std::vector<double> CrankAngle(const std::vector<double>& rpm) {
     std::vector<double> angle(rpm.size());
@@ -99,15 +93,12 @@ std::vector<double> Envelope(const std::vector<double>& x) {
     constexpr double a = 0.073;
     std::vector<double> env(x.size());
     double s = 0;
-    for (std::size_t n = 0; n < x.size(); ++n)
-        env[n] = s += a * (std::fabs(x[n]) - s);
+    for (std::size_t n = 0; n < x.size(); ++n) env[n] = s += a * (std::fabs(x[n]) - s);
     return env;
 }
 
-double WorstOrderTrackingError(const std::vector<double>& x, const std::vector<double>& rpm,
-                               double cycleDegrees) {
-    const std::vector<double> byAngle =
-        ResampleByAngle(Envelope(x), CrankAngle(rpm), cycleDegrees, kPointsPerCycle);
+double WorstOrderTrackingError(const std::vector<double>& x, const std::vector<double>& rpm, double cycleDegrees) {
+    const std::vector<double> byAngle = ResampleByAngle(Envelope(x), CrankAngle(rpm), cycleDegrees, kPointsPerCycle);
     constexpr std::size_t window = 4 * kPointsPerCycle;
     const auto lowest = static_cast<std::size_t>(0.85 * kPointsPerCycle);
     const auto highest = static_cast<std::size_t>(1.15 * kPointsPerCycle);
@@ -120,8 +111,8 @@ double WorstOrderTrackingError(const std::vector<double>& x, const std::vector<d
     return worst;
 }
 
-std::vector<double> FiringIntervals(const std::vector<double>& x, const std::vector<double>& rpm,
-                                    double cycleDegrees, int count, double spacing) {
+std::vector<double> FiringIntervals(const std::vector<double>& x, const std::vector<double>& rpm, double cycleDegrees,
+                                    int count, double spacing) {
     const auto bins = static_cast<std::size_t>(cycleDegrees);
     std::vector<double> sum(bins, 0.0), hits(bins, 0.0);
     const std::vector<double> env = Envelope(x);
@@ -132,8 +123,7 @@ std::vector<double> FiringIntervals(const std::vector<double>& x, const std::vec
         hits[bin] += 1;
     }
     std::vector<double> fold(bins);
-    for (std::size_t b = 0; b < bins; ++b)
-        fold[b] = hits[b] > 0 ? sum[b] / hits[b] : 0;
+    for (std::size_t b = 0; b < bins; ++b) fold[b] = hits[b] > 0 ? sum[b] / hits[b] : 0;
     std::vector<int> peaks;
     for (int i = 0; i < count; ++i) {
         int best = -1;
@@ -142,8 +132,7 @@ std::vector<double> FiringIntervals(const std::vector<double>& x, const std::vec
                 const double d = std::fabs(static_cast<double>(b) - p);
                 return std::min(d, cycleDegrees - d) < spacing;
             });
-            if (!nearPeak && (best < 0 || fold[b] > fold[static_cast<std::size_t>(best)]))
-                best = static_cast<int>(b);
+            if (!nearPeak && (best < 0 || fold[b] > fold[static_cast<std::size_t>(best)])) best = static_cast<int>(b);
         }
         if (best < 0) break;
         peaks.push_back(best);
@@ -157,8 +146,7 @@ std::vector<double> FiringIntervals(const std::vector<double>& x, const std::vec
     return intervals;
 }
 
-bool IntervalsMatch(const std::vector<double>& found, const std::vector<double>& expected,
-                    double toleranceDeg) {
+bool IntervalsMatch(const std::vector<double>& found, const std::vector<double>& expected, double toleranceDeg) {
     if (found.size() != expected.size()) return false;
     for (std::size_t shift = 0; shift < found.size(); ++shift) {
         bool all = true;
@@ -174,8 +162,7 @@ SeamReport MeasureSeam(const std::vector<double>& loop) {
     const std::size_t length = loop.size();
     report.seamStep = std::fabs(loop.front() - loop.back());
     std::vector<double> steps;
-    for (std::size_t n = 1; n < length; ++n)
-        steps.push_back(std::fabs(loop[n] - loop[n - 1]));
+    for (std::size_t n = 1; n < length; ++n) steps.push_back(std::fabs(loop[n] - loop[n - 1]));
     std::sort(steps.begin(), steps.end());
     report.stepPercentile = steps[static_cast<std::size_t>(0.999 * static_cast<double>(steps.size() - 1))];
 
@@ -191,17 +178,14 @@ SeamReport MeasureSeam(const std::vector<double>& loop) {
             const double d = loop[n % length] - loop[(n - 1) % length];
             energy += d * d;
         }
-        if (start == seamStart)
-            seamEnergy = energy;
-        else
-            others.push_back(energy);
+        if (start == seamStart) seamEnergy = energy;
+        else others.push_back(energy);
     }
     report.seamEnergyRatio = seamEnergy / Median(others);
     return report;
 }
 
-std::vector<double> CycleRms(const std::vector<double>& x, const std::vector<double>& rpm,
-                             double spanDegrees) {
+std::vector<double> CycleRms(const std::vector<double>& x, const std::vector<double>& rpm, double spanDegrees) {
     const std::vector<double> angle = CrankAngle(rpm);
     std::vector<double> rms;
     double squares = 0;
@@ -222,38 +206,31 @@ std::vector<double> CycleRms(const std::vector<double>& x, const std::vector<dou
 BounceReport MeasureBounce(const std::vector<double>& loop) {
     constexpr std::size_t frame = 220;
     std::vector<double> rms;
-    for (std::size_t n = 0; n + frame <= loop.size(); n += frame)
-        rms.push_back(Rms(loop, n, n + frame));
+    for (std::size_t n = 0; n + frame <= loop.size(); n += frame) rms.push_back(Rms(loop, n, n + frame));
     double mean = 0;
-    for (double r : rms)
-        mean += r / static_cast<double>(rms.size());
+    for (double r : rms) mean += r / static_cast<double>(rms.size());
     BounceReport report;
     double best = -1e300;
     // The loop repeats, so the frames are correlated round the seam.
     for (std::size_t lag = 6; lag <= 80 && lag < rms.size(); ++lag) {
         double c = 0;
-        for (std::size_t i = 0; i < rms.size(); ++i)
-            c += (rms[i] - mean) * (rms[(i + lag) % rms.size()] - mean);
+        for (std::size_t i = 0; i < rms.size(); ++i) c += (rms[i] - mean) * (rms[(i + lag) % rms.size()] - mean);
         if (c > best) best = c, report.periodSeconds = static_cast<double>(lag * frame) / kRate;
     }
     std::vector<double> sorted = rms;
     std::sort(sorted.begin(), sorted.end());
     const double burst = sorted[sorted.size() * 9 / 10];
-    const auto quiet =
-        std::count_if(rms.begin(), rms.end(), [burst](double r) { return Db(r / burst) <= -10.0; });
+    const auto quiet = std::count_if(rms.begin(), rms.end(), [burst](double r) { return Db(r / burst) <= -10.0; });
     report.quietFraction = static_cast<double>(quiet) / static_cast<double>(rms.size());
     return report;
 }
 
-double EnvelopePeriod(const std::vector<double>& env, std::size_t begin, std::size_t length,
-                      double expected) {
+double EnvelopePeriod(const std::vector<double>& env, std::size_t begin, std::size_t length, double expected) {
     std::vector<double> w(env.begin() + static_cast<std::ptrdiff_t>(begin),
                           env.begin() + static_cast<std::ptrdiff_t>(begin + length));
     double mean = 0;
-    for (double v : w)
-        mean += v / static_cast<double>(w.size());
-    for (double& v : w)
-        v -= mean;
+    for (double v : w) mean += v / static_cast<double>(w.size());
+    for (double& v : w) v -= mean;
     const auto lowest = static_cast<std::size_t>(0.85 * expected);
     const auto highest = static_cast<std::size_t>(1.15 * expected);
     return static_cast<double>(PeakLag(w, lowest, std::min(highest, length - 2)));
@@ -261,8 +238,7 @@ double EnvelopePeriod(const std::vector<double>& env, std::size_t begin, std::si
 
 double Rms(const std::vector<double>& x, std::size_t begin, std::size_t end) {
     double squares = 0;
-    for (std::size_t n = begin; n < end; ++n)
-        squares += x[n] * x[n];
+    for (std::size_t n = begin; n < end; ++n) squares += x[n] * x[n];
     return std::sqrt(squares / static_cast<double>(end - begin));
 }
 

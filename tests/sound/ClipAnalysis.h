@@ -29,16 +29,14 @@ std::vector<double> Envelope(const std::vector<double>& x);
 // Order tracking: the envelope resampled to 720 points per cycle along the crank angle of the
 // curve; in each window of four cycles the autocorrelation peak between 0.85 and 1.15 cycles
 // is found. Returns the worst relative distance of that peak from one cycle.
-double WorstOrderTrackingError(const std::vector<double>& x, const std::vector<double>& rpm,
-                               double cycleDegrees);
+double WorstOrderTrackingError(const std::vector<double>& x, const std::vector<double>& rpm, double cycleDegrees);
 
 // The envelope folded over the cycle; the strongest `count` peaks at least `spacing` degrees
 // apart; returns the intervals between them in firing order, starting anywhere.
-std::vector<double> FiringIntervals(const std::vector<double>& x, const std::vector<double>& rpm,
-                                    double cycleDegrees, int count, double spacing);
+std::vector<double> FiringIntervals(const std::vector<double>& x, const std::vector<double>& rpm, double cycleDegrees,
+                                    int count, double spacing);
 // True when the intervals equal the expected ones, up to where the cycle is started.
-bool IntervalsMatch(const std::vector<double>& found, const std::vector<double>& expected,
-                    double toleranceDeg);
+bool IntervalsMatch(const std::vector<double>& found, const std::vector<double>& expected, double toleranceDeg);
 
 struct SeamReport {
     double seamStep = 0;         // |x[0] - x[L-1]|
@@ -49,8 +47,7 @@ struct SeamReport {
 SeamReport MeasureSeam(const std::vector<double>& loop);
 
 // RMS of each span of the given crank angle (one cycle, or several), along the curve.
-std::vector<double> CycleRms(const std::vector<double>& x, const std::vector<double>& rpm,
-                             double spanDegrees);
+std::vector<double> CycleRms(const std::vector<double>& x, const std::vector<double>& rpm, double spanDegrees);
 
 // The limiter's rhythm in a "corte" loop, from the RMS of 5 ms frames.
 struct BounceReport {

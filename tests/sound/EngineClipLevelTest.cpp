@@ -55,8 +55,7 @@ TEST(EngineClipLevel, CorteSitsAtMinusSixteenDbIdleWellBelowItAndTheFallBelowThe
         const double idleBelow = corte - Db(MeasureLevel(ReadClip(bike, "idle").samples).rms);
         EXPECT_GE(idleBelow, 8.0);
         EXPECT_LE(idleBelow, 18.0);
-        EXPECT_LT(MeasureLevel(ReadClip(bike, "down").samples).rms,
-                  MeasureLevel(ReadClip(bike, "up").samples).rms);
+        EXPECT_LT(MeasureLevel(ReadClip(bike, "down").samples).rms, MeasureLevel(ReadClip(bike, "up").samples).rms);
     }
 }
 
@@ -67,8 +66,7 @@ TEST(EngineClipLevel, TheRiseStartsAndTheFallEndsNearTheIdleLevel) {
         const WavData idle = ReadClip(bike, "idle"), up = ReadClip(bike, "up"), down = ReadClip(bike, "down");
         const double idleRms = MeasureLevel(idle.samples).rms;
         EXPECT_NEAR(Db(Rms(up.samples, 0, 4410) / idleRms), 0.0, 6.0);
-        EXPECT_NEAR(Db(Rms(down.samples, down.samples.size() * 9 / 10, down.samples.size()) / idleRms), 0.0,
-                    6.0);
+        EXPECT_NEAR(Db(Rms(down.samples, down.samples.size() * 9 / 10, down.samples.size()) / idleRms), 0.0, 6.0);
     }
 }
 
@@ -87,8 +85,7 @@ TEST(EngineClipLevel, RiseAndFallCurvesAreStrictlyMonotonicAndNearTheirEndByNine
             const auto& rows = curves.Rows(clip);
             EXPECT_EQ(rows.back().first, frames - 1);
             for (std::size_t i = 1; i < rows.size(); ++i)
-                ASSERT_TRUE(rising ? rows[i].second > rows[i - 1].second
-                                   : rows[i].second < rows[i - 1].second)
+                ASSERT_TRUE(rising ? rows[i].second > rows[i - 1].second : rows[i].second < rows[i - 1].second)
                     << "at sample " << rows[i].first;
             const double atNinety = rpm[static_cast<std::size_t>(0.9 * static_cast<double>(frames))];
             if (rising) {

@@ -40,8 +40,7 @@ TEST(EngineLoop, IdleFirstAndLastCyclesAreAsLoudAsTheRest) {
         // at a time.
         const double span = engine.CycleDegrees() * (engine.strokes == 2 ? 4 : 1);
         const WavData wav = ReadClip(bike, "idle");
-        const std::vector<double> rms =
-            CycleRms(wav.samples, ReadCurves(bike).PerSample("idle", wav.frames), span);
+        const std::vector<double> rms = CycleRms(wav.samples, ReadCurves(bike).PerSample("idle", wav.frames), span);
         const double median = Median(rms);
         EXPECT_NEAR(Db(rms.front() / median), 0.0, 1.5);
         EXPECT_NEAR(Db(rms.back() / median), 0.0, 1.5);

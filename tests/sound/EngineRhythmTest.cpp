@@ -22,8 +22,7 @@ TEST(EngineRhythm, PulsesTrackTheExportedSpeedWithinThreePercent) {
         for (const char* clip : {"idle", "up", "down"}) {
             SCOPED_TRACE(clip);
             const WavData wav = ReadClip(bike, clip);
-            const double error =
-                WorstOrderTrackingError(wav.samples, curves.PerSample(clip, wav.frames), cycle);
+            const double error = WorstOrderTrackingError(wav.samples, curves.PerSample(clip, wav.frames), cycle);
             EXPECT_LE(error, 0.03);
         }
     }
@@ -34,8 +33,7 @@ TEST(EngineRhythm, ASpeedCurveFivePercentOffFailsTheTracking) {
         SCOPED_TRACE(BikeName(bike));
         const WavData wav = ReadClip(bike, "up");
         std::vector<double> rpm = ReadCurves(bike).PerSample("up", wav.frames);
-        for (double& r : rpm)
-            r *= 1.05;
+        for (double& r : rpm) r *= 1.05;
         EXPECT_GT(WorstOrderTrackingError(wav.samples, rpm, EngineOfBike(bike).CycleDegrees()), 0.03);
     }
 }
@@ -47,9 +45,7 @@ bool EvenFire(const enginesynth::EngineProfile& engine) {
     return engine.Cylinders() > 1;
 }
 
-double CycleSamples(const enginesynth::EngineProfile& engine, double rpm) {
-    return engine.CycleSeconds(rpm) * kRate;
-}
+double CycleSamples(const enginesynth::EngineProfile& engine, double rpm) { return engine.CycleSeconds(rpm) * kRate; }
 
 // Without the crank angle: the envelope of a few cycles repeats at the engine cycle, and, on an
 // even-fire engine, at every firing too. On the rev, an autocorrelation over three cycles only
@@ -65,8 +61,7 @@ TEST(EngineRhythm, TheEnvelopeRepeatsAtTheCycleOfTheIdleAndOfTheRevWhereItsSpeed
         const double cycle = CycleSamples(engine, engine.idleRpm);
         const auto window = static_cast<std::size_t>(3 * cycle);
         for (std::size_t begin = 0; begin + window <= idleEnv.size(); begin += idleEnv.size() / 3) {
-            EXPECT_NEAR(EnvelopePeriod(idleEnv, begin, window, cycle) / cycle, 1.0, 0.03)
-                << "idle at " << begin;
+            EXPECT_NEAR(EnvelopePeriod(idleEnv, begin, window, cycle) / cycle, 1.0, 0.03) << "idle at " << begin;
             const double firing = cycle / engine.Cylinders();
             if (EvenFire(engine)) {
                 EXPECT_NEAR(EnvelopePeriod(idleEnv, begin, window, firing) / firing, 1.0, 0.03);
@@ -91,8 +86,7 @@ TEST(EngineRhythm, TheEnvelopeRepeatsAtTheCycleOfTheIdleAndOfTheRevWhereItsSpeed
             EXPECT_GE(estimate, 0.98 * lastEstimate) << "the estimated speed falls back at " << begin;
             lastEstimate = std::max(lastEstimate, estimate);
         }
-        EXPECT_GE(windows * hop, 2 * up.samples.size() / 5)
-            << "the check covers most of the rise past its start";
+        EXPECT_GE(windows * hop, 2 * up.samples.size() / 5) << "the check covers most of the rise past its start";
     }
 }
 
@@ -115,8 +109,7 @@ std::vector<double> IdleIntervals(int bike, Family layout) {
 
 std::string Text(const std::vector<double>& v) {
     std::string s;
-    for (double d : v)
-        s += std::to_string(static_cast<int>(std::lround(d))) + " ";
+    for (double d : v) s += std::to_string(static_cast<int>(std::lround(d))) + " ";
     return s;
 }
 
@@ -134,11 +127,9 @@ TEST(EngineRhythm, IdleFiresAtTheIntervalsOfItsLayoutAndNotAtAnotherFamilysInter
         SCOPED_TRACE(BikeName(c.bike));
         const auto& engine = EngineOfBike(c.bike);
         const std::vector<double> own = IdleIntervals(c.bike, engine.family);
-        EXPECT_TRUE(IntervalsMatch(own, LayoutIntervals(engine.family, engine.CycleDegrees()), 10.0))
-            << Text(own);
+        EXPECT_TRUE(IntervalsMatch(own, LayoutIntervals(engine.family, engine.CycleDegrees()), 10.0)) << Text(own);
         const std::vector<double> other = IdleIntervals(c.bike, c.other);
-        EXPECT_FALSE(IntervalsMatch(other, LayoutIntervals(c.other, engine.CycleDegrees()), 10.0))
-            << Text(other);
+        EXPECT_FALSE(IntervalsMatch(other, LayoutIntervals(c.other, engine.CycleDegrees()), 10.0)) << Text(other);
     }
 }
 

@@ -53,8 +53,7 @@ std::vector<double> CurveFile::PerSample(const std::string& clip, std::int64_t f
     std::vector<double> rpm(static_cast<std::size_t>(frames));
     std::size_t row = 0;
     for (std::int64_t n = 0; n < frames; ++n) {
-        while (row + 2 < rows.size() && rows[row + 1].first <= n)
-            ++row;
+        while (row + 2 < rows.size() && rows[row + 1].first <= n) ++row;
         const auto [n0, r0] = rows[row];
         const auto [n1, r1] = rows[std::min(row + 1, rows.size() - 1)];
         const double u = n1 > n0 ? static_cast<double>(n - n0) / (n1 - n0) : 0.0;

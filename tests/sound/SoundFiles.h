@@ -23,14 +23,14 @@ WavData ReadWav(const std::filesystem::path& path);
 
 // A bike's curves.csv: rows of (sample, rpm) per clip name.
 class CurveFile {
-  public:
+public:
     explicit CurveFile(const std::filesystem::path& path);
 
     const std::vector<std::pair<int, double>>& Rows(const std::string& clip) const;
     // The speed at every sample 0..frames-1, interpolated between the rows.
     std::vector<double> PerSample(const std::string& clip, std::int64_t frames) const;
 
-  private:
+private:
     std::map<std::string, std::vector<std::pair<int, double>>> rows_;
 };
 

@@ -16,17 +16,14 @@ inline WavData ReadClip(int bike, const std::string& clip) {
     return ReadWav(BikeFolder(kAssets, bike) / (clip + ".wav"));
 }
 
-inline CurveFile ReadCurves(int bike) {
-    return CurveFile(BikeFolder(kAssets, bike) / "curves.csv");
-}
+inline CurveFile ReadCurves(int bike) { return CurveFile(BikeFolder(kAssets, bike) / "curves.csv"); }
 
 // One bike of every family, plus the fastest-revving four.
 inline const std::vector<int> kFamilyBikes{1, 3, 17, 10, 4, 5, 13, 11, 6, 31, 39, 22};
 
 inline std::string BikeName(int bike) {
     const enginesynth::EngineProfile& engine = enginesynth::EngineOfBike(bike);
-    return "bike " + std::to_string(bike) + " " + engine.key + " (" + enginesynth::FamilyName(engine.family) +
-           ")";
+    return "bike " + std::to_string(bike) + " " + engine.key + " (" + enginesynth::FamilyName(engine.family) + ")";
 }
 
 }  // namespace soundcheck

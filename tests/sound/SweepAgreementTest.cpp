@@ -23,8 +23,7 @@ TEST(SweepAgreement, AtEveryGaugeReadingTheRiseAndTheFallPlayTheSameSpeed) {
         const double limit = EngineOfBike(bike).limitRpm;
         for (int reading = 10; reading <= 90; reading += 5) {
             SCOPED_TRACE(reading);
-            const double rising =
-                up[static_cast<std::size_t>(std::lround(reading / 100.0 * (up.size() - 1)))];
+            const double rising = up[static_cast<std::size_t>(std::lround(reading / 100.0 * (up.size() - 1)))];
             const double falling =
                 down[static_cast<std::size_t>(std::lround((1 - reading / 100.0) * (down.size() - 1)))];
             // Within a fraction of a percent: the rounding of a sample and of the curve's rows.

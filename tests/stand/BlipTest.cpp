@@ -8,7 +8,7 @@ namespace standtest {
 namespace {
 
 class BlipTest : public StandTest {
-  protected:
+protected:
     float ClipStep() {
         const AudioSource& source = *sound().audioSource;
         return static_cast<float>(100.0 * driver->step() / source.clip()->length());
@@ -17,10 +17,8 @@ class BlipTest : public StandTest {
     // step per frame of the clip playing then, in the new direction.
     void ExpectSmoothReversal(bool pressing) {
         float before = bike().rpmPercent;
-        if (pressing)
-            driver->KeyDown(Key::W);
-        else
-            driver->KeyUp(Key::W);
+        if (pressing) driver->KeyDown(Key::W);
+        else driver->KeyUp(Key::W);
         const char* next = pressing ? "up" : "down";
         for (int frame = 0; frame < 12; ++frame) {
             driver->Frames(1);
@@ -30,10 +28,8 @@ class BlipTest : public StandTest {
             // The release reaches the engine a frame late (it is a delayed call); from the
             // frame the new clip plays on, the speed moves only its way.
             if (sound().playingNow == next) {
-                if (pressing)
-                    EXPECT_GE(now, before - 1e-3f);
-                else
-                    EXPECT_LE(now, before + 1e-3f);
+                if (pressing) EXPECT_GE(now, before - 1e-3f);
+                else EXPECT_LE(now, before + 1e-3f);
             }
             before = now;
         }
@@ -51,14 +47,13 @@ TEST_F(BlipTest, ReleasingDuringTheRiseAndPressingDuringTheFallCarryOnFromTheSam
             driver->Wait(1);
 
             driver->KeyDown(Key::W);
-            ASSERT_TRUE(FramesUntil([&] { return bike().rpmPercent >= target; }, 60 * 10))
-                << "held, it rises";
+            ASSERT_TRUE(FramesUntil([&] { return bike().rpmPercent >= target; }, 60 * 10)) << "held, it rises";
             ExpectSmoothReversal(false);
 
             RevToTheTop();
             driver->KeyUp(Key::W);
-            ASSERT_TRUE(FramesUntil(
-                [&] { return sound().playingNow == "down" && bike().rpmPercent <= target; }, 60 * 10))
+            ASSERT_TRUE(
+                FramesUntil([&] { return sound().playingNow == "down" && bike().rpmPercent <= target; }, 60 * 10))
                 << "released, it falls";
             ExpectSmoothReversal(true);
             driver.reset();

@@ -14,8 +14,7 @@ protected:
     // Holds the throttle from cold until the engine blows.
     void HoldUntilItBlows() {
         driver->KeyDown(Key::W);
-        for (int i = 0; i < 60 * 25 && !bike().broken; ++i)
-            driver->Frames(1);
+        for (int i = 0; i < 60 * 25 && !bike().broken; ++i) driver->Frames(1);
         ASSERT_TRUE(bike().broken);
     }
 };

@@ -108,8 +108,8 @@ TEST_F(ExhaustTest, ExhaustSmokeFollowsTheSpeed) {
         float rate;
         float simulation;
     };
-    const Case cases[] = {{0, false, 0, 3},   {50, true, 30, 3}, {50, false, 20, 3},
-                          {70, true, 30, 4},  {90, false, 30, 4}, {100, false, 30, 5}};
+    const Case cases[] = {{0, false, 0, 3},  {50, true, 30, 3},  {50, false, 20, 3},
+                          {70, true, 30, 4}, {90, false, 30, 4}, {100, false, 30, 5}};
     // No clip changes: a falling clip started at 90 would read the speed back from its playback.
     sound().enabled = false;
     for (const Case& c : cases) {

@@ -70,7 +70,8 @@ TEST_F(EngineLoopTest, HoldingTheThrottleRisesWithTheClipToTheCutOffAndReleasing
     driver->KeyUp(Key::W);
     const std::vector<Sample> falling = Run(8);
     EXPECT_EQ(Clips(falling), (std::vector<std::string>{"corte", "down", "idle"}));
-    const auto firstDown = std::find_if(falling.begin(), falling.end(), [](const Sample& s) { return s.clip == "down"; });
+    const auto firstDown =
+        std::find_if(falling.begin(), falling.end(), [](const Sample& s) { return s.clip == "down"; });
     ASSERT_NE(firstDown, falling.end());
     EXPECT_LT(firstDown->time, 0.05f) << "released at full speed, the fall starts at its beginning";
     EXPECT_EQ(falling.back().rpm, 0);
@@ -81,8 +82,7 @@ TEST_F(EngineLoopTest, ReleasingMidRiseStartsTheFallWhereItsSpeedMatches) {
     Start();
     driver->Wait(1);
     driver->KeyDown(Key::W);
-    ASSERT_TRUE(FramesUntil([&] { return bike().rpmPercent >= 30; }, 60 * 10))
-        << "held, the engine passes 30 %";
+    ASSERT_TRUE(FramesUntil([&] { return bike().rpmPercent >= 30; }, 60 * 10)) << "held, the engine passes 30 %";
     driver->KeyUp(Key::W);
     ASSERT_TRUE(FramesUntil([&] { return sound().playingNow == "down"; }, 60 * 2)) << "released, it falls";
     const float r = sound().rpmPercent;  // the speed the falling clip was started for

@@ -37,8 +37,7 @@ protected:
     void CreepToTheClosestPoint() {
         driver->KeyDown(Key::W);
         auto* camera = FindObjectOfType<CameraController>();
-        for (int i = 0; i < 60 * 20 && !camera->camClose; ++i)
-            driver->Frames(1);
+        for (int i = 0; i < 60 * 20 && !camera->camClose; ++i) driver->Frames(1);
         ASSERT_TRUE(camera->camClose) << "the camera reaches its closest point";
     }
 
@@ -63,8 +62,7 @@ protected:
             SCOPED_TRACE("muffler " + std::to_string(i + 1));
             const Vec3 outlet = bikeTransform.TransformPoint(g.mufflers[i].position);
             const Vec2 outletOnScreen = OnScreen(outlet);
-            EXPECT_TRUE(Inside(outletOnScreen, 0.1f))
-                << "outlet at " << outletOnScreen.x << ", " << outletOnScreen.y;
+            EXPECT_TRUE(Inside(outletOnScreen, 0.1f)) << "outlet at " << outletOnScreen.x << ", " << outletOnScreen.y;
 
             const Transform& flame = (i == 0 ? bike().fire : bike().fire2)->transform();
             const float pictureWidth =
@@ -72,8 +70,7 @@ protected:
             const float reach = (pictureWidth - art::kFlameRoot.x) / 100 * flame.lossyScale().x;
             const Vec3 mostOfTheFlame = outlet + flame.rotation() * Vec3{0.8f * reach, 0, 0};
             const Vec2 flameOnScreen = OnScreen(mostOfTheFlame);
-            EXPECT_TRUE(Inside(flameOnScreen, 0))
-                << "flame reaches " << flameOnScreen.x << ", " << flameOnScreen.y;
+            EXPECT_TRUE(Inside(flameOnScreen, 0)) << "flame reaches " << flameOnScreen.x << ", " << flameOnScreen.y;
         }
     }
 
@@ -82,8 +79,7 @@ protected:
         const SpriteRenderer* backdrop = nullptr;
         for (GameObject* object : AllObjects()) {
             const auto* sprite = object->GetComponent<SpriteRenderer>();
-            if (sprite && sprite->sprite && sprite->sprite->name().starts_with("backdrops/"))
-                backdrop = sprite;
+            if (sprite && sprite->sprite && sprite->sprite->name().starts_with("backdrops/")) backdrop = sprite;
         }
         ASSERT_NE(backdrop, nullptr);
         const WorldView view(*Camera::main(), screen_.width, screen_.height);
@@ -132,19 +128,16 @@ TEST_F(FlamesInViewTest, AHotEngineSmokesOverTheBikeInViewAndTheExhaustSmokesAtT
 
             const auto* picture = bike().gameObject().GetComponent<SpriteRenderer>();
             const DrawList list = DrawList::Build(screen.width, screen.height);
-            const auto bikeDrawn =
-                std::find_if(list.items.begin(), list.items.end(),
-                             [&](const DrawItem& item) { return item.sprite == picture->sprite; });
+            const auto bikeDrawn = std::find_if(list.items.begin(), list.items.end(),
+                                                [&](const DrawItem& item) { return item.sprite == picture->sprite; });
             ASSERT_NE(bikeDrawn, list.items.end());
             for (const ParticleSystem* smoke : {bike().ps.get(), bike().ps2.get()}) {
                 SCOPED_TRACE(smoke->gameObject().name);
                 int inView = 0;
-                for (const ParticleSystem::Particle& p : smoke->particles())
-                    inView += Inside(OnScreen(p.position), 0);
+                for (const ParticleSystem::Particle& p : smoke->particles()) inView += Inside(OnScreen(p.position), 0);
                 EXPECT_GE(inView, 3) << "puffs on the screen";
-                const auto firstPuff =
-                    std::find_if(list.items.begin(), list.items.end(),
-                                 [&](const DrawItem& item) { return item.sprite == smoke->sprite; });
+                const auto firstPuff = std::find_if(list.items.begin(), list.items.end(),
+                                                    [&](const DrawItem& item) { return item.sprite == smoke->sprite; });
                 EXPECT_GT(firstPuff, bikeDrawn) << "the smoke is drawn over the bike";
             }
         }

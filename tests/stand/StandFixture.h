@@ -61,15 +61,15 @@ protected:
     // fails the test where it waits instead of hanging it. True when it came.
     template <class Condition>
     [[nodiscard]] bool FramesUntil(Condition done, int maxFrames) {
-        for (int i = 0; i < maxFrames && !done(); ++i)
-            driver->Frames(1);
+        for (int i = 0; i < maxFrames && !done(); ++i) driver->Frames(1);
         return done();
     }
 
     // Holds the throttle until the engine sits at the cut-off.
     void RevToTheTop() {
         driver->KeyDown(Key::W);
-        for (int i = 0; i < 60 * 10 && !(bike().rpmPercent == 100 && sound().playingNow == "corte"); ++i) driver->Frames(1);
+        for (int i = 0; i < 60 * 10 && !(bike().rpmPercent == 100 && sound().playingNow == "corte"); ++i)
+            driver->Frames(1);
         ASSERT_EQ(sound().playingNow, "corte");
     }
 

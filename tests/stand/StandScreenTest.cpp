@@ -2,8 +2,8 @@
 #include <bit>
 
 #include "StandFixture.h"
-#include "save/SaveTestSupport.h"
 #include "platform/audio.h"
+#include "save/SaveTestSupport.h"
 
 namespace standtest {
 namespace {
@@ -16,15 +16,13 @@ TEST_F(StandTest, RevvingEarnsTenASecondTwentyAtTheCutOffAndNothingAtIdle) {
     EXPECT_EQ(Game::totalBonus, 0) << "idling earns nothing";
 
     driver->KeyDown(Key::W);
-    ASSERT_TRUE(FramesUntil([&] { return bike().rpmPercent >= 20; }, 60 * 10))
-        << "held, the engine passes 20 %";
+    ASSERT_TRUE(FramesUntil([&] { return bike().rpmPercent >= 20; }, 60 * 10)) << "held, the engine passes 20 %";
     float before = Game::totalBonus;
     driver->Wait(0.5);
     ASSERT_LT(bike().rpmPercent, 90) << "still on the rise";
     EXPECT_NEAR(Game::totalBonus - before, 5, 1);
 
-    ASSERT_TRUE(FramesUntil([&] { return bike().rpmPercent >= 100; }, 60 * 10))
-        << "held, it reaches the cut-off";
+    ASSERT_TRUE(FramesUntil([&] { return bike().rpmPercent >= 100; }, 60 * 10)) << "held, it reaches the cut-off";
     before = Game::totalBonus;
     driver->Wait(1);
     EXPECT_NEAR(Game::totalBonus - before, 20, 2);

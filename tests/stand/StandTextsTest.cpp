@@ -16,13 +16,10 @@ double Luminance(std::uint32_t rgba) {
         const double c = byte / 255.0;
         return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * linear(rgba >> 24) + 0.7152 * linear((rgba >> 16) & 0xFF) +
-           0.0722 * linear((rgba >> 8) & 0xFF);
+    return 0.2126 * linear(rgba >> 24) + 0.7152 * linear((rgba >> 16) & 0xFF) + 0.0722 * linear((rgba >> 8) & 0xFF);
 }
 
-double Contrast(double a, double b) {
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
+double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
 
 struct Measure {
     int letterPixels = 0;
@@ -36,8 +33,7 @@ Measure MeasureText(const testsupport::Picture& picture, const RectTransform& wi
     const int left = std::max(0, static_cast<int>(r.x) - 8);
     const int right = std::min(picture.width(), static_cast<int>(r.x + r.width) + 8);
     const int top = std::max(0, static_cast<int>(static_cast<float>(picture.height()) - r.y - r.height) - 8);
-    const int bottom =
-        std::min(picture.height(), static_cast<int>(static_cast<float>(picture.height()) - r.y) + 8);
+    const int bottom = std::min(picture.height(), static_cast<int>(static_cast<float>(picture.height()) - r.y) + 8);
     const int w = right - left, h = bottom - top;
     const auto near = [&](std::uint32_t p) {
         const auto channel = [](float c) { return static_cast<int>(std::lround(c * 255)); };
@@ -49,8 +45,7 @@ Measure MeasureText(const testsupport::Picture& picture, const RectTransform& wi
     std::vector<std::pair<int, int>> letters;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            if (near(picture.At(static_cast<float>(left + x), static_cast<float>(top + y))))
-                letters.emplace_back(x, y);
+            if (near(picture.At(static_cast<float>(left + x), static_cast<float>(top + y)))) letters.emplace_back(x, y);
     for (const auto& [lx, ly] : letters) {
         for (int dy = -3; dy <= 3; ++dy) {
             for (int dx = -3; dx <= 3; ++dx) {
@@ -72,8 +67,8 @@ Measure MeasureText(const testsupport::Picture& picture, const RectTransform& wi
         for (int x = 0; x < w; ++x) {
             const int d = distance[static_cast<std::size_t>(y * w + x)];
             if (d < 2 || d > 3) continue;
-            ratios.push_back(Contrast(
-                text, Luminance(picture.At(static_cast<float>(left + x), static_cast<float>(top + y)))));
+            ratios.push_back(
+                Contrast(text, Luminance(picture.At(static_cast<float>(left + x), static_cast<float>(top + y)))));
         }
     }
     std::sort(ratios.begin(), ratios.end());
@@ -98,8 +93,7 @@ TEST_F(StandTest, MoneyAndBonusReadAtFourAndAHalfToOneOnTheWorkshopAndInTheTunne
         for (const char* path : {"Canvas/txtMoney", "Canvas/txtBonus"}) {
             SCOPED_TRACE(path);
             const auto* text = Object(path)->GetComponent<Text>();
-            const Measure m =
-                MeasureText(picture, *text->gameObject().GetComponent<RectTransform>(), text->color);
+            const Measure m = MeasureText(picture, *text->gameObject().GetComponent<RectTransform>(), text->color);
             EXPECT_GT(m.letterPixels, 300) << "the letters are found on screen";
             EXPECT_GE(m.contrast, 4.5);
         }
@@ -117,8 +111,8 @@ TEST_F(StandTest, WithoutItsEdgeTheMoneyIsTooPaleForTheWorkshopWall) {
     money->outlineWidth = 0;
     const std::string png = dir.File("bare.png");
     driver->Screenshot(png);
-    const Measure m = MeasureText(testsupport::Picture(png),
-                                  *money->gameObject().GetComponent<RectTransform>(), money->color);
+    const Measure m =
+        MeasureText(testsupport::Picture(png), *money->gameObject().GetComponent<RectTransform>(), money->color);
     EXPECT_GT(m.letterPixels, 300);
     EXPECT_LT(m.contrast, 3);
 }

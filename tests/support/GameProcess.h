@@ -1,9 +1,9 @@
 // Runs the real program as a shell would, for tests of what a player or tester sees.
 #pragma once
 
+#include <sys/wait.h>
 #include <cstdlib>
 #include <string>
-#include <sys/wait.h>
 
 #include "support/TempDir.h"
 

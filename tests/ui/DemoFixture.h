@@ -54,7 +54,9 @@ protected:
         float x, y, width, height;
     };
     static PictureRect RectOf(GameDriver& driver, const std::string& path) {
-        const auto number = [&](const char* field) { return std::stof(StateOf(driver, path, std::string("rect.") + field)); };
+        const auto number = [&](const char* field) {
+            return std::stof(StateOf(driver, path, std::string("rect.") + field));
+        };
         return {number("x"), number("y"), number("width"), number("height")};
     }
 

@@ -14,7 +14,9 @@ namespace uitest {
 std::vector<std::string>& Journal();
 
 // Records the drag events of the strip it sits on.
-class DragRecorder : public engine::Component<DragRecorder>, public engine::IDragHandler, public engine::IEndDragHandler {
+class DragRecorder : public engine::Component<DragRecorder>,
+                     public engine::IDragHandler,
+                     public engine::IEndDragHandler {
 public:
     std::vector<engine::PointerEventData> drags;
     std::vector<engine::PointerEventData> endDrags;

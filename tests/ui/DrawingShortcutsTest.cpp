@@ -72,7 +72,9 @@ public:
             }
             SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, pixels);
             textures_.push_back(texture);
-            const auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+            const auto channel = [](float v) {
+                return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+            };
             SDL_SetTextureColorMod(texture, channel(item.color.r), channel(item.color.g), channel(item.color.b));
             SDL_SetTextureAlphaMod(texture, channel(item.color.a));
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -166,7 +168,8 @@ TEST_F(DrawingShortcutsTest, PixelTraitsSayWhetherAPictureIsOpaqueAndWhetherItIs
     struct Case {
         bool translucent, solid, opaque, oneColour;
     };
-    for (const Case c : {Case{false, false, true, false}, Case{true, false, false, false}, Case{false, true, true, true}}) {
+    for (const Case c :
+         {Case{false, false, true, false}, Case{true, false, false, false}, Case{false, true, true, true}}) {
         const SurfacePtr pixels = MakePixels(9, 7, c.translucent, c.solid);
         const engine::sdl::PixelTraits traits = engine::sdl::InspectPixels(pixels.get());
         EXPECT_EQ(traits.opaque, c.opaque) << "translucent " << c.translucent << " solid " << c.solid;
@@ -196,11 +199,9 @@ TEST_F(DrawingShortcutsTest, ShortcutsDrawWhatThePlainWayDrawsWithinAFewLevels) 
         {"translucent, tinted", &translucent_, {61.5f, 44.5f}, {90, 70}, tint, {}, {}},
         {"translucent, unscaled", &translucent_, {30, 30}, {40, 30}, Color::White(), {}, {}},
         {"a part, stretched", &opaque_, {20, 45}, {30, 90}, Color::White(), Rect{39, 0, 1, 30}, {}},
-        {"clipped, off the screen", &translucent_, {10, 80}, {100, 60}, tint, {},
-         Rect{5, 20, 70, 60}},
+        {"clipped, off the screen", &translucent_, {10, 80}, {100, 60}, tint, {}, Rect{5, 20, 70, 60}},
         {"a black sheet, half dark", &black_, {60, 45}, {200, 180}, Color::Black(0.54f), {}, {}},
-        {"a black sheet, clipped", &black_, {60, 45}, {200, 180}, Color::Black(1), {},
-         Rect{20, 10, 80, 70}},
+        {"a black sheet, clipped", &black_, {60, 45}, {200, 180}, Color::Black(1), {}, Rect{20, 10, 80, 70}},
     };
     // One frame for all: sizes and tints come and go from its caches as a window's would.
     engine::sdl::OffscreenFrame frame(kWidth, kHeight);

@@ -23,6 +23,8 @@ TEST(InputFieldText, KeepsValidUtf8DropsControlsAndReplacesEachBadByteRun) {
         const char* name;
         std::string typed, kept;
     } cases[] = {
+        // One case a line; the split literals end a hex escape before the next letter.
+        // clang-format off
         {"letters of every length", "aé€😀", "aé€😀"},
         {"line breaks, tabs, escape, delete", "a\r\nb\tc\x1B\x7F" "d", "abcd"},
         {"C1 controls and line separators", "a\xC2\x85" "b\xE2\x80\xA8" "c", "abc"},
@@ -35,6 +37,7 @@ TEST(InputFieldText, KeepsValidUtf8DropsControlsAndReplacesEachBadByteRun) {
         {"a sequence cut short, then a letter", "\xE2\x82" "a", Fffd(1) + "a"},
         {"a sequence cut short at the end", "ab\xF0\x9F\x98", "ab" + Fffd(1)},
         {"a nul byte", std::string("a\0b", 3), "ab"},
+        // clang-format on
     };
     for (const auto& c : cases) EXPECT_EQ(InputField::CleanText(c.typed), c.kept) << c.name;
 }

@@ -173,8 +173,7 @@ TEST_F(DemoTest, TheWorldIsDrawnUnderTheCanvasAndLitByTheAmbientLight) {
     const Picture dimmed(dim);
     EXPECT_EQ(dimmed.At(leftHalf, y), 0x701010FFu);
     const PictureRect first = RectOf(*driver, "Canvas/btFirst");
-    EXPECT_EQ(dimmed.At(first.x + 4, first.y + 4), kFirstColour)
-        << "the canvas is not lit";
+    EXPECT_EQ(dimmed.At(first.x + 4, first.y + 4), kFirstColour) << "the canvas is not lit";
 }
 
 TEST_F(DemoTest, TheSameScriptGivesTheSamePictureTwice) {

@@ -53,8 +53,7 @@ protected:
     }
 
     // The scene built again with `loader` in place, as when the game comes back to a screen.
-    static void ReloadWith(revstand::app::GameDriver& driver,
-                           std::unique_ptr<engine::SpriteLibrary::Loader> loader) {
+    static void ReloadWith(revstand::app::GameDriver& driver, std::unique_ptr<engine::SpriteLibrary::Loader> loader) {
         engine::SpriteLibrary::SetLoader(std::move(loader));
         driver.engine().LoadSceneAsync("Pictures");
         driver.Frames(1);
@@ -62,8 +61,7 @@ protected:
 
     // A loader whose background decodes wait at `gate`.
     std::unique_ptr<engine::sdl::SdlSpriteLoader> GatedLoader() const {
-        return std::make_unique<engine::sdl::SdlSpriteLoader>(assets.path().string(),
-                                                              DecodeGate::Through(gate));
+        return std::make_unique<engine::sdl::SdlSpriteLoader>(assets.path().string(), DecodeGate::Through(gate));
     }
 
     std::string PicturePath(const std::string& key) const { return assets.File("sprites/" + key + ".png"); }
@@ -103,11 +101,10 @@ private:
         canvasObject->AddComponent<engine::Canvas>();
         for (std::size_t i = 0; i < shown.size(); ++i) {
             const engine::Vec2 position{-240 + 240 * static_cast<float>(i), 0};
-            auto* image =
-                engine::CreateWidget(shown[i].name, &canvasObject->transform(), position, {200, 200})
-                    ->AddComponent<engine::Image>();
-            image->sprite = shown[i].inBackground ? engine::LoadSpriteInBackground(shown[i].key)
-                                                  : engine::LoadSprite(shown[i].key);
+            auto* image = engine::CreateWidget(shown[i].name, &canvasObject->transform(), position, {200, 200})
+                              ->AddComponent<engine::Image>();
+            image->sprite =
+                shown[i].inBackground ? engine::LoadSpriteInBackground(shown[i].key) : engine::LoadSprite(shown[i].key);
         }
     }
 };

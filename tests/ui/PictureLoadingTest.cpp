@@ -28,9 +28,7 @@ void WriteFlag(const std::string& path, std::uint32_t left, std::uint32_t right)
     testsupport::WritePicture(path, 8, 4, [=](int x, int) { return x < 4 ? left : right; });
 }
 
-SpritePtr SpriteOf(const std::string& name) {
-    return engine::FindObject(name)->GetComponent<engine::Image>()->sprite;
-}
+SpritePtr SpriteOf(const std::string& name) { return engine::FindObject(name)->GetComponent<engine::Image>()->sprite; }
 
 // The flag picture with its header intact and the pixel data after it damaged by `damage`.
 void WriteBrokenFlag(const std::string& path,
@@ -73,11 +71,11 @@ TEST_F(PictureLoadingTest, TheHeadlessScreenshotWaitsForPicturesDecodingInTheBac
     WriteFlag(PicturePath("pics/flag"), kCardLeft, kCardRight);
     auto driver = Boot({{"imgLater", "pics/flag", true}});
     // A worker far slower than a frame: a screenshot that did not wait would miss the picture.
-    ReloadWith(*driver, std::make_unique<engine::sdl::SdlSpriteLoader>(
-                            assets.path().string(), [](const std::string& path) {
-                                std::this_thread::sleep_for(std::chrono::milliseconds(150));
-                                return engine::sdl::DecodePng(path);
-                            }));
+    ReloadWith(*driver,
+               std::make_unique<engine::sdl::SdlSpriteLoader>(assets.path().string(), [](const std::string& path) {
+                   std::this_thread::sleep_for(std::chrono::milliseconds(150));
+                   return engine::sdl::DecodePng(path);
+               }));
     EXPECT_FALSE(SpriteOf("imgLater")->isDecoded());
 
     const std::string png = data.File("later.png");
@@ -106,8 +104,7 @@ TEST_F(PictureLoadingTest, APictureDecodingInTheBackgroundIsNotDrawnUntilItsPixe
     for (int i = 0; i < 3; ++i) {
         drawFrame();
         EXPECT_EQ(colourAt("imgLater", 0.25f), kNothingDrawn) << "neither the picture nor a white box";
-        EXPECT_EQ(colourAt("imgNow", 0.25f), kGreen)
-            << "a picture loaded at once is decoded by its first draw";
+        EXPECT_EQ(colourAt("imgNow", 0.25f), kGreen) << "a picture loaded at once is decoded by its first draw";
     }
     // Asking for the key again gives the sprite on its way; its first draw does not decode it too.
     const SpritePtr later = engine::LoadSprite("pics/flag");
@@ -132,18 +129,15 @@ TEST_F(PictureLoadingTest, ABrokenPictureBodyLogsOneErrorAndDrawsNothing) {
         std::function<void(std::string& bytes, std::size_t pixels)> apply;
     };
     const Damage damages[] = {
-        {"cut short in its pixel data",
-         [](std::string& bytes, std::size_t pixels) { bytes.resize(pixels + 6); }},
+        {"cut short in its pixel data", [](std::string& bytes, std::size_t pixels) { bytes.resize(pixels + 6); }},
         {"with its pixel data garbled",
          [](std::string& bytes, std::size_t pixels) {
-             for (std::size_t i = pixels + 2; i < pixels + 12; ++i)
-                 bytes[i] = static_cast<char>(bytes[i] ^ 0x5A);
+             for (std::size_t i = pixels + 2; i < pixels + 12; ++i) bytes[i] = static_cast<char>(bytes[i] ^ 0x5A);
          }},
     };
     for (const Damage& damage : damages) {
         for (const bool inBackground : {false, true}) {
-            SCOPED_TRACE(std::string(damage.what) +
-                         (inBackground ? ", loaded in the background" : ", loaded at once"));
+            SCOPED_TRACE(std::string(damage.what) + (inBackground ? ", loaded in the background" : ", loaded at once"));
             WriteBrokenFlag(PicturePath("pics/broken"), damage.apply);
             auto driver = Boot({{"imgBroken", "pics/broken", inBackground}});
             const SpritePtr sprite = SpriteOf("imgBroken");
@@ -152,8 +146,7 @@ TEST_F(PictureLoadingTest, ABrokenPictureBodyLogsOneErrorAndDrawsNothing) {
 
             for (const char* shot : {"broken1.png", "broken2.png"}) {
                 driver->Screenshot(data.File(shot));
-                EXPECT_EQ(Halves(Picture(data.File(shot)), "imgBroken"),
-                          Colours(kNothingDrawn, kNothingDrawn));
+                EXPECT_EQ(Halves(Picture(data.File(shot)), "imgBroken"), Colours(kNothingDrawn, kNothingDrawn));
             }
             EXPECT_EQ(LogLinesWith(*driver, "cannot draw the sprite 'pics/broken'"), 1);
             EXPECT_EQ(LogLinesWith(*driver, "error: "), 1);

@@ -75,11 +75,21 @@ TEST_F(TextDrawingTest, AlignmentPutsTheTextAtItsSideOfTheRectangle) {
         EXPECT_LE(box.right, area.x + area.width + 1);
         EXPECT_GE(box.top, area.y - 1);
         EXPECT_LE(box.bottom, area.y + area.height + 1);
-        if (c.across < 0) { EXPECT_LE(box.left, area.x + slack); }
-        if (c.across > 0) { EXPECT_GE(box.right, area.x + area.width - slack); }
-        if (c.across == 0) { EXPECT_NEAR((box.left + box.right) / 2, area.x + area.width / 2, slack); }
-        if (c.up > 0) { EXPECT_LE(box.top, area.y + slack); }
-        if (c.up < 0) { EXPECT_GE(box.bottom, area.y + area.height - slack); }
+        if (c.across < 0) {
+            EXPECT_LE(box.left, area.x + slack);
+        }
+        if (c.across > 0) {
+            EXPECT_GE(box.right, area.x + area.width - slack);
+        }
+        if (c.across == 0) {
+            EXPECT_NEAR((box.left + box.right) / 2, area.x + area.width / 2, slack);
+        }
+        if (c.up > 0) {
+            EXPECT_LE(box.top, area.y + slack);
+        }
+        if (c.up < 0) {
+            EXPECT_GE(box.bottom, area.y + area.height - slack);
+        }
     }
 }
 

@@ -25,9 +25,8 @@ protected:
             RegisterScene("Outlined", [=] {
                 GameObject* canvas = CreateObject("Canvas");
                 canvas->AddComponent<Canvas>();
-                CreateWidget("wall", &canvas->transform(), {0, 0}, {720, 1280})
-                    ->AddComponent<Image>()
-                    ->color = {kGrey, kGrey, kGrey, 1};
+                CreateWidget("wall", &canvas->transform(), {0, 0}, {720, 1280})->AddComponent<Image>()->color = {
+                    kGrey, kGrey, kGrey, 1};
                 auto* t = CreateWidget("txt", &canvas->transform(), {0, 0}, {500, 120})->AddComponent<Text>();
                 t->text = "$2000";
                 t->fontSize = 60;
@@ -41,7 +40,7 @@ protected:
 
     struct Edge {
         std::vector<std::pair<int, int>> letters;  // the white letters' pixels
-        float median = 0;  // red channel of the pixels `from`..`to` pixels outside them
+        float median = 0;                          // red channel of the pixels `from`..`to` pixels outside them
     };
 
     // The letters are found in `lettersFrom`; the edge is read in `picture`.

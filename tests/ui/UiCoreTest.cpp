@@ -34,7 +34,13 @@ TEST_F(UiCoreTest, RectanglesFollowAnchorsAndPivot) {
     };
     const Case cases[] = {
         {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 40}, {0, 0}, {232.5f, 465, 75, 30}},
-        {"pivot at its lower-left corner", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 40}, {10, 0}, {277.5f, 480, 75, 30}},
+        {"pivot at its lower-left corner",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {100, 40},
+         {10, 0},
+         {277.5f, 480, 75, 30}},
         {"anchored to the top-right corner", {1, 1}, {1, 1}, {1, 1}, {100, 40}, {-10, -10}, {337.5f, 517.5f, 75, 30}},
         {"stretched with a margin of 20", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, -40}, {0, 0}, {135, 420, 270, 120}},
         {"stretched across the bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {0, 0}, {120, 405, 300, 22.5f}},
@@ -66,7 +72,7 @@ TEST_F(UiCoreTest, HitTestingSeesScaleAndRotationAndPicksTheTopmost) {
     GameObject* above = CreateWidget("above", &canvas->transform(), {0, 0}, {200, 20});
     above->AddComponent<Image>();
     above->transform().localRotation = Quat::Euler(0, 0, 90);  // now 20 wide and 200 tall
-    above->transform().localScale = {2, 1, 1};                   // 200 x 200 units... along its own x
+    above->transform().localScale = {2, 1, 1};                 // 200 x 200 units... along its own x
 
     // Screen centre (270, 480): both are there, the later sibling is on top.
     EXPECT_EQ(PointerRouter::HitTest({270, 480}), above);

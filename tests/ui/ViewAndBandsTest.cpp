@@ -72,7 +72,8 @@ TEST_F(DemoTest, TheWindowsFirstPictureCoversTheViewAndItsBands) {
         SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
         const DrawList list = DrawList::Backdrop(sprite, static_cast<int>(screen.x), static_cast<int>(screen.y));
         for (float x = 0.5f; x < screen.x; x += screen.x / 37)
-            for (float y = 0.5f; y < screen.y; y += screen.y / 41) ASSERT_TRUE(Covers(list, sprite, {x, y})) << x << ", " << y;
+            for (float y = 0.5f; y < screen.y; y += screen.y / 41)
+                ASSERT_TRUE(Covers(list, sprite, {x, y})) << x << ", " << y;
     }
 }
 

@@ -39,8 +39,8 @@ struct Details {
     bool bellyPan = false;
 };
 
-BikeDesign Bike(int number, const char* key, K kind, E engine, X exhaust, int mufflers, W wheels, H light,
-                Colour main, Colour accent, bool liquid, Details details) {
+BikeDesign Bike(int number, const char* key, K kind, E engine, X exhaust, int mufflers, W wheels, H light, Colour main,
+                Colour accent, bool liquid, Details details) {
     BikeDesign d;
     d.number = number;
     d.key = key;

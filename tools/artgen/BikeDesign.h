@@ -40,9 +40,9 @@ struct BikeDesign {
     TankStyle tank = TankStyle::Rounded;
     TailStyle tail = TailStyle::Upswept;
     Luggage luggage = Luggage::None;
-    bool bellyPan = false;      // a short fairing panel under the engine
-    double engineScale = 1;     // the engine's size against its kind's, so a 110 looks small
-    double screenScale = 1;     // the windscreen's height against its kind's
+    bool bellyPan = false;   // a short fairing panel under the engine
+    double engineScale = 1;  // the engine's size against its kind's, so a 110 looks small
+    double screenScale = 1;  // the windscreen's height against its kind's
 
     int Cylinders() const {
         switch (engine) {

@@ -9,9 +9,9 @@ namespace {
 struct KindShape {
     double wheelbase, frontRadius, rearRadius, frontTyre, rearTyre;
     double rakeDegrees, headY, seatY, tankTopY;
-    double tailDx, tailY;      // tail tip relative to the rear axle's x
-    double pivotRise;          // swingarm pivot above the rear axle
-    double crankDx, crankY;    // crankcase centre: x from the pivot, y absolute
+    double tailDx, tailY;    // tail tip relative to the rear axle's x
+    double pivotRise;        // swingarm pivot above the rear axle
+    double crankDx, crankY;  // crankcase centre: x from the pivot, y absolute
     double crankWidth, crankHeight;
     double cylinderLeanDegrees, cylinderLength, cylinderWidth;
 };
@@ -66,8 +66,7 @@ void PlaceMufflers(const BikeDesign& d, BikeDrawingGeometry& g) {
         case ExhaustStyle::Low:
             if (d.kind == BikeKind::Street || d.kind == BikeKind::StepThrough || d.kind == BikeKind::Classic)
                 near = {{pivot.x - 30, ground - 78}, {rear.x + 46, rear.y - 26}, 19};
-            else
-                near = {{pivot.x + 30, ground - 96}, {rear.x + 6, rear.y - 62}, 26};
+            else near = {{pivot.x + 30, ground - 96}, {rear.x + 6, rear.y - 62}, 26};
             if (d.longBody) near = {{pivot.x + 20, ground - 100}, {rear.x + 40, rear.y - 56}, 28};
             break;
         case ExhaustStyle::High:
@@ -78,9 +77,7 @@ void PlaceMufflers(const BikeDesign& d, BikeDrawingGeometry& g) {
             near = {{g.tailTip.x - 128, g.tailTip.y + 66}, {g.tailTip.x - 16, g.tailTip.y + 34}, 20};
             farOffset = {4, -24};
             break;
-        case ExhaustStyle::Upswept:
-            near = {{rear.x - 96, ground - 104}, {rear.x + 44, rear.y - 104}, 17};
-            break;
+        case ExhaustStyle::Upswept: near = {{rear.x - 96, ground - 104}, {rear.x + 44, rear.y - 104}, 17}; break;
         case ExhaustStyle::Stubby:
             near = {{crank.x + 10, ground - 56}, {rear.x - g.rearRadius - 8, ground - 74}, 24};
             break;
@@ -154,10 +151,8 @@ BikeDrawingGeometry BikeDrawingGeometry::Measure(const BikeDesign& d) {
     g.headlight = g.steeringHead + Point{-34, 8};
 
     PlaceMufflers(d, g);
-    if (d.kind == BikeKind::StepThrough)
-        g.cameraTarget = {g.seatFrontX + 30, g.seatTopY + 44};
-    else
-        g.cameraTarget = {(g.tankFrontX + g.tankRearX) / 2 + 10, g.tankTopY + 28};
+    if (d.kind == BikeKind::StepThrough) g.cameraTarget = {g.seatFrontX + 30, g.seatTopY + 44};
+    else g.cameraTarget = {(g.tankFrontX + g.tankRearX) / 2 + 10, g.tankTopY + 28};
     return g;
 }
 

@@ -96,8 +96,8 @@ void BikePainter::MufflerCan(size_t index) {
         Point a = m.start, b = m.end;
         Point belly = a + (b - a) * 0.35, neck = a + (b - a) * 0.7;
         double fat = 30;
-        p_.SmoothShape({a + side * 12, belly + side * fat, neck + side * 12, b + side * m.radius,
-                        b - side * m.radius, neck - side * 12, belly - side * fat, a - side * 12},
+        p_.SmoothShape({a + side * 12, belly + side * fat, neck + side * 12, b + side * m.radius, b - side * m.radius,
+                        neck - side * 12, belly - side * fat, a - side * 12},
                        0.9);
         p_.FillVertical(metal.Lighter(0.3), metal.Darker(0.45), m.end.y - 40, m.start.y + 30, true);
         p_.Stroke(palette::kOutline, 2.5);
@@ -290,8 +290,13 @@ void BikePainter::Frame() {
     if (Is(BikeKind::Sport) || Is(BikeKind::Naked)) {
         // A beam from the steering head back above the cylinders, then down to the swingarm pivot.
         double sY = g_.seatTopY;
-        p_.SmoothShape({head + Point{6, 10}, {g_.tankRearX + 8, sY + 26}, pivot + Point{28, -4}, pivot + Point{8, 30},
-                        pivot + Point{-26, 2}, {g_.tankRearX - 28, sY + 64}, head + Point{20, 60}},
+        p_.SmoothShape({head + Point{6, 10},
+                        {g_.tankRearX + 8, sY + 26},
+                        pivot + Point{28, -4},
+                        pivot + Point{8, 30},
+                        pivot + Point{-26, 2},
+                        {g_.tankRearX - 28, sY + 64},
+                        head + Point{20, 60}},
                        0.4);
         p_.Body(frameColour_, head.y, pivot.y + 30, 2.5);
         // A pressed line along the beam so it reads as metal, not a blob.
@@ -364,8 +369,8 @@ void BikePainter::Cylinders(Point base, double lean, int count, Colour metal) {
         Colour shade = metal.Darker(0.09 * i);
         Point top = b + axis * len;
         Point headBase = b + axis * (len * 0.62);
-        p_.Polygon({b - across * (w / 2), b + across * (w / 2), headBase + across * (w / 2),
-                    headBase - across * (w / 2)});
+        p_.Polygon(
+            {b - across * (w / 2), b + across * (w / 2), headBase + across * (w / 2), headBase - across * (w / 2)});
         p_.Body(shade, top.y, b.y, 2);
         if (fins) {
             cairo_t* cr = p_.cr();
@@ -463,7 +468,8 @@ void BikePainter::Headers() {
         std::vector<Point> path = {port, drop, under};
         if (d_.exhaust == ExhaustStyle::High || d_.exhaust == ExhaustStyle::UnderSeat)
             path.push_back(g_.swingarmPivot + Point{-10, 20});
-        if (d_.engine == EngineLayout::VTwin) path = {port, port + Point{60, 60.0 - i * 40}, m.start - Point{0, i * 30.0}};
+        if (d_.engine == EngineLayout::VTwin)
+            path = {port, port + Point{60, 60.0 - i * 40}, m.start - Point{0, i * 30.0}};
         if (d_.exhaust == ExhaustStyle::ExpansionChamber) continue;
         path.push_back(m.start + Point{0, d_.exhaust == ExhaustStyle::Shotgun ? -i * 32.0 : 0});
         p_.Tube(path, width, i == 0 ? pipe : pipe.Darker(0.12 * i));
@@ -549,6 +555,8 @@ void BikePainter::RearFender() {
     p_.Body(kSeat, c.y - r - 6, c.y - r * 0.7);
 }
 
+// The bodywork outlines are point lists laid out as drawn, several points a line.
+// clang-format off
 void BikePainter::TailAndSeat() {
     double sF = g_.seatFrontX, sR = g_.seatRearX, sY = g_.seatTopY;
     Point tail = g_.tailTip, pivot = g_.swingarmPivot;
@@ -1007,6 +1015,7 @@ void BikePainter::Headlight() {
         p_.SmoothShape({{head.x - 80, head.y - 20}, {head.x - 56, head.y - 40}, {head.x - 44, head.y - 4},
                         {head.x - 70, head.y + 10}},
                        0.5);
+        // clang-format on
         p_.FillVertical(kLens, Colour::Hex(0xA6C8DE), head.y - 40, head.y + 10, true);
         p_.Stroke(palette::kOutline, 2);
         return;
@@ -1049,8 +1058,8 @@ void BikePainter::Headlight() {
         return;
     }
     if (d_.headlight == HeadlightStyle::Angular) {
-        p_.SmoothShape({at + Point{-r, -r * 0.5}, at + Point{r * 0.3, -r}, at + Point{r, -r * 0.2}, at + Point{r * 0.6, r},
-                        at + Point{-r * 0.8, r * 0.6}},
+        p_.SmoothShape({at + Point{-r, -r * 0.5}, at + Point{r * 0.3, -r}, at + Point{r, -r * 0.2},
+                        at + Point{r * 0.6, r}, at + Point{-r * 0.8, r * 0.6}},
                        0.4);
         p_.Body(Is(BikeKind::Naked) || Is(BikeKind::Street) ? d_.main.Darker(0.15) : kSeat, at.y - r, at.y + r);
         p_.SmoothShape({at + Point{-r - 4, -r * 0.3}, at + Point{-r * 0.2, -r * 0.6}, at + Point{-r * 0.1, r * 0.5},
@@ -1060,8 +1069,8 @@ void BikePainter::Headlight() {
         p_.Stroke(palette::kOutline, 1.5);
         if (Is(BikeKind::Naked)) {
             // A small flyscreen above the lamp.
-            p_.SmoothShape({at + Point{-r * 0.6, -r * 0.9}, at + Point{-r * 0.1, -r * 1.9}, at + Point{r * 0.6, -r * 1.5},
-                            at + Point{r * 0.4, -r * 0.7}},
+            p_.SmoothShape({at + Point{-r * 0.6, -r * 0.9}, at + Point{-r * 0.1, -r * 1.9},
+                            at + Point{r * 0.6, -r * 1.5}, at + Point{r * 0.4, -r * 0.7}},
                            0.4);
             p_.Fill(kScreen.WithAlpha(0.9), true);
             p_.Stroke(palette::kOutline, 1.5);

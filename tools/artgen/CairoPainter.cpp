@@ -86,10 +86,8 @@ void CairoPainter::SmoothShape(std::initializer_list<Point> points, double round
     for (size_t i = 0; i < n; ++i) {
         Point before = cut(i, (i + n - 1) % n);
         Point after = cut(i, (i + 1) % n);
-        if (i == 0)
-            cairo_move_to(cr_, before.x, before.y);
-        else
-            cairo_line_to(cr_, before.x, before.y);
+        if (i == 0) cairo_move_to(cr_, before.x, before.y);
+        else cairo_line_to(cr_, before.x, before.y);
         cairo_curve_to(cr_, p[i].x, p[i].y, p[i].x, p[i].y, after.x, after.y);
     }
     cairo_close_path(cr_);

@@ -61,11 +61,10 @@ void EffectPainter::Smoke(CairoPainter& p) {
     struct Blob {
         double x, y, r;
     };
-    for (Blob b : {Blob{64, 70, 44}, Blob{44, 60, 30}, Blob{84, 56, 32}, Blob{62, 42, 30}, Blob{40, 82, 24},
-                   Blob{90, 84, 24}}) {
+    for (Blob b :
+         {Blob{64, 70, 44}, Blob{44, 60, 30}, Blob{84, 56, 32}, Blob{62, 42, 30}, Blob{40, 82, 24}, Blob{90, 84, 24}}) {
         p.Circle({b.x, b.y}, b.r);
-        p.FillRadial({b.x - b.r * 0.2, b.y - b.r * 0.3}, b.r, Colour::Hex(0xF4F5F7, 0.55),
-                     Colour::Hex(0xB9BEC5, 0.0));
+        p.FillRadial({b.x - b.r * 0.2, b.y - b.r * 0.3}, b.r, Colour::Hex(0xF4F5F7, 0.55), Colour::Hex(0xB9BEC5, 0.0));
     }
 }
 
@@ -80,7 +79,8 @@ void EffectPainter::Explosion(CairoPainter& p) {
         for (int i = 0; i < count; ++i) {
             // A fixed, uneven ring, so that the ball is lumpy rather than a circle.
             const double wobble = 0.7 + 0.3 * ((i * 7 + count) % 5) / 4.0;
-            const Billow b{2 * M_PI * i / count + twist, distance * wobble, radius * (0.85 + 0.3 * ((i * 3) % 4) / 3.0)};
+            const Billow b{2 * M_PI * i / count + twist, distance * wobble,
+                           radius * (0.85 + 0.3 * ((i * 3) % 4) / 3.0)};
             // Hot gas rises: the upper billows swell further out than the lower ones.
             const double rise = std::sin(b.angle) < 0 ? 1.15 : 0.85;
             const Point at = c + Point{std::cos(b.angle), std::sin(b.angle) * rise} * b.distance;

@@ -131,20 +131,17 @@ std::vector<Picture> GaragePainter::Pictures() {
     for (const BikeDesign& design : BikeCatalogue::Bikes()) {
         // The very drawing of the stand, framed close, so that a card shows the bike the stand
         // shows, as large as its picture box allows and drawn sharp at that size.
-        pictures.push_back(
-            {"cards/" + design.key, kCardPictureWidth, kCardPictureHeight, [&design](CairoPainter& p) {
-                 FrameOnCard(p, StandPictureBounds(design));
-                 BikePainter::Draw(p, design);
-             }});
+        pictures.push_back({"cards/" + design.key, kCardPictureWidth, kCardPictureHeight, [&design](CairoPainter& p) {
+                                FrameOnCard(p, StandPictureBounds(design));
+                                BikePainter::Draw(p, design);
+                            }});
     }
     pictures.push_back({"ui/card", kCardWidth, kCardHeight, Card});
     pictures.push_back({"ui/cardLock", kLockWidth, kLockHeight, Lock});
     pictures.push_back({"ui/btBuy", kButtonWidth, kButtonHeight, BuyButton});
     pictures.push_back({"ui/btGo", kButtonWidth, kButtonHeight, GoButton});
-    pictures.push_back(
-        {"ui/btNext", kPageButtonSize, kPageButtonSize, [](CairoPainter& p) { PageButton(p, 1); }});
-    pictures.push_back(
-        {"ui/btPrev", kPageButtonSize, kPageButtonSize, [](CairoPainter& p) { PageButton(p, -1); }});
+    pictures.push_back({"ui/btNext", kPageButtonSize, kPageButtonSize, [](CairoPainter& p) { PageButton(p, 1); }});
+    pictures.push_back({"ui/btPrev", kPageButtonSize, kPageButtonSize, [](CairoPainter& p) { PageButton(p, -1); }});
     return pictures;
 }
 

@@ -86,8 +86,8 @@ std::string LayoutHeaderWriter::Text(const std::vector<Picture>& pictures) {
         BikeDrawingGeometry g = BikeDrawingGeometry::Measure(d);
         out << "    {" << d.number << ", \"" << d.key << "\", " << BikeDrawingGeometry::kWidth << ", "
             << BikeDrawingGeometry::kHeight << ", " << g.mufflers.size() << ", {" << OutletText(g, 0) << ", "
-            << OutletText(g, 1) << "}, " << PointText(g.engineCentre) << ", " << PointText(g.cameraTarget)
-            << ", " << Number(BikeDrawingGeometry::kGroundY) << "},\n";
+            << OutletText(g, 1) << "}, " << PointText(g.engineCentre) << ", " << PointText(g.cameraTarget) << ", "
+            << Number(BikeDrawingGeometry::kGroundY) << "},\n";
     }
     out << "};\n\n";
     out << "inline constexpr int kSpriteArtCount = " << pictures.size() << ";\n";

@@ -29,21 +29,20 @@ void IconTile(CairoPainter& p, Colour top, Colour bottom) {
 }  // namespace
 
 std::vector<Picture> PopupPainter::Pictures() {
-    return {
-        {"ui/popupMid", kPanelWidth, kPanelMid, Panel},
-        {"ui/popupShort", kPanelWidth, kPanelShort, Panel},
-        {"ui/btClose", 88, 88, CloseButton},
-        {"ui/btPopup", 320, 96, [](CairoPainter& p) { ActionButton(p, palette::kAccent); }},
-        {"ui/btPopupSmall", 250, 90, [](CairoPainter& p) { ActionButton(p, palette::kAccent); }},
-        {"ui/btPopupCancel", 250, 90, [](CairoPainter& p) { ActionButton(p, palette::kPanel.Lighter(0.2)); }},
-        {"ui/inputField", 480, 90, InputField},
-        {"ui/btRestart", 150, 150, RestartButton},
-        {"ui/btCredits", 96, 96, CreditsButton},
-        {"ui/btLinkYoutube", kIconSize, kIconSize, YoutubeIcon},
-        {"ui/btLinkGoogleplay", kIconSize, kIconSize, StoreIcon},
-        {"ui/btLinkInstagram", kIconSize, kIconSize, CameraIcon},
-        {"ui/btLinkFacebook", kIconSize, kIconSize, PageIcon},
-        {"ui/btLinkWebsite", kIconSize, kIconSize, WebIcon}};
+    return {{"ui/popupMid", kPanelWidth, kPanelMid, Panel},
+            {"ui/popupShort", kPanelWidth, kPanelShort, Panel},
+            {"ui/btClose", 88, 88, CloseButton},
+            {"ui/btPopup", 320, 96, [](CairoPainter& p) { ActionButton(p, palette::kAccent); }},
+            {"ui/btPopupSmall", 250, 90, [](CairoPainter& p) { ActionButton(p, palette::kAccent); }},
+            {"ui/btPopupCancel", 250, 90, [](CairoPainter& p) { ActionButton(p, palette::kPanel.Lighter(0.2)); }},
+            {"ui/inputField", 480, 90, InputField},
+            {"ui/btRestart", 150, 150, RestartButton},
+            {"ui/btCredits", 96, 96, CreditsButton},
+            {"ui/btLinkYoutube", kIconSize, kIconSize, YoutubeIcon},
+            {"ui/btLinkGoogleplay", kIconSize, kIconSize, StoreIcon},
+            {"ui/btLinkInstagram", kIconSize, kIconSize, CameraIcon},
+            {"ui/btLinkFacebook", kIconSize, kIconSize, PageIcon},
+            {"ui/btLinkWebsite", kIconSize, kIconSize, WebIcon}};
 }
 
 void PopupPainter::Panel(CairoPainter& p) {
@@ -89,8 +88,7 @@ void PopupPainter::RestartButton(CairoPainter& p) {
     // The arrow head at the arc's start, pointing on round the circle.
     Point tip = c + Point{std::cos(M_PI * 1.75), std::sin(M_PI * 1.75)} * r;
     double a = s * 0.11;
-    p.Polygon(
-        {tip + Point{a, -a * 0.2}, tip + Point{-a * 0.35, -a * 0.95}, tip + Point{-a * 0.15, a * 0.75}});
+    p.Polygon({tip + Point{a, -a * 0.2}, tip + Point{-a * 0.35, -a * 0.95}, tip + Point{-a * 0.15, a * 0.75}});
     p.Fill(kWhite);
 }
 
@@ -106,8 +104,7 @@ void PopupPainter::CreditsButton(CairoPainter& p) {
     }
     cairo_new_path(p.cr());
     cairo_move_to(p.cr(), star[0].x, star[0].y);
-    for (const Point& point : star)
-        cairo_line_to(p.cr(), point.x, point.y);
+    for (const Point& point : star) cairo_line_to(p.cr(), point.x, point.y);
     cairo_close_path(p.cr());
     p.FillVertical(Colour::Hex(0xFFD23F), palette::kAccent, c.y - s * 0.26, c.y + s * 0.22);
 }

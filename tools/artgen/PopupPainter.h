@@ -10,14 +10,14 @@
 namespace artgen {
 
 class PopupPainter {
-  public:
+public:
     static constexpr int kPanelWidth = 640;
     static constexpr int kPanelMid = 600, kPanelShort = 420;
     static constexpr int kIconSize = 140;
 
     static std::vector<Picture> Pictures();
 
-  private:
+private:
     static void Panel(CairoPainter& p);
     static void CloseButton(CairoPainter& p);
     static void ActionButton(CairoPainter& p, Colour face);

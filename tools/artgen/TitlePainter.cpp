@@ -16,9 +16,7 @@ constexpr Point kDialCentre{kLogoWidth / 2.0, 250};
 constexpr double kDialRadius = 232;
 constexpr double kDialFrom = M_PI * 1.06, kDialTo = M_PI * 1.94, kRedFrom = M_PI * 1.76;
 
-Point OnDial(double angle, double radius) {
-    return kDialCentre + Point{std::cos(angle), std::sin(angle)} * radius;
-}
+Point OnDial(double angle, double radius) { return kDialCentre + Point{std::cos(angle), std::sin(angle)} * radius; }
 
 // Letters lean forward, as if moving: x is sheared about the line's middle.
 void LeanForward(cairo_t* cr, Point about) {
@@ -32,12 +30,11 @@ void LeanForward(cairo_t* cr, Point about) {
 }  // namespace
 
 std::vector<Picture> TitlePainter::Pictures() {
-    return {{"ui/title", kLogoWidth, kLogoHeight, Logo},
-            {"ui/btLangEn", kLanguageWidth, kLanguageHeight,
-             [](CairoPainter& p) { LanguageButton(p, "EN", "ENGLISH"); }},
-            {"ui/btLangPt", kLanguageWidth, kLanguageHeight,
-             [](CairoPainter& p) { LanguageButton(p, "PT", "PORTUGUÊS"); }},
-            {"ui/btPolicy", kPolicySize, kPolicySize, PolicyButton}};
+    return {
+        {"ui/title", kLogoWidth, kLogoHeight, Logo},
+        {"ui/btLangEn", kLanguageWidth, kLanguageHeight, [](CairoPainter& p) { LanguageButton(p, "EN", "ENGLISH"); }},
+        {"ui/btLangPt", kLanguageWidth, kLanguageHeight, [](CairoPainter& p) { LanguageButton(p, "PT", "PORTUGUÊS"); }},
+        {"ui/btPolicy", kPolicySize, kPolicySize, PolicyButton}};
 }
 
 void TitlePainter::Logo(CairoPainter& p) {

@@ -13,7 +13,8 @@ constexpr int kScreenHeight = 1560;
 
 // One slanted gauge bar inside its slot, whose left edge is at x.
 void StripePath(CairoPainter& p, double x, double y) {
-    double left = x + 3, width = UiPainter::kStripeSlot - 7, slant = 5, top = y + 3, bottom = y + UiPainter::kStripesHeight - 3;
+    double left = x + 3, width = UiPainter::kStripeSlot - 7, slant = 5, top = y + 3,
+           bottom = y + UiPainter::kStripesHeight - 3;
     p.Polygon({{left + slant, top}, {left + width + slant, top}, {left + width, bottom}, {left, bottom}});
 }
 
@@ -22,8 +23,9 @@ void FlameIcon(CairoPainter& p, Point c, double s) {
                    c + Point{-s * 0.5, s * 0.6}, c + Point{-s * 0.55, 0}, c + Point{-s * 0.2, -s * 0.3}},
                   0.8);
     p.FillVertical(Colour::Hex(0xFFD23F), Colour::Hex(0xFF3B30), c.y - s, c.y + s * 0.85);
-    p.SmoothShape({c + Point{0, -s * 0.2}, c + Point{s * 0.3, s * 0.3}, c + Point{0, s * 0.7}, c + Point{-s * 0.3, s * 0.3}},
-                  0.9);
+    p.SmoothShape(
+        {c + Point{0, -s * 0.2}, c + Point{s * 0.3, s * 0.3}, c + Point{0, s * 0.7}, c + Point{-s * 0.3, s * 0.3}},
+        0.9);
     p.Fill(Colour::Hex(0xFFF3B0));
 }
 

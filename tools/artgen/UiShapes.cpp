@@ -22,8 +22,8 @@ void UiShapes::Panel(CairoPainter& p, double x, double y, double w, double h, do
     p.Stroke(palette::kPanelEdge, edge);
 }
 
-void UiShapes::FaceButton(CairoPainter& p, double x, double y, double w, double h, double radius,
-                          double shadow, Colour face) {
+void UiShapes::FaceButton(CairoPainter& p, double x, double y, double w, double h, double radius, double shadow,
+                          Colour face) {
     p.RoundedRect(x + 2, y + shadow * 0.8, w - 4, h - shadow * 0.4, radius);
     p.SoftShadow(Colour{0, 0, 0, 0.4}, shadow);
     p.RoundedRect(x, y, w, h, radius);

@@ -18,8 +18,8 @@ public:
     static void Panel(CairoPainter& p, double x, double y, double w, double h, double radius, double edge);
     // A rounded button face in a colour: soft shadow below, one gentle vertical gradient, a gloss
     // on its upper half and a light rim.
-    static void FaceButton(CairoPainter& p, double x, double y, double w, double h, double radius,
-                           double shadow, Colour face);
+    static void FaceButton(CairoPainter& p, double x, double y, double w, double h, double radius, double shadow,
+                           Colour face);
     // A label in DejaVu Sans Bold, its ink centred horizontally on centre.x and its capitals
     // centred vertically on centre.y, left as the current path.
     static void LabelPath(CairoPainter& p, const std::string& utf8, Point centre, double size);

@@ -11,7 +11,7 @@
 namespace enginesynth {
 
 class Backfire {
-  public:
+public:
     explicit Backfire(std::uint32_t seed);
 
     // A pop at time t (samples) of the given strength (1 = a full pop).
@@ -19,7 +19,7 @@ class Backfire {
     // The pops' noise at sample n.
     double NoiseAt(std::int64_t n, std::int64_t noisePeriod);
 
-  private:
+private:
     struct Burst {
         double start;
         double amplitude;

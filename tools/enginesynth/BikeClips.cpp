@@ -12,14 +12,10 @@ namespace {
 ClipPlan PlanOf(ClipKind kind, const EngineProfile& engine) {
     const FamilyPreset preset = VoicedPreset(engine);
     switch (kind) {
-        case ClipKind::Idle:
-            return PlanIdle(engine, preset);
-        case ClipKind::Up:
-            return PlanUp(engine, preset);
-        case ClipKind::Down:
-            return PlanDown(engine, preset);
-        case ClipKind::Corte:
-            return PlanCorte(engine, preset);
+        case ClipKind::Idle: return PlanIdle(engine, preset);
+        case ClipKind::Up: return PlanUp(engine, preset);
+        case ClipKind::Down: return PlanDown(engine, preset);
+        case ClipKind::Corte: return PlanCorte(engine, preset);
     }
     return PlanIdle(engine, preset);
 }
@@ -40,8 +36,7 @@ BikeClips RenderBikeClips(const EngineProfile& engine) {
         sound.clips[i].loopMismatch = rendered[i].loopMismatch;
     }
     // One gain for all four clips, so idle, rev and cut keep their natural balance.
-    const double gain =
-        DecibelsToGain(kCorteRmsDb) / Rms(rendered[static_cast<std::size_t>(ClipKind::Corte)].samples);
+    const double gain = DecibelsToGain(kCorteRmsDb) / Rms(rendered[static_cast<std::size_t>(ClipKind::Corte)].samples);
     for (ClipKind kind : kinds) {
         const auto i = static_cast<std::size_t>(kind);
         sound.clips[i].pcm = ToPcm16(rendered[i].samples, gain);

@@ -8,22 +8,12 @@
 
 namespace enginesynth {
 
-Biquad Biquad::LowPass(double hz, double q) {
-    return Biquad(Shape::LowPass, hz, q);
-}
-Biquad Biquad::BandPass(double hz, double q) {
-    return Biquad(Shape::BandPass, hz, q);
-}
-Biquad Biquad::HighPass(double hz, double q) {
-    return Biquad(Shape::HighPass, hz, q);
-}
+Biquad Biquad::LowPass(double hz, double q) { return Biquad(Shape::LowPass, hz, q); }
+Biquad Biquad::BandPass(double hz, double q) { return Biquad(Shape::BandPass, hz, q); }
+Biquad Biquad::HighPass(double hz, double q) { return Biquad(Shape::HighPass, hz, q); }
 
-void Biquad::SetLowPass(double hz, double q) {
-    Design(Shape::LowPass, hz, q);
-}
-void Biquad::SetBandPass(double hz, double q) {
-    Design(Shape::BandPass, hz, q);
-}
+void Biquad::SetLowPass(double hz, double q) { Design(Shape::LowPass, hz, q); }
+void Biquad::SetBandPass(double hz, double q) { Design(Shape::BandPass, hz, q); }
 
 void Biquad::Design(Shape shape, double hz, double q) {
     hz = std::clamp(hz, 1.0, 0.45 * kSampleRate);

@@ -5,7 +5,7 @@
 namespace enginesynth {
 
 class Biquad {
-  public:
+public:
     static Biquad LowPass(double hz, double q);
     static Biquad BandPass(double hz, double q);
     static Biquad HighPass(double hz, double q);
@@ -15,7 +15,7 @@ class Biquad {
     void SetBandPass(double hz, double q);
     double Process(double x);
 
-  private:
+private:
     enum class Shape { LowPass, BandPass, HighPass };
     Biquad(Shape shape, double hz, double q) { Design(shape, hz, q); }
     void Design(Shape shape, double hz, double q);

@@ -18,18 +18,13 @@ constexpr double kBounceDrop = 0.035;
 
 enum Purpose : std::uint32_t { kWobblePhase = 100, kBouncePhase = 101 };
 
-int Samples(double seconds) {
-    return static_cast<int>(std::lround(seconds * kSampleRate));
-}
+int Samples(double seconds) { return static_cast<int>(std::lround(seconds * kSampleRate)); }
 
-double StartAngle(const EngineProfile& engine) {
-    return -0.37 * engine.CycleDegrees() / engine.Cylinders();
-}
+double StartAngle(const EngineProfile& engine) { return -0.37 * engine.CycleDegrees() / engine.Cylinders(); }
 
 double LoopAngle(const ClipPlan& plan) {
     double degrees = 0;
-    for (double rpm : plan.rpm)
-        degrees += 6.0 * rpm / kSampleRate;
+    for (double rpm : plan.rpm) degrees += 6.0 * rpm / kSampleRate;
     return degrees;
 }
 
@@ -37,14 +32,10 @@ double LoopAngle(const ClipPlan& plan) {
 
 const char* ClipName(ClipKind kind) {
     switch (kind) {
-        case ClipKind::Idle:
-            return "idle";
-        case ClipKind::Up:
-            return "up";
-        case ClipKind::Down:
-            return "down";
-        case ClipKind::Corte:
-            return "corte";
+        case ClipKind::Idle: return "idle";
+        case ClipKind::Up: return "up";
+        case ClipKind::Down: return "down";
+        case ClipKind::Corte: return "corte";
     }
     return "?";
 }
@@ -83,8 +74,7 @@ ClipPlan PlanUp(const EngineProfile& engine, const FamilyPreset& preset) {
     plan.kind = ClipKind::Up;
     plan.startAngle = StartAngle(engine);
     plan.warmup = Samples(0.25);
-    for (int n = 0; n < plan.warmup; ++n)
-        plan.Append(engine.idleRpm, preset.idleLoad, false);
+    for (int n = 0; n < plan.warmup; ++n) plan.Append(engine.idleRpm, preset.idleLoad, false);
     const RpmCurve curve = RpmCurve::Rising(engine.idleRpm, engine.limitRpm, preset.sweepShape);
     const int length = Samples(engine.upSeconds);
     const int throttleOpening = Samples(0.08);
@@ -102,8 +92,7 @@ ClipPlan PlanDown(const EngineProfile& engine, const FamilyPreset& preset) {
     plan.startAngle = StartAngle(engine);
     plan.hiss = 1.0;
     plan.warmup = Samples(0.15);
-    for (int n = 0; n < plan.warmup; ++n)
-        plan.Append(engine.limitRpm, kDownLoad, false);
+    for (int n = 0; n < plan.warmup; ++n) plan.Append(engine.limitRpm, kDownLoad, false);
     const RpmCurve curve = RpmCurve::Falling(engine.idleRpm, engine.limitRpm, preset.sweepShape);
     const int length = Samples(engine.downSeconds);
     for (int n = 0; n < length; ++n) {
@@ -132,8 +121,7 @@ ClipPlan PlanCorte(const EngineProfile& engine, const FamilyPreset& preset) {
         const int cut = Samples(0.5 * period);
         const int resume = Samples(period) - cut;
         if (bounce == 0) firstCut = cut;
-        for (int n = 0; n < cut; ++n)
-            plan.Append(limit * (1.0 - kBounceDrop * n / cut), 1.0, true);
+        for (int n = 0; n < cut; ++n) plan.Append(limit * (1.0 - kBounceDrop * n / cut), 1.0, true);
         for (int n = 0; n < resume; ++n)
             plan.Append(limit * (1.0 - kBounceDrop * (1.0 - static_cast<double>(n) / resume)), 1.0, false);
     }
@@ -145,8 +133,7 @@ ClipPlan PlanCorte(const EngineProfile& engine, const FamilyPreset& preset) {
     const double angle = LoopAngle(plan);
     plan.loopCycles = static_cast<int>(std::lround(angle / engine.CycleDegrees()));
     const double scale = plan.loopCycles * engine.CycleDegrees() / angle;
-    for (double& rpm : plan.rpm)
-        rpm *= scale;
+    for (double& rpm : plan.rpm) rpm *= scale;
     return plan;
 }
 

@@ -8,8 +8,7 @@ Crank::Crank(std::vector<double> fireDeg, double cycleDegrees, double startAngle
     : fireDeg_(std::move(fireDeg)), cycle_(cycleDegrees), angle_(startAngle), stepEnd_(startAngle) {
     const auto cylinders = static_cast<std::int64_t>(fireDeg_.size());
     nextEvent_ = static_cast<std::int64_t>(std::floor(startAngle / cycle_)) * cylinders;
-    while (EventAngle(nextEvent_) <= startAngle)
-        ++nextEvent_;
+    while (EventAngle(nextEvent_) <= startAngle) ++nextEvent_;
 }
 
 std::int64_t Crank::CycleOf(std::int64_t index) const {
@@ -19,14 +18,11 @@ std::int64_t Crank::CycleOf(std::int64_t index) const {
 
 double Crank::EventAngle(std::int64_t index) const {
     const std::int64_t cycle = CycleOf(index);
-    const auto cylinder =
-        static_cast<std::size_t>(index - cycle * static_cast<std::int64_t>(fireDeg_.size()));
+    const auto cylinder = static_cast<std::size_t>(index - cycle * static_cast<std::int64_t>(fireDeg_.size()));
     return fireDeg_[cylinder] + static_cast<double>(cycle) * cycle_;
 }
 
-void Crank::BeginStep(double degrees) {
-    stepEnd_ = angle_ + degrees;
-}
+void Crank::BeginStep(double degrees) { stepEnd_ = angle_ + degrees; }
 
 bool Crank::NextFiring(FiringEvent& event) {
     const double at = EventAngle(nextEvent_);
@@ -38,8 +34,6 @@ bool Crank::NextFiring(FiringEvent& event) {
     return true;
 }
 
-void Crank::EndStep() {
-    angle_ = stepEnd_;
-}
+void Crank::EndStep() { angle_ = stepEnd_; }
 
 }  // namespace enginesynth

@@ -14,7 +14,7 @@ struct FiringEvent {
 };
 
 class Crank {
-  public:
+public:
     Crank(std::vector<double> fireDeg, double cycleDegrees, double startAngle);
 
     // Begins a sample step that turns the crank by the given angle.
@@ -26,7 +26,7 @@ class Crank {
 
     double Angle() const { return angle_; }
 
-  private:
+private:
     std::int64_t CycleOf(std::int64_t index) const;
     double EventAngle(std::int64_t index) const;
 

@@ -4,10 +4,10 @@
 namespace enginesynth {
 
 class DcBlocker {
-  public:
+public:
     double Process(double x);
 
-  private:
+private:
     double lastIn_ = 0;
     double lastOut_ = 0;
 };

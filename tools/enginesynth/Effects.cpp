@@ -24,13 +24,9 @@ std::vector<float> Silence(double seconds) {
     return std::vector<float>(static_cast<std::size_t>(std::lround(seconds * kSampleRate)), 0.0f);
 }
 
-double Seconds(std::size_t n) {
-    return static_cast<double>(n) / kSampleRate;
-}
+double Seconds(std::size_t n) { return static_cast<double>(n) / kSampleRate; }
 
-double White(std::size_t n, std::uint32_t purpose) {
-    return HashSigned(kEffectSeed, n, 0, purpose);
-}
+double White(std::size_t n, std::uint32_t purpose) { return HashSigned(kEffectSeed, n, 0, purpose); }
 
 // Rises within attack seconds and decays with time constant decay; 0 before it starts.
 double Strike(double t, double attack, double decay) {
@@ -56,8 +52,8 @@ std::vector<float> Explosion() {
             const double at = 0.1 + 1.7 * std::pow(HashUnit(kEffectSeed, i, 0, 3), 1.6);
             debris += 0.6 * HashUnit(kEffectSeed, i, 1, 3) * Strike(t - at, 0.0003, 0.004);
         }
-        out[n] = static_cast<float>(
-            dcBlocker.Process(crack + boom + rumble + debrisBand.Process(debris * White(n, 4))));
+        out[n] =
+            static_cast<float>(dcBlocker.Process(crack + boom + rumble + debrisBand.Process(debris * White(n, 4))));
     }
     return out;
 }
@@ -101,8 +97,7 @@ std::vector<float> Pops(double seconds, const std::vector<Bang>& bangs) {
         const double ports = 0.6 * f + 0.4 * (f - lastFlow) * kSampleRate / 2000.0 +
                              backfire.NoiseAt(static_cast<std::int64_t>(n), 1 << 22);
         lastFlow = f;
-        out[n] =
-            static_cast<float>(dcBlocker.Process(toneB.Process(toneA.Process(exhaust.Process({ports})))));
+        out[n] = static_cast<float>(dcBlocker.Process(toneB.Process(toneA.Process(exhaust.Process({ports})))));
     }
     return out;
 }
@@ -111,15 +106,12 @@ std::vector<float> Pops(double seconds, const std::vector<Bang>& bangs) {
 std::vector<float> Pipoco() {
     std::vector<Bang> bangs{{0.01, 1.0}};
     for (int i = 0; i < 4; ++i)
-        bangs.push_back(
-            {0.07 + 0.3 * HashUnit(kEffectSeed, i, 0, 7), 0.25 + 0.2 * HashUnit(kEffectSeed, i, 1, 7)});
+        bangs.push_back({0.07 + 0.3 * HashUnit(kEffectSeed, i, 0, 7), 0.25 + 0.2 * HashUnit(kEffectSeed, i, 1, 7)});
     return Pops(0.5, bangs);
 }
 
 // A double bang.
-std::vector<float> Pipoco2() {
-    return Pops(0.45, {{0.01, 1.0}, {0.125, 0.8}, {0.26, 0.25}});
-}
+std::vector<float> Pipoco2() { return Pops(0.45, {{0.01, 1.0}, {0.125, 0.8}, {0.26, 0.25}}); }
 
 double Bell(double t, double fundamental) {
     constexpr double ratios[] = {1.0, 2.0, 2.76, 4.07, 5.40};
@@ -144,8 +136,7 @@ std::vector<float> Money() {
         const double t = Seconds(n);
         const double click = clickBand.Process(White(n, 8) * Strike(t, 0.0002, 0.003));
         const double clack = 2.0 * clackBand.Process(White(n, 9) * Strike(t - 0.06, 0.0005, 0.01));
-        const double bell =
-            0.5 * (t > 0.09 ? Bell(t - 0.09, 2093) : 0) + 0.4 * (t > 0.12 ? Bell(t - 0.12, 2637) : 0);
+        const double bell = 0.5 * (t > 0.09 ? Bell(t - 0.09, 2093) : 0) + 0.4 * (t > 0.12 ? Bell(t - 0.12, 2637) : 0);
         double coins = 0;
         for (int i = 0; i < 5; ++i) {
             const double at = 0.2 + 0.4 * HashUnit(kEffectSeed, i, 0, 10);

@@ -84,53 +84,33 @@ std::vector<EngineProfile> BuildTable() {
 std::vector<double> FiringOffsets(Family family) {
     switch (family) {
         case Family::S1:
-        case Family::S2:
-            return {0};
-        case Family::T360:
-            return {0, 360};
-        case Family::T180:
-            return {0, 180};
-        case Family::T270:
-            return {0, 270};
-        case Family::V45:
-            return {0, 315};
-        case Family::I3:
-            return {0, 240, 480};
+        case Family::S2: return {0};
+        case Family::T360: return {0, 360};
+        case Family::T180: return {0, 180};
+        case Family::T270: return {0, 270};
+        case Family::V45: return {0, 315};
+        case Family::I3: return {0, 240, 480};
         case Family::I4S:
-        case Family::I4C:
-            return {0, 180, 360, 540};
-        case Family::I6:
-            return {0, 120, 240, 360, 480, 600};
-        case Family::TwoStroke:
-            return {0, 180};
+        case Family::I4C: return {0, 180, 360, 540};
+        case Family::I6: return {0, 120, 240, 360, 480, 600};
+        case Family::TwoStroke: return {0, 180};
     }
     return {0};
 }
 
 const char* FamilyName(Family family) {
     switch (family) {
-        case Family::S1:
-            return "S1";
-        case Family::S2:
-            return "S2";
-        case Family::T360:
-            return "T360";
-        case Family::T180:
-            return "T180";
-        case Family::T270:
-            return "T270";
-        case Family::V45:
-            return "V45";
-        case Family::I3:
-            return "I3";
-        case Family::I4S:
-            return "I4S";
-        case Family::I4C:
-            return "I4C";
-        case Family::I6:
-            return "I6";
-        case Family::TwoStroke:
-            return "2T";
+        case Family::S1: return "S1";
+        case Family::S2: return "S2";
+        case Family::T360: return "T360";
+        case Family::T180: return "T180";
+        case Family::T270: return "T270";
+        case Family::V45: return "V45";
+        case Family::I3: return "I3";
+        case Family::I4S: return "I4S";
+        case Family::I4C: return "I4C";
+        case Family::I6: return "I6";
+        case Family::TwoStroke: return "2T";
     }
     return "?";
 }

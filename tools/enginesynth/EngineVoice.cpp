@@ -110,8 +110,7 @@ RenderedClip EngineVoice::Render() {
     std::int64_t n = 0;
     for (int pass = 0; pass < kLoopPasses; ++pass) {
         std::swap(previous, current);
-        for (auto& s : current)
-            s = static_cast<float>(RenderSample(n++));
+        for (auto& s : current) s = static_cast<float>(RenderSample(n++));
     }
     double peak = 0, mismatch = 0;
     for (int i = 0; i < length; ++i) {
@@ -132,8 +131,7 @@ double EngineVoice::RenderSample(std::int64_t n) {
 
     crank_.BeginStep(6.0 * rpm / kSampleRate);
     FiringEvent event;
-    while (crank_.NextFiring(event))
-        Fire(event, n, step);
+    while (crank_.NextFiring(event)) Fire(event, n, step);
     crank_.EndStep();
 
     // Radiated pressure follows the change of flow; the derivative share sets the brightness.
@@ -145,10 +143,9 @@ double EngineVoice::RenderSample(std::int64_t n) {
     }
     // No two burns are alike: noise rides on every pulse, loudest where the flow is strongest.
     const double burn =
-        kBurnNoiseGain * burnNoise_.Process(HashSigned(
-                             engine_.seed, static_cast<std::uint64_t>(n % noisePeriod_), 0, kBurnNoise));
-    for (double& port : ports_)
-        port *= 1.0 + preset_.combustion * burn;
+        kBurnNoiseGain *
+        burnNoise_.Process(HashSigned(engine_.seed, static_cast<std::uint64_t>(n % noisePeriod_), 0, kBurnNoise));
+    for (double& port : ports_) port *= 1.0 + preset_.combustion * burn;
     ports_[0] += backfire_.NoiseAt(n, noisePeriod_);
 
     exhaust_.SetChamber(OnPipe(rpm));
@@ -159,11 +156,9 @@ double EngineVoice::RenderSample(std::int64_t n) {
     }
     const double exhaust = toneB_.Process(toneA_.Process(exhaust_.Process(ports_)));
 
-    const double white =
-        HashSigned(engine_.seed, static_cast<std::uint64_t>(n % noisePeriod_), 0, kEngineNoise);
+    const double white = HashSigned(engine_.seed, static_cast<std::uint64_t>(n % noisePeriod_), 0, kEngineNoise);
     // Under a spark cut the roar of the burn stops and the intake's drops with it.
-    burning_ +=
-        kBurningFollow * ((plan_.sparkCut[static_cast<std::size_t>(step)] ? kCutIntake : 1.0) - burning_);
+    burning_ += kBurningFollow * ((plan_.sparkCut[static_cast<std::size_t>(step)] ? kCutIntake : 1.0) - burning_);
     const double intake =
         kIntakeLevel * preset_.intake * load * speed * burning_ * IntakeGate() * intakeBand_.Process(white);
     const double mechanical =
@@ -189,8 +184,8 @@ void EngineVoice::Fire(const FiringEvent& event, std::int64_t n, int step) {
     // Each firing has its own strength, and the mixture drifts slowly from cycle to cycle.
     const double spread = preset_.amplitudeSpread * JitterAt(event.cycle);
     double amplitude = trim_[k] * (1.0 + spread * HashSigned(engine_.seed, cycle, k, kAmplitude)) *
-                       (1.0 + kDriftWeight * preset_.amplitudeSpread * CycleDrift(event.cycle)) *
-                       (0.3 + 0.7 * load) * std::pow(rpm / engine_.limitRpm, 0.15);
+                       (1.0 + kDriftWeight * preset_.amplitudeSpread * CycleDrift(event.cycle)) * (0.3 + 0.7 * load) *
+                       std::pow(rpm / engine_.limitRpm, 0.15);
     if (preset_.expansionChamber) {
         amplitude *= 1.0 + 0.8 * OnPipe(rpm);
         // A two-stroke at light load and low revs misfires often: the "ring-ding".
@@ -209,16 +204,14 @@ void EngineVoice::Fire(const FiringEvent& event, std::int64_t n, int step) {
         // Unburnt mixture from the cut lights in the pipe on the first firing back.
         sparkWasCut_ = false;
         if (HashUnit(engine_.seed, cycle, k, kCutPop) < kPopAfterCutChance)
-            backfire_.Pop(FlowOfCylinder(event.cylinder), t, 0.8,
-                          HashSigned(engine_.seed, cycle, k, kPopShape));
+            backfire_.Pop(FlowOfCylinder(event.cylinder), t, 0.8, HashSigned(engine_.seed, cycle, k, kPopShape));
     }
 
     Pulse pulse;
     pulse.start = t;
     pulse.amplitude = amplitude;
-    pulse.blowdown =
-        preset_.blowdownMs * kMs * widthTrim_[k] *
-        (1.0 + kWidthSpread * JitterAt(event.cycle) * HashSigned(engine_.seed, cycle, k, kWidth));
+    pulse.blowdown = preset_.blowdownMs * kMs * widthTrim_[k] *
+                     (1.0 + kWidthSpread * JitterAt(event.cycle) * HashSigned(engine_.seed, cycle, k, kWidth));
     pulse.exhaustOpen = (preset_.expansionChamber ? 120.0 : 180.0) * samplesPerDegree;
     pulse.humpWeight = 0.25;
     FlowOfCylinder(event.cylinder).Add(pulse);
@@ -242,8 +235,7 @@ double EngineVoice::CycleDrift(std::int64_t cycle) const {
                          0.5 * HashSigned(engine_.seed, CycleKey(cycle), 0, kDrift) +
                          0.25 * HashSigned(engine_.seed, CycleKey(cycle + 1), 0, kDrift);
     if (!plan_.IsLoop()) return drift;
-    const double swell =
-        std::sin(std::numbers::pi * (static_cast<double>(CycleKey(cycle)) + 0.5) / plan_.loopCycles);
+    const double swell = std::sin(std::numbers::pi * (static_cast<double>(CycleKey(cycle)) + 0.5) / plan_.loopCycles);
     return drift * swell * swell;
 }
 
@@ -254,16 +246,14 @@ double EngineVoice::ValveTicksAt(double t, std::int64_t n) {
     double envelope = 0;
     for (double start : ticks_)
         if (t >= start) envelope += std::exp(-(t - start) / decay);
-    const double noise =
-        HashSigned(engine_.seed, static_cast<std::uint64_t>(n % noisePeriod_), 0, kTickNoise);
+    const double noise = HashSigned(engine_.seed, static_cast<std::uint64_t>(n % noisePeriod_), 0, kTickNoise);
     return tickBand_.Process(envelope * noise);
 }
 
 // Decelerating pops, likeliest at the top; each pop makes the next one less likely.
 void EngineVoice::PopsOnOverrun(const FiringEvent& event, double t, int step) {
     // Above mid revs a pop would ring over several firings and blur the rhythm of the fall.
-    if (step < plan_.warmup ||
-        plan_.rpm[static_cast<std::size_t>(step)] > kOverrunPopMaxSpeed * engine_.limitRpm)
+    if (step < plan_.warmup || plan_.rpm[static_cast<std::size_t>(step)] > kOverrunPopMaxSpeed * engine_.limitRpm)
         return;
     const double u = static_cast<double>(step - plan_.warmup) / (plan_.Length() - plan_.warmup);
     const std::uint64_t cycle = CycleKey(event.cycle);
@@ -276,8 +266,7 @@ void EngineVoice::PopsOnOverrun(const FiringEvent& event, double t, int step) {
     const int crackles = 2 + static_cast<int>(3 * HashUnit(engine_.seed, cycle, 1, kCrackle));
     for (int i = 0; i < crackles; ++i) {
         const double delay = (30.0 + 60.0 * HashUnit(engine_.seed, cycle, 2 + i, kCrackle)) * kMs;
-        backfire_.Pop(FlowOfCylinder(0), t + delay, 0.5 * strength,
-                      HashSigned(engine_.seed, cycle, 2 + i, kPopShape));
+        backfire_.Pop(FlowOfCylinder(0), t + delay, 0.5 * strength, HashSigned(engine_.seed, cycle, 2 + i, kPopShape));
     }
 }
 

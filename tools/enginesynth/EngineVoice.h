@@ -25,12 +25,12 @@ struct RenderedClip {
 };
 
 class EngineVoice {
-  public:
+public:
     EngineVoice(const EngineProfile& engine, const ClipPlan& plan);
 
     RenderedClip Render();
 
-  private:
+private:
     double RenderSample(std::int64_t n);
     void Fire(const FiringEvent& event, std::int64_t n, int step);
     void PopsOnOverrun(const FiringEvent& event, double t, int step);

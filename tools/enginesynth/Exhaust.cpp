@@ -20,8 +20,7 @@ Exhaust::Exhaust(const FamilyPreset& preset)
 
 double Exhaust::Process(const std::vector<double>& ports) {
     double y = 0;
-    for (std::size_t i = 0; i < pipes_.size(); ++i)
-        y += pipes_[i].Process(ports[i]);
+    for (std::size_t i = 0; i < pipes_.size(); ++i) y += pipes_[i].Process(ports[i]);
     double out = 0.5 * y + 1.2 * body_.Process(y) + 0.8 * bark_.Process(y) + 0.35 * rasp_.Process(y);
     if (hasChamber_) out += (0.3 + 1.2 * onPipe_) * chamber_.Process(y);
     return out;

@@ -11,7 +11,7 @@
 namespace enginesynth {
 
 class Exhaust {
-  public:
+public:
     explicit Exhaust(const FamilyPreset& preset);
 
     // How far the two-stroke is "on the pipe", 0..1; ignored without a chamber.
@@ -20,7 +20,7 @@ class Exhaust {
     // One sample, given the flow at the head of each pipe.
     double Process(const std::vector<double>& ports);
 
-  private:
+private:
     std::vector<PipeComb> pipes_;
     Biquad body_, bark_, rasp_, chamber_;
     bool hasChamber_;

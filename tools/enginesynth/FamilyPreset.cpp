@@ -24,28 +24,17 @@ constexpr FamilyPreset kTwoStroke{1.0, true, 200, 1200, 3200, 0.5, 1600, 0.20, 2
 
 const FamilyPreset& PresetOf(Family family) {
     switch (family) {
-        case Family::S1:
-            return kS1;
-        case Family::S2:
-            return kS2;
-        case Family::T360:
-            return kT360;
-        case Family::T180:
-            return kT180;
-        case Family::T270:
-            return kT270;
-        case Family::V45:
-            return kV45;
-        case Family::I3:
-            return kI3;
-        case Family::I4S:
-            return kI4S;
-        case Family::I4C:
-            return kI4C;
-        case Family::I6:
-            return kI6;
-        case Family::TwoStroke:
-            return kTwoStroke;
+        case Family::S1: return kS1;
+        case Family::S2: return kS2;
+        case Family::T360: return kT360;
+        case Family::T180: return kT180;
+        case Family::T270: return kT270;
+        case Family::V45: return kV45;
+        case Family::I3: return kI3;
+        case Family::I4S: return kI4S;
+        case Family::I4C: return kI4C;
+        case Family::I6: return kI6;
+        case Family::TwoStroke: return kTwoStroke;
     }
     return kS1;
 }

@@ -15,8 +15,7 @@ constexpr double kDamping = 0.35;
 }  // namespace
 
 PipeComb::PipeComb(double meters)
-    : line_(static_cast<std::size_t>(std::max(1.0, std::round(2.0 * meters / kHotSoundSpeed * kSampleRate))),
-            0.0) {}
+    : line_(static_cast<std::size_t>(std::max(1.0, std::round(2.0 * meters / kHotSoundSpeed * kSampleRate))), 0.0) {}
 
 double PipeComb::Process(double x) {
     const double returned = line_[head_];

@@ -8,11 +8,11 @@
 namespace enginesynth {
 
 class PipeComb {
-  public:
+public:
     explicit PipeComb(double meters);
     double Process(double x);
 
-  private:
+private:
     std::vector<double> line_;
     std::size_t head_ = 0;
     double damped_ = 0;

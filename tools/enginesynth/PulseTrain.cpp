@@ -9,23 +9,15 @@ namespace enginesynth {
 namespace {
 
 // Rises from 0 and peaks at 1 when x = 1.
-double Blowdown(double x) {
-    return x * std::exp(1.0 - x);
-}
+double Blowdown(double x) { return x * std::exp(1.0 - x); }
 
-double Hann(double u) {
-    return u < 1.0 ? 0.5 * (1.0 - std::cos(2.0 * std::numbers::pi * u)) : 0.0;
-}
+double Hann(double u) { return u < 1.0 ? 0.5 * (1.0 - std::cos(2.0 * std::numbers::pi * u)) : 0.0; }
 
-double Lifetime(const Pulse& pulse) {
-    return std::max(12.0 * pulse.blowdown, pulse.exhaustOpen);
-}
+double Lifetime(const Pulse& pulse) { return std::max(12.0 * pulse.blowdown, pulse.exhaustOpen); }
 
 }  // namespace
 
-void PulseTrain::Add(const Pulse& pulse) {
-    active_.push_back(pulse);
-}
+void PulseTrain::Add(const Pulse& pulse) { active_.push_back(pulse); }
 
 double PulseTrain::FlowAt(double t) {
     std::erase_if(active_, [t](const Pulse& p) { return t - p.start > Lifetime(p); });

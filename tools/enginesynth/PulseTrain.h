@@ -15,12 +15,12 @@ struct Pulse {
 };
 
 class PulseTrain {
-  public:
+public:
     void Add(const Pulse& pulse);
     // The flow at time t (samples); drops pulses that have died out.
     double FlowAt(double t);
 
-  private:
+private:
     std::vector<Pulse> active_;
 };
 

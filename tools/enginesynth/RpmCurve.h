@@ -9,7 +9,7 @@
 namespace enginesynth {
 
 class RpmCurve {
-  public:
+public:
     static RpmCurve Rising(double idleRpm, double limitRpm, double shape);
     static RpmCurve Falling(double idleRpm, double limitRpm, double shape);
 
@@ -17,7 +17,7 @@ class RpmCurve {
     // The speed at a gauge reading of `percent`, the same for both clips.
     double AtReading(double percent) const;
 
-  private:
+private:
     RpmCurve(double idleRpm, double limitRpm, double shape, bool rising)
         : idle_(idleRpm), limit_(limitRpm), shape_(shape), rising_(rising) {}
 

@@ -56,8 +56,7 @@ void WriteBike(const std::filesystem::path& assetDir, int bike) {
 void WriteEffect(const std::filesystem::path& assetDir, const std::string& name) {
     const Effect effect = RenderEffect(name);
     double peak = 0;
-    for (float s : effect.samples)
-        peak = std::max(peak, static_cast<double>(std::fabs(s)));
+    for (float s : effect.samples) peak = std::max(peak, static_cast<double>(std::fabs(s)));
     WriteWav16(assetDir / "sounds" / "effects" / (name + ".wav"),
                ToPcm16(effect.samples, peak > 0 ? kEffectPeakDrive / peak : 1.0));
 }
@@ -78,11 +77,9 @@ void RunAll(const std::vector<std::function<void()>>& jobs, int threads) {
         }
     };
     std::vector<std::thread> pool;
-    for (int i = 1; i < threads; ++i)
-        pool.emplace_back(worker);
+    for (int i = 1; i < threads; ++i) pool.emplace_back(worker);
     worker();
-    for (std::thread& t : pool)
-        t.join();
+    for (std::thread& t : pool) t.join();
     if (failure) std::rethrow_exception(failure);
 }
 
@@ -91,14 +88,12 @@ void RunAll(const std::vector<std::function<void()>>& jobs, int threads) {
 void GenerateSounds(const GeneratorOptions& options) {
     std::vector<int> bikes = options.bikes;
     if (bikes.empty())
-        for (int bike = 1; bike <= kBikeCount; ++bike)
-            bikes.push_back(bike);
+        for (int bike = 1; bike <= kBikeCount; ++bike) bikes.push_back(bike);
     // Made before the threads start, so no two of them race to create the same folder.
     std::filesystem::create_directories(options.assetDir / "sounds" / "bikes");
     std::filesystem::create_directories(options.assetDir / "sounds" / "effects");
     std::vector<std::function<void()>> jobs;
-    for (int bike : bikes)
-        jobs.emplace_back([&options, bike] { WriteBike(options.assetDir, bike); });
+    for (int bike : bikes) jobs.emplace_back([&options, bike] { WriteBike(options.assetDir, bike); });
     if (options.effects)
         for (const std::string& name : EffectNames())
             jobs.emplace_back([&options, name] { WriteEffect(options.assetDir, name); });

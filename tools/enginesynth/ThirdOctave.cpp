@@ -16,8 +16,7 @@ void Fft(std::vector<std::complex<double>>& x) {
     const std::size_t n = x.size();
     for (std::size_t i = 1, j = 0; i < n; ++i) {
         std::size_t bit = n >> 1;
-        for (; j & bit; bit >>= 1)
-            j ^= bit;
+        for (; j & bit; bit >>= 1) j ^= bit;
         j ^= bit;
         if (i < j) std::swap(x[i], x[j]);
     }
@@ -42,14 +41,12 @@ std::vector<double> PowerSpectrum(const std::vector<float>& samples) {
     int frames = 0;
     for (std::size_t begin = 0; frames == 0 || begin + kFrame <= samples.size(); begin += kFrame / 2) {
         for (std::size_t i = 0; i < kFrame; ++i) {
-            const double hann =
-                0.5 * (1.0 - std::cos(2.0 * std::numbers::pi * static_cast<double>(i) / kFrame));
+            const double hann = 0.5 * (1.0 - std::cos(2.0 * std::numbers::pi * static_cast<double>(i) / kFrame));
             const double s = begin + i < samples.size() ? samples[begin + i] : 0.0;
             frame[i] = hann * s;
         }
         Fft(frame);
-        for (std::size_t k = 0; k < power.size(); ++k)
-            power[k] += std::norm(frame[k]);
+        for (std::size_t k = 0; k < power.size(); ++k) power[k] += std::norm(frame[k]);
         ++frames;
     }
     return power;
@@ -58,9 +55,8 @@ std::vector<double> PowerSpectrum(const std::vector<float>& samples) {
 }  // namespace
 
 const std::vector<double>& ThirdOctave::Centres() {
-    static const std::vector<double> centres{50,   63,   80,   100,  125,  160,  200,  250,
-                                             315,  400,  500,  630,  800,  1000, 1250, 1600,
-                                             2000, 2500, 3150, 4000, 5000, 6300, 8000, 10000};
+    static const std::vector<double> centres{50,  63,   80,   100,  125,  160,  200,  250,  315,  400,  500,  630,
+                                             800, 1000, 1250, 1600, 2000, 2500, 3150, 4000, 5000, 6300, 8000, 10000};
     return centres;
 }
 
@@ -81,15 +77,13 @@ std::vector<double> ThirdOctave::Spectrum(const std::vector<float>& samples, dou
         bands.push_back(sum);
         total += sum;
     }
-    for (double& band : bands)
-        band = 10.0 * std::log10(std::max(band, 1e-30) / std::max(total, 1e-30));
+    for (double& band : bands) band = 10.0 * std::log10(std::max(band, 1e-30) / std::max(total, 1e-30));
     return bands;
 }
 
 double ThirdOctave::LargestDifference(const std::vector<double>& a, const std::vector<double>& b) {
     double largest = 0;
-    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
-        largest = std::max(largest, std::fabs(a[i] - b[i]));
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) largest = std::max(largest, std::fabs(a[i] - b[i]));
     return largest;
 }
 

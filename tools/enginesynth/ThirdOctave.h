@@ -7,7 +7,7 @@
 namespace enginesynth {
 
 class ThirdOctave {
-  public:
+public:
     // The centre frequencies of the bands from 50 Hz to 10 kHz (nominal series, 24 bands).
     static const std::vector<double>& Centres();
 

@@ -24,38 +24,22 @@ Place PlaceInFamily(const EngineProfile& engine) {
     return place;
 }
 
-double Fraction(double x) {
-    return x - std::floor(x);
-}
+double Fraction(double x) { return x - std::floor(x); }
 
-double Octaves(double offset) {
-    return std::pow(2.0, offset);
-}
+double Octaves(double offset) { return std::pow(2.0, offset); }
 
 // How much each family's engines breathe, burn and clatter beyond the exhaust's own note.
 void SetFamilyNoise(Family family, FamilyPreset& p) {
     switch (family) {
         case Family::S1:
-        case Family::S2:
-            p.combustion = 0.55, p.valveTicks = 0.8;
-            break;
-        case Family::V45:
-            p.combustion = 0.6, p.valveTicks = 1.0;
-            break;
+        case Family::S2: p.combustion = 0.55, p.valveTicks = 0.8; break;
+        case Family::V45: p.combustion = 0.6, p.valveTicks = 1.0; break;
         case Family::I4C:
-        case Family::I6:
-            p.combustion = 0.4, p.valveTicks = 0.6;
-            break;
-        case Family::TwoStroke:
-            p.combustion = 0.5, p.valveTicks = 0;
-            break;
+        case Family::I6: p.combustion = 0.4, p.valveTicks = 0.6; break;
+        case Family::TwoStroke: p.combustion = 0.5, p.valveTicks = 0; break;
         case Family::T360:
-        case Family::T270:
-            p.combustion = 0.45, p.valveTicks = 0.3;
-            break;
-        default:
-            p.combustion = 0.35, p.valveTicks = 0;
-            break;
+        case Family::T270: p.combustion = 0.45, p.valveTicks = 0.3; break;
+        default: p.combustion = 0.35, p.valveTicks = 0; break;
     }
 }
 

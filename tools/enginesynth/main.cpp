@@ -31,8 +31,7 @@ int main(int argc, char** argv) {
                 options.threads = std::stoi(argv[++i]);
             } else if (arg == "--bikes" && i + 1 < argc) {
                 std::istringstream list(argv[++i]);
-                for (std::string bike; std::getline(list, bike, ',');)
-                    options.bikes.push_back(std::stoi(bike));
+                for (std::string bike; std::getline(list, bike, ',');) options.bikes.push_back(std::stoi(bike));
             } else if (arg == "--no-effects") {
                 options.effects = false;
             } else {

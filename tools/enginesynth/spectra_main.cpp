@@ -27,8 +27,7 @@ std::vector<float> ReadMono(const std::filesystem::path& path, double& rate) {
     sf_readf_float(file, frames.data(), info.frames);
     sf_close(file);
     std::vector<float> mono;
-    for (std::size_t i = 0; i < frames.size(); i += static_cast<std::size_t>(info.channels))
-        mono.push_back(frames[i]);
+    for (std::size_t i = 0; i < frames.size(); i += static_cast<std::size_t>(info.channels)) mono.push_back(frames[i]);
     rate = info.samplerate;
     return mono;
 }
@@ -49,9 +48,7 @@ int CompareClips(const std::filesystem::path& assets, const char* clip, double m
             const double d = enginesynth::ThirdOctave::LargestDifference(spectra[a], spectra[b]);
             if (d < minDb) {
                 ++failures;
-                if (all)
-                    std::printf("  %-5s bikes %2d and %2d differ by at most %.2f dB\n", clip, a + 1, b + 1,
-                                d);
+                if (all) std::printf("  %-5s bikes %2d and %2d differ by at most %.2f dB\n", clip, a + 1, b + 1, d);
             }
             if (d < worst) worst = d, worstA = a, worstB = b;
         }
@@ -75,17 +72,14 @@ int main(int argc, char** argv) {
     bool all = false;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--min-db" && i + 1 < argc)
-            minDb = std::atof(argv[++i]);
-        else if (arg == "--all")
-            all = true;
+        if (arg == "--min-db" && i + 1 < argc) minDb = std::atof(argv[++i]);
+        else if (arg == "--all") all = true;
         else {
             std::fprintf(stderr, "usage: enginespectra ASSET_DIR [--min-db D] [--all]\n");
             return 2;
         }
     }
     int failures = 0;
-    for (const char* clip : {"idle", "up", "corte"})
-        failures += CompareClips(argv[1], clip, minDb, all);
+    for (const char* clip : {"idle", "up", "corte"}) failures += CompareClips(argv[1], clip, minDb, all);
     return failures == 0 ? 0 : 1;
 }
