@@ -337,7 +337,8 @@ void OpenAlMixer::Seek(int voice, double offset) {
 double OpenAlMixer::Offset(int voice) const {
     const Voice& v = At(voice);
     const OpenAlClip* clip = AsOpenAl(v.clip);
-    if (!clip || !Sounding(v.source)) return 0;
+    // A voice the pause holds keeps its place: it reads where it will play on from.
+    if (!clip || !IsPlaying(voice)) return 0;
     // 32.32 fixed point: the mixer's own position, to the fraction of a frame.
     ALint64SOFT values[2] = {0, 0};
     alGetSourcei64vSOFT(v.source, AL_SAMPLE_OFFSET_LATENCY_SOFT, values);

@@ -213,5 +213,21 @@ TEST_F(AudioTest, ACopiedSourceHasItsOwnVoiceStoppedWithTheSameSettings) {
     EXPECT_NEAR(copied->time(), SecondsAt(0, 1, 1.5), 1e-6);
 }
 
+// A paused mix holds every voice where it is: its position reads the same until it plays on, so
+// that nothing reading the engine's sound off the clip sees it jump back to the start.
+TEST_F(AudioTest, APausedMixKeepsEachVoiceAtItsPositionAndPlaysOnFromThere) {
+    AudioSource* source = Source(Clip("long-tone", 4 * kRate, Sine(0.3f, 220)));
+    source->Play();
+    Frames(30);
+    const float before = source->time();
+    ASSERT_GT(before, 0.4f);
+    AudioMixer::Current().SetPaused(true);
+    Frames(10);
+    EXPECT_EQ(source->time(), before);
+    AudioMixer::Current().SetPaused(false);
+    Frames(1);
+    EXPECT_NEAR(source->time(), before + 1.0f / 60, 1e-3);
+}
+
 }  // namespace
 }  // namespace audiotest
