@@ -51,8 +51,16 @@ const char* UsageText() {
            "  --settings FILE     read settings from FILE instead of the built-in settings.ini\n"
            "  --dump-save FILE    print what the save file FILE holds, as JSON, and exit\n"
            "  --quiet             do not echo the log to standard error\n"
+           "  --verbose           echo every line of the log to standard error (the window echoes\n"
+           "                      only errors unless told; headless runs echo every line)\n"
            "  --version           print the version and exit\n"
            "  --help              print this text and exit\n";
+}
+
+engine::LogBuffer::Echo LogEchoOf(const CommandLine& cl) {
+    using Echo = engine::LogBuffer::Echo;
+    if (cl.quiet) return Echo::None;
+    return cl.verbose || cl.headless ? Echo::All : Echo::Errors;
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -74,6 +82,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--help" || a == "-h") cl.help = true;
         else if (a == "--version") cl.version = true;
         else if (a == "--quiet") cl.quiet = true;
+        else if (a == "--verbose") cl.verbose = true;
         else if (a == "--scene") cl.scene = CheckScene(name());
         else if (a == "--data-dir") cl.dataDir = name();
         else if (a == "--settings") cl.settings = name();
@@ -89,6 +98,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         }
     }
     if (!cl.script.empty() && !cl.headless) throw UsageError("--script needs --headless");
+    if (cl.quiet && cl.verbose) throw UsageError("--quiet and --verbose cannot go together");
     return cl;
 }
 

@@ -7,13 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/LogBuffer.h"
+
 namespace revstand::app {
 
 struct CommandLine {
     bool headless = false;
     bool help = false;
     bool version = false;
-    bool quiet = false;
+    bool quiet = false;    // no log on standard error
+    bool verbose = false;  // every log line on standard error (a window shows only errors unless asked)
     std::string scene;     // empty: the game's first scene
     std::string dataDir;   // empty: the player's data folder
     std::string settings;  // empty: settings.ini in the asset folder
@@ -32,5 +35,8 @@ public:
 // Throws UsageError with a message that names the bad option.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 const char* UsageText();
+// What of the log goes to standard error: a window shows only what went wrong unless asked, a
+// headless run (a tester's or a script's) every line unless told to be quiet.
+engine::LogBuffer::Echo LogEchoOf(const CommandLine& cl);
 
 }  // namespace revstand::app

@@ -1,7 +1,13 @@
 #include "app/GameDriver.h"
 
+#include <AL/al.h>
+#include <AL/alc.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <limits>
 #include <sstream>
 #include <stdexcept>
@@ -13,10 +19,75 @@
 #include "platform/core/DrawList.h"
 #include "platform/core/SpriteLibrary.h"
 #include "platform/core/UiTree.h"
+#include "platform/sdl/GameWindow.h"
 #include "platform/sdl/OffscreenFrame.h"
 #include "platform/ui.h"
 
 namespace revstand::app {
+
+namespace {
+void PaintScreenshot(engine::sdl::OffscreenFrame& picture, const std::string& path) {
+    // The pictures asked for in the background are all there first, so that the same script gives
+    // the same picture however fast the worker thread is.
+    engine::SpriteLibrary::FinishBackgroundDecodes();
+    picture.Paint(engine::DrawList::Build(picture.width(), picture.height()));
+    picture.SavePng(path);
+}
+
+std::string MomentName() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char name[64];
+    std::strftime(name, sizeof name, "revstand-%Y%m%d-%H%M%S.png", &local);
+    return name;
+}
+}  // namespace
+
+void SetMasterMuted(GameAudio& audio, bool muted) {
+    ALCcontext* previous = audio.mixer().device().MakeCurrent();
+    alListenerf(AL_GAIN, muted ? 0.0f : 1.0f);
+    if (previous != alcGetCurrentContext()) alcMakeContextCurrent(previous);
+}
+
+bool MasterMuted(GameAudio& audio) {
+    ALCcontext* previous = audio.mixer().device().MakeCurrent();
+    ALfloat gain = 1;
+    alGetListenerf(AL_GAIN, &gain);
+    if (previous != alcGetCurrentContext()) alcMakeContextCurrent(previous);
+    return gain == 0;
+}
+
+std::string ScreenshotPathInPictures() {
+    std::filesystem::path folder;
+    if (const char* pictures = std::getenv("XDG_PICTURES_DIR"); pictures && *pictures) folder = pictures;
+    else if (const char* home = std::getenv("HOME"); home && *home) folder = std::filesystem::path(home) / "Pictures";
+    else throw std::runtime_error("neither XDG_PICTURES_DIR nor HOME is set");
+    folder /= "Rev Stand";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) throw std::runtime_error("cannot make " + folder.string() + ": " + error.message());
+    return (folder / MomentName()).string();
+}
+
+void AnswerProgramKeys(engine::Engine& engine, GameAudio& audio) {
+    // An M typed into a code field is a letter of the code.
+    if (engine.input().wentDown(engine::Key::M) && !engine::InputField::focused()) {
+        const bool muted = !MasterMuted(audio);
+        SetMasterMuted(audio, muted);
+        engine.log().Write(muted ? "sound muted (M unmutes)" : "sound unmuted");
+    }
+    if (engine.input().wentDown(engine::Key::F12)) {
+        try {
+            const std::string path = ScreenshotPathInPictures();
+            engine::sdl::OffscreenFrame picture(engine.options().screenWidth, engine.options().screenHeight);
+            PaintScreenshot(picture, path);
+            engine.log().Write("screenshot saved to " + path);
+        } catch (const std::exception& e) {
+            engine.log().Write(std::string("the screenshot could not be saved: ") + e.what(), true);
+        }
+    }
+}
 
 GameDriver::GameDriver(DriverOptions options)
     : options_(std::move(options)), folderLock_(LockDataFolder(options_.dataDir)) {
@@ -35,6 +106,7 @@ GameDriver::~GameDriver() {
 
 void GameDriver::Frame() {
     engine_->RunFrame();
+    AnswerProgramKeys(*engine_, *audio_);
     if (trace_.is_open()) WriteTraceLine();
 }
 
@@ -69,6 +141,11 @@ void GameDriver::TapKey(engine::Key key) {
     KeyDown(key);
     Frame();
     KeyUp(key);
+}
+
+void GameDriver::SetFocused(bool focused) {
+    if (!focused && engine_->focused()) pointer_.QueueUp(engine::sdl::GameWindow::kOffScreen);
+    engine_->SetFocused(focused);
 }
 
 engine::Vec2 GameDriver::CentreOf(const std::string& name) const {
@@ -135,11 +212,7 @@ void GameDriver::Screenshot(const std::string& path) {
     const int height = engine_->options().screenHeight;
     if (!picture_ || picture_->width() != width || picture_->height() != height)
         picture_ = std::make_unique<engine::sdl::OffscreenFrame>(width, height);
-    // The pictures asked for in the background are all there first, so that the same script gives
-    // the same picture however fast the worker thread is.
-    engine::SpriteLibrary::FinishBackgroundDecodes();
-    picture_->Paint(engine::DrawList::Build(width, height));
-    picture_->SavePng(path);
+    PaintScreenshot(*picture_, path);
 }
 
 engine::Json GameDriver::State() const { return BuildStateDocument(*engine_); }

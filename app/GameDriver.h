@@ -35,6 +35,19 @@ struct DriverOptions {
     std::function<void()> registerScenes;  // scenes and templates beside the game's (test fixtures)
 };
 
+// The master output's mute, which M toggles: the whole mix goes silent and comes back as it was,
+// the game's own sound and music settings untouched. Kept by the mixer's device for its run.
+void SetMasterMuted(GameAudio& audio, bool muted);
+bool MasterMuted(GameAudio& audio);
+// Where F12's screenshot goes: $XDG_PICTURES_DIR or ~/Pictures, in a "Rev Stand" folder, named
+// after the moment (revstand-20260102-153045.png). Made with the folder; throws
+// std::runtime_error when neither folder is known or it cannot be made.
+std::string ScreenshotPathInPictures();
+// The keys the program answers itself, read after each frame (whose input step took them in),
+// the same in the window and headless: M mutes and unmutes (unless a text field has the keys), F12
+// saves a screenshot and says where in the log.
+void AnswerProgramKeys(engine::Engine& engine, GameAudio& audio);
+
 class GameDriver {
 public:
     // Throws engine::SettingsError when the settings cannot be used, std::runtime_error when the
@@ -57,6 +70,9 @@ public:
     void KeyUp(engine::Key key);
     // Down for one frame, then up.
     void TapKey(engine::Key key);
+    // The window losing or getting back the focus, as the window tells it: out of focus the game
+    // pauses, and the finger held down lifts off the screen.
+    void SetFocused(bool focused);
 
     // The pointer, on widgets named by object name or path (the first active match), through the
     // same event path as a finger. Each takes a frame; a missing object throws std::runtime_error.

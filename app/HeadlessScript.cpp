@@ -51,6 +51,12 @@ engine::Key KeyArg(const std::string& text) {
     return key;
 }
 
+bool FocusArg(const std::string& text) {
+    if (text == "lost") return false;
+    if (text == "back") return true;
+    throw std::invalid_argument("'focus' takes 'lost' or 'back', not '" + text + "'");
+}
+
 void WriteFile(const std::string& path, const std::string& contents) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << contents;
@@ -118,6 +124,7 @@ const std::map<std::string, HeadlessScript::Verb, std::less<>>& HeadlessScript::
         {"key-down", {1, 1, false, [](GameDriver& d, C c) { d.KeyDown(KeyArg(c.args[0])); return true; }}},
         {"key-up", {1, 1, false, [](GameDriver& d, C c) { d.KeyUp(KeyArg(c.args[0])); return true; }}},
         {"key", {1, 1, false, [](GameDriver& d, C c) { d.TapKey(KeyArg(c.args[0])); return true; }}},
+        {"focus", {1, 1, false, [](GameDriver& d, C c) { d.SetFocused(FocusArg(c.args[0])); return true; }}},
         {"quit", {0, 0, false, [](GameDriver&, C) { return false; }}},
         {"state", {1, 1, false, [](GameDriver& d, C c) { WriteFile(c.args[0], d.State().Dump()); return true; }}},
         {"trace", {2, 2, false, [](GameDriver& d, C c) { d.StartTrace(c.args[0], SplitFields(c.args[1])); return true; }}},

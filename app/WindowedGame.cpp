@@ -1,5 +1,7 @@
 #include "app/WindowedGame.h"
 
+#include <dlfcn.h>
+
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -33,6 +35,31 @@ int FramesBeforeExit() {
     return error == std::errc() && end == digits.data() + digits.size() ? frames : 0;
 }
 
+// The remembered window, with the command line's size when it names one; null for none.
+const engine::sdl::WindowPlacement* RememberedWindow(DesktopPrefs& prefs, const DriverOptions& options,
+                                                     bool sizeGiven) {
+    if (!prefs.window) return nullptr;
+    if (sizeGiven) {
+        prefs.window->width = options.screenWidth;
+        prefs.window->height = options.screenHeight;
+    }
+    return &*prefs.window;
+}
+
+// ALSA tells standard error of every sound card it cannot find while SDL looks for an output
+// ("ALSA lib confmisc.c:855:(parse_card) cannot find card '0'"); the game's log already says when
+// none opens. SDL loads the library itself, so it is reached the same way, before SDL does: the
+// handler set here is the one SDL's copy uses, and the library stays loaded for the run.
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(IgnoreAlsaMessage);
+}
+
 DriverOptions SizedToWindow(DriverOptions options, const engine::sdl::GameWindow& window) {
     options.screenWidth = window.width();
     options.screenHeight = window.height();
@@ -41,9 +68,16 @@ DriverOptions SizedToWindow(DriverOptions options, const engine::sdl::GameWindow
 
 }  // namespace
 
-WindowedGame::WindowedGame(DriverOptions options)
-    : folderLock_(LockDataFolder(options.dataDir)), window_(options.screenWidth, options.screenHeight, "Rev Stand") {
+WindowedGame::WindowedGame(DriverOptions options, DesktopOptions desktop)
+    : folderLock_(LockDataFolder(options.dataDir)),
+      desktop_(std::move(desktop)),
+      prefs_(DesktopPrefs::Load(desktop_.prefsPath, prefsProblem_)),
+      window_(options.screenWidth, options.screenHeight, "Rev Stand",
+              RememberedWindow(prefs_, options, desktop_.sizeGiven)) {
     engine_ = StartEngine(SizedToWindow(options, window_), false, [this, &options](engine::Engine& engine) {
+        engine.log().SetEcho(desktop_.echo);
+        if (!prefsProblem_.empty())
+            engine.log().Write(prefsProblem_ + "; the window opens as it would the first time", true);
         audio_ = GameAudio::Open(options.assetDir);
         return DesktopBackend(engine, options.assetDir, *audio_, pointer_, window_);
     });
@@ -51,10 +85,16 @@ WindowedGame::WindowedGame(DriverOptions options)
     // scene is built and started; the engine draws no frame of it before that.
     window_.Show(
         engine::DrawList::Backdrop(engine::LoadSprite(sprites::kLoadingOverlay), window_.width(), window_.height()));
+    if (desktop_.echo != engine::LogBuffer::Echo::All) SilenceAlsa();
     audio_->OpenOutput(*engine_);
+    if (prefs_.masterMuted) {
+        SetMasterMuted(*audio_, true);
+        engine_->log().Write("the sound is muted, as it was at the last close (M unmutes)");
+    }
 }
 
 WindowedGame::~WindowedGame() {
+    RememberPrefs();
     CloseGame();
     // The scene's sources go while their mixer is still there to fade them.
     engine_.reset();
@@ -67,6 +107,10 @@ void WindowedGame::Run() {
     const int exitAfter = FramesBeforeExit();
     for (int frames = 1; window_.HandleEvents(*engine_, pointer_); ++frames) {
         engine_->RunFrame(lastFrameSeconds);
+        AnswerProgramKeys(*engine_, *audio_);
+        // What the player changed by a key is kept at once, should the game not close cleanly.
+        const engine::InputState& keys = engine_->input();
+        if (keys.wentDown(engine::Key::M) || keys.wentDown(engine::Key::F11)) RememberPrefs();
         if (exitAfter > 0 && frames == 1) std::fputs("revstand: first frame presented\n", stderr);
         if (frames == exitAfter) {
             std::fputs("revstand: last frame presented\n", stderr);
@@ -76,6 +120,17 @@ void WindowedGame::Run() {
         const double now = Now();
         lastFrameSeconds = now - frameStart;
         frameStart = now;
+    }
+}
+
+void WindowedGame::RememberPrefs() {
+    if (desktop_.prefsPath.empty()) return;
+    prefs_.window = window_.placement();
+    prefs_.masterMuted = MasterMuted(*audio_);
+    try {
+        prefs_.Save(desktop_.prefsPath);
+    } catch (const engine::StorageError& e) {
+        engine_->log().Write(std::string("the window's place and the mute could not be kept: ") + e.what(), true);
     }
 }
 

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Assets/Scripts/SaveData.h"
@@ -25,7 +27,17 @@ constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitRefused = 2;
 
-std::string AssetDir() { return engine::sdl::BasePath() + "/assets"; }
+// The build puts the asset folder beside the program; an install puts it under the prefix's data
+// folder (REVSTAND_INSTALLED_ASSETS, relative to the program's folder). Both are found from
+// where the program is, so an installed tree can be moved as a whole.
+std::string AssetDir() {
+    const std::string beside = engine::sdl::BasePath() + "/assets";
+    const std::string installed = engine::sdl::BasePath() + "/" REVSTAND_INSTALLED_ASSETS;
+    std::error_code ignored;
+    if (std::filesystem::is_directory(beside, ignored)) return beside;
+    // With neither there, the messages about missing files name the build's folder.
+    return std::filesystem::is_directory(installed, ignored) ? installed : beside;
+}
 
 std::string DataDir(const CommandLine& cl) {
     if (!cl.dataDir.empty()) return cl.dataDir;
@@ -53,7 +65,7 @@ DriverOptions GameOptions(const CommandLine& cl) {
     options.seed = Seed(cl, cl.headless);
     options.step = cl.step;
     if (cl.window) std::tie(options.screenWidth, options.screenHeight) = *cl.window;
-    options.echoLog = !cl.quiet;
+    options.echoLog = LogEchoOf(cl) == engine::LogBuffer::Echo::All;
     return options;
 }
 
@@ -85,7 +97,11 @@ int DumpSave(const std::string& path) {
 
 int RunWindowed(const CommandLine& cl) {
     try {
-        WindowedGame game(GameOptions(cl));
+        DesktopOptions desktop;
+        desktop.echo = LogEchoOf(cl);
+        desktop.prefsPath = DesktopPrefs::DefaultPath();
+        desktop.sizeGiven = cl.window.has_value();
+        WindowedGame game(GameOptions(cl), std::move(desktop));
         game.Run();
         return kExitOk;
     } catch (const engine::sdl::NoDisplayError& e) {

@@ -597,7 +597,7 @@ Vec3 InsideUnitSphere();
 // ---------------------------------------------------------------------------------------------
 // Keyboard
 
-enum class Key { W, R, A, S, D, Up, Down, Left, Right, Return, Backspace, Escape, Space, F11, Count };
+enum class Key { W, R, A, S, D, Up, Down, Left, Right, Return, Backspace, Escape, Space, F11, M, F12, Count };
 // "w", "up", "return"... as scripts and logs spell them; nullopt-like Key::Count when unknown.
 Key KeyFromName(std::string_view name);
 std::string_view KeyName(Key key);

@@ -158,6 +158,29 @@ void PopupManager::ClosePopup(GameObject* which) {
     ForgetClosedPopups();
 }
 
+bool PopupManager::CloseTopPopup() {
+    ForgetClosedPopups();
+    GameObject* canvas = FindObject("Canvas");
+    if (!canvas) return false;
+    // The popup on top is the one drawn last: the latest child of the canvas among those open.
+    Transform& layers = canvas->transform();
+    for (std::size_t i = layers.childCount(); i-- > 0;) {
+        GameObject* layer = &layers.GetChild(i).gameObject();
+        if (!layer->activeSelf()) continue;
+        if (layer == popupHackedInstance.get()) return true;
+        if (layer == popupSecretInstance.get()) {
+            ClosePopupSecret();
+            return true;
+        }
+        for (const Ref<GameObject>& open : openPopups) {
+            if (open.get() != layer) continue;
+            ClosePopup(layer);
+            return true;
+        }
+    }
+    return false;
+}
+
 // Link popup
 
 void PopupManager::CreatePopupLink(const std::string& subject) {

@@ -43,6 +43,9 @@ public:
     // Closes the newest open credits, link, watch-a-video or generic popup; none open does nothing.
     void ClosePopup();
     void ClosePopupSecret();
+    // Escape or a phone's back button: closes the popup on top, the code popup among them, and
+    // gives true; the save-error popup stays, and takes the key. False when none is open.
+    bool CloseTopPopup();
     void DestroyBtGiftReward();
     // A floating copy of a text at `startPosition` (world), rising faster the higher the revs.
     void CreateTxtAnimated(const std::string& txt, engine::Vec3 startPosition, engine::Vec3 startScale);

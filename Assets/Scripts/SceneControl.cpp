@@ -135,6 +135,15 @@ void SceneControl::Update() {
 
 void SceneControl::OnInput() {
     if (Input::GetKeyDown(Key::R)) Restart();
+    if (Input::GetKeyDown(Key::Escape)) GoBack();
+}
+
+// Escape, or a phone's back button: the popup on top closes; with none, the scene's back button's
+// own job is done. A full-screen ad (the game's time stopped under it) is left by its own button.
+void SceneControl::GoBack() {
+    if (Time::timeScale() == 0) return;
+    if (auto* popups = FindObjectOfType<PopupManager>(); popups && popups->CloseTopPopup()) return;
+    if (btBack && btBack->gameObject().activeInHierarchy() && btBack->interactable) btBack->onClick.Invoke();
 }
 
 void SceneControl::ShowFps() {

@@ -45,6 +45,7 @@ private:
     void WireSceneButtons();
     void SetBtGift();
     void OnInput();
+    void GoBack();
     void ShowFps();
     void FinishThrottle();
     engine::Text* CreateDebugLine(const char* name, engine::Vec3 at);

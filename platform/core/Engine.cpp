@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "platform/core/AudioMixer.h"
 #include "platform/core/RandomGenerator.h"
 
 namespace engine {
@@ -110,10 +111,13 @@ void Engine::RunFrame(double measuredSeconds) {
     RouteInput();
     CompleteSceneLoad();
     RunStarts();
-    RunUpdates();
+    // Out of focus, once the let-go keys have had their effect, nothing of the game moves: what
+    // its components would read off the held sound (the gauge off the engine's clip) stays unseen.
+    if (focused_ || unfocusedFrames_ < kSettleFrames) RunUpdates();
     RunDelayedCallsAndRoutines();
     // Removal comes last, so that nothing above meets a half-removed object.
     SweepDestroyed();
+    if (!focused_) HoldSound();
     // The sound of the frame, once every source has been started, moved or stopped.
     if (stages_.mix) stages_.mix();
     // A new scene is not shown until its components, and those they made, have started: what
@@ -139,16 +143,35 @@ void Engine::AdvanceTime(double measuredSeconds) {
         return;
     }
     unscaledDeltaTime_ = static_cast<float>(step);
-    deltaTime_ = static_cast<float>(std::min(step, kMaxDeltaTime)) * timeScale_;
+    const float scale = focused_ ? timeScale_ : 0.0f;
+    deltaTime_ = static_cast<float>(std::min(step, kMaxDeltaTime)) * scale;
     if (options_.fixedStep > 0) {
         // Multiplying, not summing, keeps frame N exactly at N steps however long the run.
-        scaledSteps_ += timeScale_;
+        scaledSteps_ += scale;
         time_ = scaledSteps_ * options_.fixedStep;
         unscaledTime_ = static_cast<double>(frameCount_) * options_.fixedStep;
     } else {
         time_ += deltaTime_;
         unscaledTime_ += step;
     }
+}
+
+void Engine::SetFocused(bool focused) {
+    if (focused == focused_) return;
+    focused_ = focused;
+    log_.Write(focused ? "focus back: the game goes on" : "focus lost: the game is paused");
+    unfocusedFrames_ = 0;
+    if (!focused) input_.ReleaseHeldKeys();  // the sound is held at the frame's mix
+    else if (timeScale_ > 0) AudioMixer::Current().SetPaused(false);
+}
+
+// Out of focus the sound holds, taken again every frame: an ad that closed meanwhile let it go on.
+// It is taken once the let-go keys have had their effect: the throttle's fall back to idle starts
+// a clip of its own a frame later, and a clip held before it has ever sounded would start again
+// from its beginning.
+void Engine::HoldSound() {
+    if (unfocusedFrames_ < kSettleFrames) ++unfocusedFrames_;
+    else AudioMixer::Current().SetPaused(true);
 }
 
 void Engine::RouteInput() {

@@ -87,6 +87,13 @@ public:
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
     float timeScale() const { return timeScale_; }
     void SetTimeScale(float scale) { timeScale_ = std::max(scale, 0.0f); }
+    // The window out of focus or minimised (a phone's app in the background) pauses the game on
+    // top of its own time scale, which a full-screen ad sets to 0: game time stands still, every
+    // held key is let go, the mixer holds its voices, and from a few frames on (once the let-go
+    // keys have had their effect) no component is updated. Focus back lets them go on, unless the
+    // game's own pause still holds them, so that an ad and a lost focus end in either order.
+    void SetFocused(bool focused);
+    bool focused() const { return focused_; }
     std::uint64_t frameCount() const { return frameCount_; }
     Scheduler& scheduler() { return scheduler_; }
 
@@ -110,6 +117,7 @@ public:
 
 private:
     void AdvanceTime(double measuredSeconds);
+    void HoldSound();
     void RouteInput();
     void CompleteSceneLoad();
     void RunStarts();
@@ -170,6 +178,9 @@ private:
     float deltaTime_ = 0;
     float unscaledDeltaTime_ = 0;
     float timeScale_ = 1;
+    bool focused_ = true;
+    static constexpr int kSettleFrames = 3;  // frames out of focus that still sound
+    int unfocusedFrames_ = 0;
     double scaledSteps_ = 0;  // fixed steps of game time so far: the frames, less the paused ones
     std::uint64_t frameCount_ = 0;
     bool firstFrame_ = true;

@@ -58,8 +58,8 @@ bool GetKey(Key key) { return Engine::Current().input().held(key); }
 }  // namespace Input
 
 namespace {
-constexpr std::string_view kKeyNames[] = {"w",    "r",     "a",      "s",         "d",      "up",    "down",
-                                          "left", "right", "return", "backspace", "escape", "space", "f11"};
+constexpr std::string_view kKeyNames[] = {"w",     "r",      "a",         "s",      "d",     "up",  "down", "left",
+                                          "right", "return", "backspace", "escape", "space", "f11", "m",    "f12"};
 static_assert(std::size(kKeyNames) == static_cast<std::size_t>(Key::Count));
 }  // namespace
 

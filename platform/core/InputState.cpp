@@ -22,4 +22,12 @@ void InputState::BeginFrame() {
     queued_.clear();
 }
 
+void InputState::ReleaseHeldKeys() {
+    std::array<bool, kKeys> down = held_;
+    for (const KeyEvent& e : queued_) down[Index(e.key)] = e.down;
+    for (std::size_t i = 0; i < kKeys; ++i) {
+        if (down[i]) queued_.push_back({static_cast<Key>(i), false});
+    }
+}
+
 }  // namespace engine

@@ -14,6 +14,9 @@ public:
     void QueueKey(Key key, bool down);
     // Step 2 of the frame: forget last frame's edges, apply what was queued, in order.
     void BeginFrame();
+    // Every key that is down, or queued to go down, goes up at the next input step, as if the
+    // fingers lifted: the window lost the keyboard and will not hear them lifted.
+    void ReleaseHeldKeys();
 
     bool held(Key key) const { return held_[Index(key)]; }
     bool wentDown(Key key) const { return wentDown_[Index(key)]; }

@@ -6,7 +6,8 @@
 namespace engine {
 
 void LogBuffer::Write(std::string_view line, bool error) {
-    if (echo_) std::fprintf(stderr, "%s%.*s\n", error ? "error: " : "", static_cast<int>(line.size()), line.data());
+    if (echo_ == Echo::All || (error && echo_ == Echo::Errors))
+        std::fprintf(stderr, "%s%.*s\n", error ? "error: " : "", static_cast<int>(line.size()), line.data());
     lines_.emplace_back(error ? "error: " + std::string(line) : std::string(line));
     if (lines_.size() > kKeptLines) lines_.pop_front();
     ++written_;

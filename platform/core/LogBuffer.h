@@ -1,5 +1,5 @@
 // The engine's log: every line is kept (the newest ones) so that tests and the state dump can read
-// it, and echoed to standard error when asked.
+// it, and echoed to standard error when asked: every line, the errors only, or none.
 #pragma once
 
 #include <cstdint>
@@ -13,9 +13,11 @@ namespace engine {
 class LogBuffer {
 public:
     static constexpr std::size_t kKeptLines = 2000;
+    enum class Echo { None, Errors, All };
 
     void Write(std::string_view line, bool error = false);
-    void SetEcho(bool echo) { echo_ = echo; }
+    void SetEcho(bool echo) { echo_ = echo ? Echo::All : Echo::None; }
+    void SetEcho(Echo echo) { echo_ = echo; }
     // The newest `count` lines, oldest first.
     std::vector<std::string> Last(std::size_t count) const;
     bool Contains(std::string_view text) const;
@@ -24,7 +26,7 @@ public:
 private:
     std::deque<std::string> lines_;
     std::uint64_t written_ = 0;
-    bool echo_ = true;
+    Echo echo_ = Echo::All;
 };
 
 }  // namespace engine

@@ -23,9 +23,12 @@ Key KeyOf(SDL_Keycode code) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return Key::Return;
         case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Escape;  // a phone's back button
         case SDLK_SPACE: return Key::Space;
         case SDLK_F11: return Key::F11;
+        case SDLK_m: return Key::M;
+        case SDLK_F12: return Key::F12;
         default: return Key::Count;
     }
 }
@@ -40,9 +43,39 @@ bool IsInvisibleDriver(const char* driver) {
     return driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
 }
 
+// The desktop's displays, without their panels and docks.
+std::vector<SDL_Rect> UsableDisplays() {
+    std::vector<SDL_Rect> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayUsableBounds(i, &bounds) == 0) displays.push_back(bounds);
+    }
+    return displays;
+}
+
 }  // namespace
 
-GameWindow::GameWindow(int width, int height, const char* title) {
+WindowPlacement PlaceOnDisplays(WindowPlacement wanted, const std::vector<SDL_Rect>& displays) {
+    // The window's top strip must show, wide enough to grab and drag it back by its title bar.
+    constexpr int kGrip = 64;
+    const SDL_Rect top{wanted.x, wanted.y, wanted.width, kGrip};
+    for (const SDL_Rect& display : displays) {
+        SDL_Rect shown;
+        if (SDL_IntersectRect(&top, &display, &shown) && shown.w >= kGrip && shown.h == kGrip) return wanted;
+    }
+    if (displays.empty()) {
+        wanted.x = wanted.y = SDL_WINDOWPOS_CENTERED;
+        return wanted;
+    }
+    const SDL_Rect& first = displays.front();
+    wanted.width = std::min(wanted.width, first.w);
+    wanted.height = std::min(wanted.height, first.h);
+    wanted.x = first.x + (first.w - wanted.width) / 2;
+    wanted.y = first.y + (first.h - wanted.height) / 2;
+    return wanted;
+}
+
+GameWindow::GameWindow(int width, int height, const char* title, const WindowPlacement* placement) {
     if (!HasDisplay()) throw NoDisplayError("no display was found (DISPLAY is not set)");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw NoDisplayError(std::string("no display could be opened: ") + SDL_GetError());
@@ -55,8 +88,10 @@ GameWindow::GameWindow(int width, int height, const char* title) {
     // surface through an OpenGL texture, which without a graphics card is Mesa's software
     // rasteriser on a thread per core; the X server's shared memory shows it for far less.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    window_ =
-        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_RESIZABLE);
+    windowed_ = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, false};
+    if (placement) windowed_ = PlaceOnDisplays(*placement, UsableDisplays());
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | (windowed_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_ = SDL_CreateWindow(title, windowed_.x, windowed_.y, windowed_.width, windowed_.height, flags);
     if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -89,9 +124,26 @@ int GameWindow::height() const {
     return h;
 }
 
-void GameWindow::ToggleFullscreen() {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+void GameWindow::ToggleFullscreen() { SetFullscreen(!isFullscreen()); }
+
+void GameWindow::SetFullscreen(bool fullscreen) {
+    if (fullscreen == isFullscreen()) return;
+    if (fullscreen) windowed_ = placement();
+    SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool GameWindow::isFullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+WindowPlacement GameWindow::placement() const {
+    if (isFullscreen()) {
+        WindowPlacement full = windowed_;
+        full.fullscreen = true;
+        return full;
+    }
+    WindowPlacement now;
+    SDL_GetWindowPosition(window_, &now.x, &now.y);
+    SDL_GetWindowSize(window_, &now.width, &now.height);
+    return now;
 }
 
 Vec2 GameWindow::ScreenPoint(float windowX, float windowY) const {
@@ -191,7 +243,11 @@ bool GameWindow::HandleEvents(Engine& engine, PointerRouter& router) {
             case SDL_QUIT: open = false; break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) engine.SetScreenSize(width(), height());
+                FollowFocus(e.window.event, engine, router);
                 break;
+            // A phone's app goes to the background and comes back.
+            case SDL_APP_WILLENTERBACKGROUND: SetFocused(false, engine, router); break;
+            case SDL_APP_DIDENTERFOREGROUND: SetFocused(true, engine, router); break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 if (e.type == SDL_KEYDOWN && IsPaste(e.key.keysym)) PasteClipboard(router);
@@ -207,6 +263,31 @@ bool GameWindow::HandleEvents(Engine& engine, PointerRouter& router) {
         }
     }
     return open;
+}
+
+// The game pauses while the window is out of focus or minimised (or hidden), and goes on when it
+// is back in front; a restored window that has not got the focus yet waits for it.
+void GameWindow::FollowFocus(Uint8 event, Engine& engine, PointerRouter& router) {
+    switch (event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST: hasFocus_ = false; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: hasFocus_ = true; break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
+        default: return;
+    }
+    SetFocused(hasFocus_ && !minimised_, engine, router);
+}
+
+void GameWindow::SetFocused(bool focused, Engine& engine, PointerRouter& router) {
+    // The mouse button or the finger held down is let go off the screen, as a finger lifted away
+    // from the throttle: no tap lands, and nothing waits for a lift the window will not hear.
+    if (!focused && engine.focused()) {
+        router.QueueUp(kOffScreen);
+        finger_.reset();
+    }
+    engine.SetFocused(focused);
 }
 
 void GameWindow::Show(const DrawList& list) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/core/DrawList.h"
 #include "platform/core/Engine.h"
@@ -20,10 +21,25 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Where a window stands and how large it is, in the desktop's points, and whether it fills its
+// screen; a full-screen window's place and size are the ones it goes back to.
+struct WindowPlacement {
+    int x = 0;
+    int y = 0;
+    int width = 540;
+    int height = 960;
+    bool fullscreen = false;
+};
+
+// Where a remembered window goes: where it was, while enough of it shows on one of the displays
+// (their usable areas), else centred on the first and no larger than it, so it is never lost.
+WindowPlacement PlaceOnDisplays(WindowPlacement wanted, const std::vector<SDL_Rect>& displays);
+
 class GameWindow {
 public:
-    // Throws NoDisplayError when there is no display, std::runtime_error when SDL fails.
-    GameWindow(int width, int height, const char* title);
+    // Centred, or at `placement` (kept on a display). Throws NoDisplayError when there is no
+    // display, std::runtime_error when SDL fails.
+    GameWindow(int width, int height, const char* title, const WindowPlacement* placement = nullptr);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
@@ -36,11 +52,19 @@ public:
     int width() const;
     int height() const;
     void ToggleFullscreen();
+    void SetFullscreen(bool fullscreen);
+    bool isFullscreen() const;
+    // Where the window is now, for the next start.
+    WindowPlacement placement() const;
+    // Where a pointer lifted off the screen goes up: over no widget, so no tap lands.
+    static constexpr Vec2 kOffScreen{-1, -1};
 
 private:
     Vec2 ScreenPoint(float windowX, float windowY) const;  // window pixels to the engine's screen
     void HandlePointer(const SDL_Event& e, PointerRouter& router);
     void FollowTextFocus();
+    void FollowFocus(Uint8 event, Engine& engine, PointerRouter& router);
+    void SetFocused(bool focused, Engine& engine, PointerRouter& router);
     static bool IsPaste(const SDL_Keysym& key);
     static void PasteClipboard(PointerRouter& router);
 
@@ -49,6 +73,10 @@ private:
     std::unique_ptr<Painter> painter_;
     bool vsync_ = false;
     std::optional<SDL_FingerID> finger_;
+    bool hasFocus_ = true;  // until the window says otherwise: a window manager may never tell
+    bool minimised_ = false;
+
+    WindowPlacement windowed_;  // where a full-screen window goes back to
 };
 
 }  // namespace engine::sdl
