@@ -1,0 +1,30 @@
+// The game's icon for the desktop's menus: a rev counter on the dark panel, its band running cold
+// to hot and the needle in the red. Drawn at each size a desktop asks for, with less detail where
+// a pixel is larger, so that it still reads at 16 px.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ArtGenerator.h"
+
+namespace artgen {
+
+class IconPainter {
+public:
+    // The icon's file name, as the desktop entry and the metadata name it.
+    static constexpr const char* kName = "io.brivanta.RevStand";
+    // One picture a size, keyed as the icon theme's folders lay them out:
+    // "hicolor/48x48/apps/io.brivanta.RevStand".
+    static std::vector<Picture> Pictures();
+
+private:
+    static void Draw(CairoPainter& p, int size);
+    static void Tile(CairoPainter& p, double pixel);
+    static void Band(CairoPainter& p, bool striped);
+    static void Ticks(CairoPainter& p);
+    static void Needle(CairoPainter& p, bool small);
+    static void Label(CairoPainter& p);
+};
+
+}  // namespace artgen
