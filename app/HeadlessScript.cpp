@@ -201,7 +201,8 @@ void HeadlessScript::Run(GameDriver& driver) const {
         } catch (const std::exception& e) {
             Fail(c, e.what());
         }
-        if (!goOn) return;
+        // The game itself may end the run, as the player leaving from the title screen does.
+        if (!goOn || driver.engine().quitRequested()) return;
     }
 }
 

@@ -105,7 +105,7 @@ void WindowedGame::Run() {
     double deadline = frameStart;
     double lastFrameSeconds = 0;
     const int exitAfter = FramesBeforeExit();
-    for (int frames = 1; window_.HandleEvents(*engine_, pointer_); ++frames) {
+    for (int frames = 1; !engine_->quitRequested() && window_.HandleEvents(*engine_, pointer_); ++frames) {
         engine_->RunFrame(lastFrameSeconds);
         AnswerProgramKeys(*engine_, *audio_);
         // What the player changed by a key is kept at once, should the game not close cleanly.

@@ -629,6 +629,8 @@ const std::string& Setting(std::string_view key);
 // The screen in pixels.
 int screenWidth();
 int screenHeight();
+// Asks the program to end once this frame is over (the window closes; a headless script stops).
+void Quit();
 }  // namespace App
 
 // ---------------------------------------------------------------------------------------------

@@ -136,6 +136,18 @@ void BuildPopupHacked(GameObject& root) {
     TranslateAs(*txt, "txtWasHacked");
 }
 
+// Asked before the game ends from the title screen: leave, or close and stay.
+void BuildPopupQuit(GameObject& root) {
+    MakeDimLayer(root);
+    Transform& t = root.transform();
+    MakePanel(t, "ui/popupShort", kPanelShort);
+    Text* txt = MakeBody("txt", t, {0, 60}, {kTextWidth, 120}, 36, true);
+    txt->text = "Sair do jogo?";
+    TranslateAs(*txt, "quitAsk");
+    MakeLabelledButton("btLeave", t, "ui/btPopup", {0, -90}, kActionSize, "SAIR", "leave");
+    MakeCloseButton(t, kPanelShort);
+}
+
 }  // namespace
 
 void RegisterPopupTemplates() {
@@ -145,6 +157,7 @@ void RegisterPopupTemplates() {
     RegisterTemplate("popupWatchAd", BuildPopupWatchAd);
     RegisterTemplate("popupSecret", BuildPopupSecret);
     RegisterTemplate("popupHacked", BuildPopupHacked);
+    RegisterTemplate("popupQuit", BuildPopupQuit);
 }
 
 void AddPopupManager() {
@@ -156,6 +169,7 @@ void AddPopupManager() {
     popups->popupHacked = LoadTemplate("popupHacked");
     popups->popupSecret = LoadTemplate("popupSecret");
     popups->popupWatchAd = LoadTemplate("popupWatchAd");
+    popups->popupQuit = LoadTemplate("popupQuit");
 }
 
 }  // namespace revstand

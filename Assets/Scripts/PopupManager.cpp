@@ -68,6 +68,7 @@ void PopupManager::Links(LinkVisitor& v) {
     v(popupHacked);
     v(popupSecret);
     v(popupWatchAd);
+    v(popupQuit);
     v(popupInstance);
     v(popupSecretInstance);
     v(popupHackedInstance);
@@ -225,6 +226,13 @@ void PopupManager::CreatePopupWatchAd() {
     OpenPopup(*popupWatchAd);
     SetBtClose();
     SetBtWatchAd();
+}
+
+void PopupManager::CreatePopupQuit() {
+    if (!popupQuit) return;
+    OpenPopup(*popupQuit);
+    SetBtClose();
+    if (Button* leave = ButtonOf(popupInstance.get(), "btLeave")) leave->onClick.AddListener([] { App::Quit(); });
 }
 
 void PopupManager::SetBtWatchAd() {

@@ -25,6 +25,7 @@ public:
     engine::Ref<engine::GameObject> popupHacked;  // the save-error popup
     engine::Ref<engine::GameObject> popupSecret;
     engine::Ref<engine::GameObject> popupWatchAd;
+    engine::Ref<engine::GameObject> popupQuit;  // leave the game?
 
     void Links(engine::LinkVisitor& v) override;
 
@@ -34,6 +35,8 @@ public:
     // "youtube", "googleplay", "instagram", "facebook" or "website"; any other opens the channel.
     void CreatePopupLink(const std::string& subject);
     void CreatePopupWatchAd();
+    // Asks before the game ends: its leave button ends it, its close button keeps playing.
+    void CreatePopupQuit();
     void CreatePopupSecret(const std::string& subject);  // "secret" or "gift"
     // Tells the player that saving failed; stays until the scene is left.
     void CreatePopupHacked();

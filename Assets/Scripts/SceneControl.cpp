@@ -142,8 +142,11 @@ void SceneControl::OnInput() {
 // own job is done. A full-screen ad (the game's time stopped under it) is left by its own button.
 void SceneControl::GoBack() {
     if (Time::timeScale() == 0) return;
-    if (auto* popups = FindObjectOfType<PopupManager>(); popups && popups->CloseTopPopup()) return;
-    if (btBack && btBack->gameObject().activeInHierarchy() && btBack->interactable) btBack->onClick.Invoke();
+    auto* popups = FindObjectOfType<PopupManager>();
+    if (popups && popups->CloseTopPopup()) return;
+    if (btBack && btBack->gameObject().activeInHierarchy() && btBack->interactable) return btBack->onClick.Invoke();
+    // The title screen has no back button: going back from it leaves the game, once the player says so.
+    if (popups && ActiveSceneName() == "intro") popups->CreatePopupQuit();
 }
 
 void SceneControl::ShowFps() {

@@ -54,6 +54,8 @@ constexpr Entry kEntries[] = {
      "Ver todos os jogos do desenvolvedor na Google Play Store."},
     {"txtInstagram", "Follow the Brivanta profile on Instagram.", "Siga o perfil Brivanta no Instagram."},
     {"txtFacebook", "Like the Dulvane fanpage on Facebook.", "Curta a página Brivanta no Facebook."},
+    {"quitAsk", "Leave the game?", "Sair do jogo?"},
+    {"leave", "LEAVE", "SAIR"},
     {"saveFailed", "Your progress could not be saved. The game will try again at the next save.",
      "Não foi possível salvar o seu progresso. O jogo tentará de novo no próximo salvamento."},
     {"saveKept", "The save file could not be read. It is kept as it is, and this game will not save over it.",

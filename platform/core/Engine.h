@@ -94,6 +94,9 @@ public:
     // game's own pause still holds them, so that an ad and a lost focus end in either order.
     void SetFocused(bool focused);
     bool focused() const { return focused_; }
+    // The game asked to end: the program stops after the frame that asked.
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
     std::uint64_t frameCount() const { return frameCount_; }
     Scheduler& scheduler() { return scheduler_; }
 
@@ -179,6 +182,7 @@ private:
     float unscaledDeltaTime_ = 0;
     float timeScale_ = 1;
     bool focused_ = true;
+    bool quitRequested_ = false;
     static constexpr int kSettleFrames = 3;  // frames out of focus that still sound
     int unfocusedFrames_ = 0;
     double scaledSteps_ = 0;  // fixed steps of game time so far: the frames, less the paused ones

@@ -87,6 +87,7 @@ int targetFrameRate() { return Engine::Current().targetFrameRate; }
 const std::string& version() { return Engine::Current().options().version; }
 const std::string& persistentDataPath() { return Engine::Current().options().dataDir; }
 void OpenURL(std::string_view address) { Engine::Current().OpenURL(address); }
+void Quit() { Engine::Current().RequestQuit(); }
 const std::string& Setting(std::string_view key) { return Engine::Current().Setting(key); }
 int screenWidth() { return Engine::Current().options().screenWidth; }
 int screenHeight() { return Engine::Current().options().screenHeight; }

@@ -50,4 +50,13 @@ TEST(DesktopKeys, F12SavesAScreenshotInThePicturesFolderAndSaysWhere) {
     EXPECT_NE(ReadFile(dir.File("state.json")).find("screenshot saved to " + shots[0].string()), std::string::npos);
 }
 
+TEST(DesktopKeys, LeavingFromTheTitleEndsTheRunAndNothingAfterItRuns) {
+    TempDir dir;
+    const std::string script = dir.Write(
+        "s.txt", "wait 0.5\nkey escape\nwait 0.1\ntap popupQuit/btLeave\nstate " + dir.File("after.json") + "\n");
+    const Outcome out = RunGame(dir, "--headless --quiet --data-dir " + dir.path().string() + " --script " + script);
+    EXPECT_EQ(out.exitCode, 0) << out.errors;
+    EXPECT_FALSE(std::filesystem::exists(dir.File("after.json"))) << "the game had ended";
+}
+
 }  // namespace

@@ -57,6 +57,33 @@ TEST_F(PopupTest, ThePopupOverTheSaveErrorOneClosesThenTheSaveErrorOneTakesEscap
     EXPECT_EQ(driver->engine().activeScene(), "Bikes") << "and the garage's back is not done behind it";
 }
 
+TEST_F(PopupTest, OnTheTitleEscapeAsksBeforeLeavingAndOnlyTheLeaveButtonEndsTheGame) {
+    StartIn("intro");
+    driver->TapKey(Key::Escape);
+    driver->Frames(1);
+    ASSERT_NE(FindObject("Canvas/popupQuit"), nullptr) << "the title has no back button: it asks";
+    driver->TapKey(Key::Escape);
+    driver->Frames(1);
+    EXPECT_EQ(FindObject("Canvas/popupQuit"), nullptr) << "a second press is the answer no";
+    driver->Tap("btLangEn");
+    driver->Wait(0.2);
+    ASSERT_EQ(driver->engine().activeScene(), "Bikes");
+    driver->TapKey(Key::Escape);
+    driver->Wait(0.2);
+    ASSERT_EQ(driver->engine().activeScene(), "intro");
+    EXPECT_FALSE(driver->engine().quitRequested()) << "going back to the title ends nothing";
+
+    driver->TapKey(Key::Escape);
+    driver->Frames(1);
+    driver->Tap("popupQuit/btClose");
+    EXPECT_FALSE(driver->engine().quitRequested());
+    driver->TapKey(Key::Escape);
+    driver->Frames(1);
+    EXPECT_EQ(ShownText("Canvas/popupQuit/txt"), "Leave the game?");
+    driver->Tap("popupQuit/btLeave");
+    EXPECT_TRUE(driver->engine().quitRequested());
+}
+
 TEST_F(PopupTest, OnTheStandEscapeClosesTheVideoOfferThenBanksAndLeaves) {
     StartIn("Throttle");
     driver->Wait(1.5);
