@@ -51,6 +51,13 @@ engine::Key KeyArg(const std::string& text) {
     return key;
 }
 
+// "a", "b", "x", "y", "lb", "rb", "up", "down", "left", "right", "rt": a button of the gamepad.
+engine::Key PadArg(const std::string& text) {
+    const engine::Key key = engine::KeyFromName("pad-" + text);
+    if (key == engine::Key::Count) throw std::invalid_argument("unknown gamepad button '" + text + "'");
+    return key;
+}
+
 bool FocusArg(const std::string& text) {
     if (text == "lost") return false;
     if (text == "back") return true;
@@ -124,6 +131,9 @@ const std::map<std::string, HeadlessScript::Verb, std::less<>>& HeadlessScript::
         {"key-down", {1, 1, false, [](GameDriver& d, C c) { d.KeyDown(KeyArg(c.args[0])); return true; }}},
         {"key-up", {1, 1, false, [](GameDriver& d, C c) { d.KeyUp(KeyArg(c.args[0])); return true; }}},
         {"key", {1, 1, false, [](GameDriver& d, C c) { d.TapKey(KeyArg(c.args[0])); return true; }}},
+        {"pad-down", {1, 1, false, [](GameDriver& d, C c) { d.KeyDown(PadArg(c.args[0])); return true; }}},
+        {"pad-up", {1, 1, false, [](GameDriver& d, C c) { d.KeyUp(PadArg(c.args[0])); return true; }}},
+        {"pad", {1, 1, false, [](GameDriver& d, C c) { d.TapKey(PadArg(c.args[0])); return true; }}},
         {"focus", {1, 1, false, [](GameDriver& d, C c) { d.SetFocused(FocusArg(c.args[0])); return true; }}},
         {"quit", {0, 0, false, [](GameDriver&, C) { return false; }}},
         {"state", {1, 1, false, [](GameDriver& d, C c) { WriteFile(c.args[0], d.State().Dump()); return true; }}},

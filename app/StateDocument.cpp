@@ -135,6 +135,18 @@ engine::Json Ads() {
 
 }  // namespace
 
+// The gamepad rumbles asked for so far, and the latest.
+engine::Json Rumble(const engine::InputState& input) {
+    engine::Json rumble = engine::Json::Object();
+    rumble["count"] = input.rumbleCount();
+    if (const auto& last = input.lastRumble()) {
+        rumble["low"] = last->lowFrequency;
+        rumble["high"] = last->highFrequency;
+        rumble["seconds"] = last->seconds;
+    }
+    return rumble;
+}
+
 engine::Json BuildStateDocument(const engine::Engine& e) {
     engine::Json state = engine::Json::Object();
     state["frame"] = e.frameCount();
@@ -159,6 +171,7 @@ engine::Json BuildStateDocument(const engine::Engine& e) {
     state["openedUrls"] = Strings(e.openedUrls());
     state["sounds"] = Sounds();
     state["ads"] = Ads();
+    state["rumble"] = Rumble(e.input());
     state["log"] = Strings(e.log().Last(kLogLines));
     return state;
 }

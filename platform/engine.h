@@ -595,10 +595,18 @@ Vec3 InsideUnitSphere();
 }  // namespace Random
 
 // ---------------------------------------------------------------------------------------------
-// Keyboard
+// Keyboard and gamepad
 
-enum class Key { W, R, A, S, D, Up, Down, Left, Right, Return, Backspace, Escape, Space, F11, M, F12, Count };
-// "w", "up", "return"... as scripts and logs spell them; nullopt-like Key::Count when unknown.
+// The gamepad's buttons are keys too ("pad-a" and so on): south, east, west, north, the shoulders,
+// the d-pad, and the right trigger pressed past half way.
+// clang-format off
+enum class Key {
+    W, R, A, S, D, Up, Down, Left, Right, Return, Backspace, Escape, Space, F11, M, F12,
+    PadA, PadB, PadX, PadY, PadLeftShoulder, PadRightShoulder, PadUp, PadDown, PadLeft, PadRight, PadRightTrigger,
+    Count
+};
+// clang-format on
+// "w", "up", "return", "pad-a"... as scripts and logs spell them; Key::Count when unknown.
 Key KeyFromName(std::string_view name);
 std::string_view KeyName(Key key);
 
@@ -606,6 +614,8 @@ namespace Input {
 bool GetKeyDown(Key key);  // went down in this frame
 bool GetKeyUp(Key key);    // went up in this frame
 bool GetKey(Key key);      // held
+// Shakes the gamepads for a while, each motor from 0 to 1; without a gamepad it only counts.
+void Rumble(float lowFrequency, float highFrequency, float seconds);
 }  // namespace Input
 
 // ---------------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "Assets/Scenes/SpriteKeys.h"
 #include "Assets/Scripts/BikesManager.h"
 #include "Assets/Scripts/BtBike.h"
+#include "Assets/Scripts/GarageFocus.h"
 #include "Assets/Scripts/PopupManager.h"
 #include "Assets/Scripts/SceneControl.h"
 #include "Assets/Scripts/Secret.h"
@@ -33,6 +34,28 @@ constexpr Vec2 kPictureSize{290, 140};
 constexpr Vec2 kLabelAt{0, -47};
 constexpr Vec2 kCardButtonAt{0, -86};
 constexpr Vec2 kCardButtonSize{290, 46};
+constexpr float kFocusFrameWidth = 7;  // the gamepad's frame, just inside the card's edge
+
+// The gamepad's focus: an accent frame of four bars over the card, hidden until the card has it.
+GameObject* MakeFocusFrame(Transform& card) {
+    GameObject* frame = MakeWidget("padFocus", card, kCentre, {0, 0}, kCardSize);
+    const float w = kFocusFrameWidth, halfX = kCardSize.x / 2 - w / 2, halfY = kCardSize.y / 2 - w / 2;
+    const struct {
+        const char* name;
+        Vec2 at;
+        Vec2 size;
+    } bars[] = {{"top", {0, halfY}, {kCardSize.x, w}},
+                {"bottom", {0, -halfY}, {kCardSize.x, w}},
+                {"left", {-halfX, 0}, {w, kCardSize.y}},
+                {"right", {halfX, 0}, {w, kCardSize.y}}};
+    for (const auto& bar : bars) {
+        auto* image = MakeWidget(bar.name, frame->transform(), kCentre, bar.at, bar.size)->AddComponent<Image>();
+        image->color = palette::kAccent;
+        image->raycastTarget = false;
+    }
+    frame->SetActive(false);
+    return frame;
+}
 
 void BuildCard(GameObject& root) {
     root.AddComponent<RectTransform>()->sizeDelta = kCardSize;
@@ -56,6 +79,7 @@ void BuildCard(GameObject& root) {
                             TextAnchor::MiddleCenter);
     card->txtBuy->wrap = false;
     card->btGo = MakeButton("btGo", t, sprites::kGo, kCentre, kCardButtonAt, kCardButtonSize)->GetComponent<Button>();
+    card->padFocus = MakeFocusFrame(t);
 }
 
 // Where swipes start: the strip takes the drags that begin on it or on its cards.
@@ -108,7 +132,9 @@ void BuildBikesScene() {
     Transform& canvas = MakeCanvas();
     MakeBackdrop(canvas, sprites::kLoadingOverlay);
 
-    auto* garage = CreateObject("GarageManager")->AddComponent<BikesManager>();
+    GameObject* garageObject = CreateObject("GarageManager");
+    auto* garage = garageObject->AddComponent<BikesManager>();
+    garageObject->AddComponent<GarageFocus>();
     garage->thisCanvas = &canvas.gameObject();
     garage->levelHolder = MakeLevelHolder(canvas);
     garage->bikeIcon = LoadTemplate("bikeIcon");

@@ -17,6 +17,11 @@ constexpr float kBrokenFallPerSecond = 100;
 constexpr float kEchoWetMix = 0.4f;
 constexpr float kSlowUpdateSeconds = 0.05f;
 constexpr float kFireSeconds = 0.1f;
+// A gamepad's buzz against the limiter is short and light; the explosion's is long and full.
+constexpr float kCutOffRumbleLow = 0.25f;
+constexpr float kCutOffRumbleHigh = 0.6f;
+constexpr float kCutOffRumbleSeconds = 0.2f;
+constexpr float kExplosionRumbleSeconds = 0.7f;
 
 void Show(const Ref<GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -67,6 +72,7 @@ void Bike::Update() {
     UpdateSmoke();
     UpdateExhaustSmoke();
     UpdateTurbo();
+    UpdateCutOffRumble();
 }
 
 void Bike::SlowUpdate() { UpdateFire(); }
@@ -105,6 +111,14 @@ void Bike::UpdateBikeBroken() {
     broken = true;
     EngineSource()->Stop();
     PlayEffect("explosion");
+    Input::Rumble(1, 1, kExplosionRumbleSeconds);
+}
+
+// Once each time the engine reaches the limiter with the throttle held.
+void Bike::UpdateCutOffRumble() {
+    const bool atCutOff = accelerating && !broken && rpmPercent >= 100;
+    if (atCutOff && !atCutOff_) Input::Rumble(kCutOffRumbleLow, kCutOffRumbleHigh, kCutOffRumbleSeconds);
+    atCutOff_ = atCutOff;
 }
 
 // One blow-off a release: in the first frame of the release that meets the test, and not again

@@ -51,6 +51,7 @@ private:
     void UpdateTemperature();
     void UpdateBikeBroken();
     void UpdateTurbo();
+    void UpdateCutOffRumble();
     void UpdateExhaust();
     void UpdateSmoke();
     void UpdateExhaustSmoke();
@@ -63,6 +64,7 @@ private:
     engine::AudioSource* EngineSource() const;
 
     bool turboBlownOff_ = false;  // the turbo has blown off since the throttle was last held
+    bool atCutOff_ = false;       // held against the limiter: the pad has buzzed for it once
 };
 
 }  // namespace revstand

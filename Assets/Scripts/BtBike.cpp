@@ -24,6 +24,7 @@ void BtBike::Links(LinkVisitor& v) {
     v(txtBikeName);
     v(imgLock);
     v(bikeSprite);
+    v(padFocus);
 }
 
 void BtBike::Start() {
@@ -88,6 +89,15 @@ void BtBike::ChooseBike() {
     BikesManager::bikeOrdened = bikeOrdened;
     DataManager::SaveGame(false);
     SceneControl::GoToScene("Throttle");
+}
+
+void BtBike::Activate() {
+    if (unlocked) ChooseBike();
+    else CheckBuyBike();
+}
+
+void BtBike::ShowPadFocus(bool shown) {
+    if (padFocus) padFocus->SetActive(shown);
 }
 
 void BtBike::UnlockBike() { DataManager::dicBikes.Set(UnlockKey(), "1"); }

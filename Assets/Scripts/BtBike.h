@@ -24,9 +24,13 @@ public:
     engine::Ref<engine::Text> txtBikeName;
     engine::Ref<engine::Image> imgLock;
     engine::Ref<engine::Image> bikeSprite;
+    engine::Ref<engine::GameObject> padFocus;  // the gamepad's frame, hidden until the card has it
 
     void Start() override;
     void Links(engine::LinkVisitor& v) override;
+    // The gamepad's south button on this card: buy it, or choose it once it is the player's.
+    void Activate();
+    void ShowPadFocus(bool shown);
 
 private:
     // Where a locked card keeps its go button: outside the card, which clips it away.

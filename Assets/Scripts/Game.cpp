@@ -8,6 +8,7 @@
 #include "Assets/Scripts/Bike.h"
 #include "Assets/Scripts/BikeManager.h"
 #include "Assets/Scripts/DataManager.h"
+#include "Assets/Scripts/GameKeys.h"
 #include "Assets/Scripts/PopupManager.h"
 
 namespace revstand {
@@ -31,7 +32,6 @@ constexpr float kHandTapUnits = 14;
 constexpr float kHandTapSeconds = 1.1f;
 constexpr const char* kFloatingCopy = "txtAnimated";  // the popup manager's floating texts
 
-bool UpOrW(bool (*edge)(Key)) { return edge(Key::Up) || edge(Key::W); }
 }  // namespace
 
 void Game::Links(LinkVisitor& v) {
@@ -214,8 +214,9 @@ void Game::SetAcceleratingFalse() {
 
 void Game::KeyboardControls() {
     if (bikeClass->broken) return;
-    if (UpOrW(Input::GetKeyDown)) AccelerateDown();
-    if (UpOrW(Input::GetKeyUp) && bikeClass->accelerating) AccelerateUp();
+    if (GameKeys::Throttle(Input::GetKeyDown)) AccelerateDown();
+    if (GameKeys::Throttle(Input::GetKeyUp) && bikeClass->accelerating) AccelerateUp();
+    if (GameKeys::Pop() && btPipoco && btPipoco->activeSelf()) CreatePipoco();
 }
 
 void Game::UpdateHand() {

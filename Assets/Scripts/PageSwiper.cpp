@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Assets/Scripts/BikesManager.h"
+#include "Assets/Scripts/GameKeys.h"
 
 namespace revstand {
 
@@ -31,8 +32,8 @@ void PageSwiper::Update() {
 }
 
 void PageSwiper::KeyboardControls() {
-    if (Input::GetKeyDown(Key::Left)) GoToPrevPage();
-    if (Input::GetKeyDown(Key::Right)) GoToNextPage();
+    if (GameKeys::PrevPage()) GoToPrevPage();
+    if (GameKeys::NextPage()) GoToNextPage();
 }
 
 void PageSwiper::OnDrag(const PointerEventData& data) {

@@ -5,6 +5,7 @@
 #include "Assets/Scripts/BikeSound.h"
 #include "Assets/Scripts/DataManager.h"
 #include "Assets/Scripts/Game.h"
+#include "Assets/Scripts/GameKeys.h"
 #include "Assets/Scripts/LoadingManager.h"
 #include "Assets/Scripts/PopupManager.h"
 #include "Assets/Scripts/Secret.h"
@@ -135,7 +136,7 @@ void SceneControl::Update() {
 
 void SceneControl::OnInput() {
     if (Input::GetKeyDown(Key::R)) Restart();
-    if (Input::GetKeyDown(Key::Escape)) GoBack();
+    if (GameKeys::Back()) GoBack();
 }
 
 // Escape, or a phone's back button: the popup on top closes; with none, the scene's back button's

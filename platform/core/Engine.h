@@ -55,6 +55,7 @@ public:
     FrameStages& stages() { return stages_; }
 
     InputState& input() { return input_; }
+    const InputState& input() const { return input_; }
     LogBuffer& log() { return log_; }
     const LogBuffer& log() const { return log_; }
     const EngineOptions& options() const { return options_; }

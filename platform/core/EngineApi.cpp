@@ -55,11 +55,16 @@ namespace Input {
 bool GetKeyDown(Key key) { return Engine::Current().input().wentDown(key); }
 bool GetKeyUp(Key key) { return Engine::Current().input().wentUp(key); }
 bool GetKey(Key key) { return Engine::Current().input().held(key); }
+void Rumble(float lowFrequency, float highFrequency, float seconds) {
+    Engine::Current().input().Rumble({lowFrequency, highFrequency, seconds});
+}
 }  // namespace Input
 
 namespace {
-constexpr std::string_view kKeyNames[] = {"w",     "r",      "a",         "s",      "d",     "up",  "down", "left",
-                                          "right", "return", "backspace", "escape", "space", "f11", "m",    "f12"};
+constexpr std::string_view kKeyNames[] = {"w",      "r",      "a",        "s",         "d",         "up",    "down",
+                                          "left",   "right",  "return",   "backspace", "escape",    "space", "f11",
+                                          "m",      "f12",    "pad-a",    "pad-b",     "pad-x",     "pad-y", "pad-lb",
+                                          "pad-rb", "pad-up", "pad-down", "pad-left",  "pad-right", "pad-rt"};
 static_assert(std::size(kKeyNames) == static_cast<std::size_t>(Key::Count));
 }  // namespace
 

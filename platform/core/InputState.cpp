@@ -1,5 +1,7 @@
 #include "platform/core/InputState.h"
 
+#include <utility>
+
 namespace engine {
 
 void InputState::QueueKey(Key key, bool down) {
@@ -28,6 +30,16 @@ void InputState::ReleaseHeldKeys() {
     for (std::size_t i = 0; i < kKeys; ++i) {
         if (down[i]) queued_.push_back({static_cast<Key>(i), false});
     }
+}
+
+void InputState::Rumble(RumbleRequest request) {
+    pendingRumble_ = request;
+    lastRumble_ = request;
+    ++rumbleCount_;
+}
+
+std::optional<InputState::RumbleRequest> InputState::TakeRumble() {
+    return std::exchange(pendingRumble_, std::nullopt);
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
-// The keyboard as the game reads it: which keys are held, and which went down or up this frame.
+// The keyboard and the gamepad as the game reads them: which keys are held, and which went down or up this frame.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "platform/engine.h"
@@ -18,6 +19,18 @@ public:
     // fingers lifted: the window lost the keyboard and will not hear them lifted.
     void ReleaseHeldKeys();
 
+    // A rumble the game asked for: kept for the window's gamepads to play, and counted.
+    struct RumbleRequest {
+        float lowFrequency = 0;
+        float highFrequency = 0;
+        float seconds = 0;
+    };
+    void Rumble(RumbleRequest request);
+    // The rumble asked for since the last call, if any (the latest wins); the window plays it.
+    std::optional<RumbleRequest> TakeRumble();
+    int rumbleCount() const { return rumbleCount_; }
+    const std::optional<RumbleRequest>& lastRumble() const { return lastRumble_; }
+
     bool held(Key key) const { return held_[Index(key)]; }
     bool wentDown(Key key) const { return wentDown_[Index(key)]; }
     bool wentUp(Key key) const { return wentUp_[Index(key)]; }
@@ -30,6 +43,9 @@ private:
         bool down;
     };
     std::vector<KeyEvent> queued_;
+    std::optional<RumbleRequest> pendingRumble_;
+    std::optional<RumbleRequest> lastRumble_;
+    int rumbleCount_ = 0;
     std::array<bool, kKeys> held_{};
     std::array<bool, kKeys> wentDown_{};
     std::array<bool, kKeys> wentUp_{};

@@ -33,6 +33,26 @@ Key KeyOf(SDL_Keycode code) {
     }
 }
 
+Key PadKeyOf(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A: return Key::PadA;
+        case SDL_CONTROLLER_BUTTON_B: return Key::PadB;
+        case SDL_CONTROLLER_BUTTON_X: return Key::PadX;
+        case SDL_CONTROLLER_BUTTON_Y: return Key::PadY;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return Key::PadLeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return Key::PadRightShoulder;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::PadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::PadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::PadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::PadRight;
+        default: return Key::Count;
+    }
+}
+
+// The right trigger's travel (0 to 32767) past which it counts as pressed, and below which released.
+constexpr Sint16 kTriggerDown = 16000;
+constexpr Sint16 kTriggerUp = 12000;
+
 bool HasDisplay() {
     if (std::getenv("SDL_VIDEODRIVER")) return true;  // whoever set it knows which display they mean
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
@@ -79,6 +99,8 @@ GameWindow::GameWindow(int width, int height, const char* title, const WindowPla
     if (!HasDisplay()) throw NoDisplayError("no display was found (DISPLAY is not set)");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw NoDisplayError(std::string("no display could be opened: ") + SDL_GetError());
+    // Without gamepad support the game still plays with the keys: the missing part is not an error.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (const char* driver = SDL_GetCurrentVideoDriver(); IsInvisibleDriver(driver)) {
         const std::string name = driver;
         SDL_Quit();
@@ -106,6 +128,7 @@ GameWindow::GameWindow(int width, int height, const char* title, const WindowPla
 }
 
 GameWindow::~GameWindow() {
+    for (const auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
     painter_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -237,8 +260,10 @@ void GameWindow::PasteClipboard(PointerRouter& router) {
 
 bool GameWindow::HandleEvents(Engine& engine, PointerRouter& router) {
     FollowTextFocus();
+    PlayRumble(engine);
     bool open = true;
     for (SDL_Event e; SDL_PollEvent(&e);) {
+        if (HandlePad(e, engine)) continue;
         switch (e.type) {
             case SDL_QUIT: open = false; break;
             case SDL_WINDOWEVENT:
@@ -263,6 +288,54 @@ bool GameWindow::HandleEvents(Engine& engine, PointerRouter& router) {
         }
     }
     return open;
+}
+
+// A gamepad plugged in is opened (those present at the start arrive the same way); one pulled out
+// is closed and every pad button goes up, as on a lost focus, since it will not be heard lifted.
+// Buttons and the right trigger become the engine's pad keys.
+bool GameWindow::HandlePad(const SDL_Event& e, Engine& engine) {
+    switch (e.type) {
+        case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) {
+                // Told twice of one pad, keep one reference to it.
+                if (!pads_.emplace(SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)), pad).second)
+                    SDL_GameControllerClose(pad);
+            }
+            return true;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (const auto it = pads_.find(e.cdevice.which); it != pads_.end()) {
+                SDL_GameControllerClose(it->second);
+                pads_.erase(it);
+                for (int k = static_cast<int>(Key::PadA); k < static_cast<int>(Key::Count); ++k)
+                    engine.input().QueueKey(static_cast<Key>(k), false);
+                rightTriggerDown_ = false;
+            }
+            return true;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            const Key key = PadKeyOf(e.cbutton.button);
+            if (key != Key::Count) engine.input().QueueKey(key, e.type == SDL_CONTROLLERBUTTONDOWN);
+            return true;
+        }
+        case SDL_CONTROLLERAXISMOTION:
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
+                // Two thresholds, so that a trigger resting near one does not chatter.
+                const bool down = rightTriggerDown_ ? e.caxis.value > kTriggerUp : e.caxis.value > kTriggerDown;
+                if (down != rightTriggerDown_) engine.input().QueueKey(Key::PadRightTrigger, down);
+                rightTriggerDown_ = down;
+            }
+            return true;
+        default: return false;
+    }
+}
+
+void GameWindow::PlayRumble(Engine& engine) {
+    const auto rumble = engine.input().TakeRumble();
+    if (!rumble) return;
+    const auto motor = [](float strength) { return static_cast<Uint16>(std::clamp(strength, 0.0f, 1.0f) * 0xFFFF); };
+    const auto ms = static_cast<Uint32>(std::clamp(rumble->seconds, 0.0f, 10.0f) * 1000);
+    for (const auto& [id, pad] : pads_)
+        SDL_GameControllerRumble(pad, motor(rumble->lowFrequency), motor(rumble->highFrequency), ms);
 }
 
 // The game pauses while the window is out of focus or minimised (or hidden), and goes on when it

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -65,6 +66,8 @@ private:
     void FollowTextFocus();
     void FollowFocus(Uint8 event, Engine& engine, PointerRouter& router);
     void SetFocused(bool focused, Engine& engine, PointerRouter& router);
+    bool HandlePad(const SDL_Event& e, Engine& engine);
+    void PlayRumble(Engine& engine);
     static bool IsPaste(const SDL_Keysym& key);
     static void PasteClipboard(PointerRouter& router);
 
@@ -75,6 +78,9 @@ private:
     std::optional<SDL_FingerID> finger_;
     bool hasFocus_ = true;  // until the window says otherwise: a window manager may never tell
     bool minimised_ = false;
+    // The gamepads plugged in, by their joystick instance; taken up and let go as they come and go.
+    std::map<SDL_JoystickID, SDL_GameController*> pads_;
+    bool rightTriggerDown_ = false;
 
     WindowPlacement windowed_;  // where a full-screen window goes back to
 };

@@ -17,6 +17,7 @@
 #include "app/DesktopPrefs.h"
 #include "platform/core/LogBuffer.h"
 #include "support/GameProcess.h"
+#include "support/XServer.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ using testsupport::Outcome;
 using testsupport::ReadFile;
 using testsupport::RunGame;
 using testsupport::TempDir;
+using testsupport::XServer;
 
 TEST(LogEcho, ErrorsOnlyLeavesTheOrdinaryLinesInTheLogAlone) {
     const struct {
@@ -67,46 +69,6 @@ TEST(CommandLine, VerboseShowsTheWholeLogAndAWindowOtherwiseOnlyItsErrors) {
     EXPECT_THROW(ParseCommandLine({"--quiet", "--verbose"}), UsageError);
     EXPECT_NE(std::string(revstand::app::UsageText()).find("--verbose"), std::string::npos);
 }
-
-// An Xvfb of the test's own, on a display number it picks itself; none when Xvfb is missing.
-class XServer {
-public:
-    XServer() {
-        int ends[2];
-        if (pipe(ends) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(ends[0]);
-            const int null = open("/dev/null", O_WRONLY);
-            dup2(null, STDOUT_FILENO);
-            dup2(null, STDERR_FILENO);
-            const std::string fd = std::to_string(ends[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(ends[1]);
-        if (FILE* numbers = fdopen(ends[0], "r")) {
-            char line[32] = {};
-            if (pid_ > 0 && std::fgets(line, sizeof line, numbers))
-                display_ = ":" + std::string(line, strcspn(line, "\n"));
-            std::fclose(numbers);
-        }
-    }
-    ~XServer() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-    }
-    XServer(const XServer&) = delete;
-    XServer& operator=(const XServer&) = delete;
-
-    const std::string& display() const { return display_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
 
 // The program in a window for a few frames, with its configuration folder in `dir`. What it
 // writes on standard error, less the lines that the frame count asks for. ALSA is SDL's choice
