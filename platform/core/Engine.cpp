@@ -550,24 +550,6 @@ std::string_view WebAddressFault(std::string_view address) {
     return {};
 }
 
-// A refused address comes from anywhere: the log shows its start, with every byte that is not
-// printable ASCII written as \xNN, so that it cannot garble the log or the terminal.
-std::string Printable(std::string_view text) {
-    constexpr std::size_t kShown = 120;
-    std::string shown;
-    for (const char c : text.substr(0, kShown)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7F && c != '\\') {
-            shown += c;
-        } else {
-            constexpr char kHex[] = "0123456789abcdef";
-            shown += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
-        }
-    }
-    if (text.size() > kShown) shown += "... (" + std::to_string(text.size()) + " bytes)";
-    return shown;
-}
-
 }  // namespace
 
 // Only pages the app named are opened, and only if they are plain web addresses: the browser is
@@ -577,7 +559,7 @@ void Engine::OpenURL(std::string_view address) {
     if (fault.empty() && std::find(allowedUrls_.begin(), allowedUrls_.end(), address) == allowedUrls_.end())
         fault = "not one of the game's outside pages";
     if (!fault.empty()) {
-        log_.Write("refused to open \"" + Printable(address) + "\": " + std::string(fault), true);
+        log_.Write("refused to open \"" + Printable(address, 120) + "\": " + std::string(fault), true);
         return;
     }
     openedUrls_.emplace_back(address);

@@ -23,4 +23,19 @@ bool LogBuffer::Contains(std::string_view text) const {
                        [&](const std::string& l) { return l.find(text) != std::string::npos; });
 }
 
+std::string Printable(std::string_view text, std::size_t shownBytes) {
+    std::string shown;
+    for (const char c : text.substr(0, shownBytes)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F && c != '\\') {
+            shown += c;
+        } else {
+            constexpr char kHex[] = "0123456789abcdef";
+            shown += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+        }
+    }
+    if (text.size() > shownBytes) shown += "... (" + std::to_string(text.size()) + " bytes)";
+    return shown;
+}
+
 }  // namespace engine

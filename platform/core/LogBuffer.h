@@ -2,6 +2,7 @@
 // it, and echoed to standard error when asked: every line, the errors only, or none.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -28,5 +29,10 @@ private:
     std::uint64_t written_ = 0;
     Echo echo_ = Echo::All;
 };
+
+// Text from outside (an address, a settings value) as a message may show it: its first
+// `shownBytes` bytes, with every byte that is not printable ASCII written as \xNN, so that it cannot
+// garble the log or the terminal, and the whole length when it was cut.
+std::string Printable(std::string_view text, std::size_t shownBytes);
 
 }  // namespace engine

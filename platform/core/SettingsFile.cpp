@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/core/LogBuffer.h"
+
 namespace engine {
 
 namespace {
@@ -190,24 +192,6 @@ std::string Describe(const SettingRule& rule) {
     return words + "a number " + Range(rule);
 }
 
-// A value as a message shows it: its start, with every byte that is not printable ASCII written as
-// \xNN, so that it cannot garble a terminal.
-std::string Shown(std::string_view value) {
-    constexpr std::size_t kShown = 80;
-    std::string shown;
-    for (const char c : value.substr(0, kShown)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7F && c != '\\') {
-            shown += c;
-        } else {
-            constexpr char kHex[] = "0123456789abcdef";
-            shown += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
-        }
-    }
-    if (value.size() > kShown) shown += "...";
-    return shown;
-}
-
 const SettingRule* RuleFor(std::span<const SettingRule> rules, std::string_view key) {
     for (const SettingRule& rule : rules) {
         if (rule.key == key) return &rule;
@@ -227,7 +211,7 @@ void CheckValue(const std::string& file, int line, const std::string& key, std::
     if (!rule) return;
     if (const auto fault = TypeFault(*rule, value)) {
         Fail(file, line,
-             key + " must be " + Describe(*rule) + ", not '" + Shown(value) + "'" +
+             key + " must be " + Describe(*rule) + ", not '" + Printable(value, 80) + "'" +
                  (fault->empty() ? "" : " (" + std::string(*fault) + ")"));
     }
 }
@@ -274,7 +258,7 @@ SettingsFile SettingsFile::Parse(std::string_view text, const std::string& fileN
         const auto eq = line.find('=');
         if (eq == std::string_view::npos) Fail(fileName, lineNumber, "expected 'key = value'");
         const std::string_view name = Trim(line.substr(0, eq));
-        if (!IsKeyName(name)) Fail(fileName, lineNumber, "'" + Shown(name) + "' is not a valid key");
+        if (!IsKeyName(name)) Fail(fileName, lineNumber, "'" + Printable(name, 80) + "' is not a valid key");
         if (section.empty()) Fail(fileName, lineNumber, "key '" + std::string(name) + "' comes before any [section]");
         std::string key = section + "." + std::string(name);
         if (settings.values_.count(key)) Fail(fileName, lineNumber, "'" + key + "' is set twice");
