@@ -86,9 +86,6 @@ int DumpSave(const std::string& path) {
     } catch (const engine::SaveFormatError& e) {
         std::fprintf(stderr, "revstand: %s is not a save file this game can read: %s\n", path.c_str(), e.what());
         return kExitRefused;
-    } catch (const engine::FileTooLargeError& e) {
-        std::fprintf(stderr, "revstand: %s is not a save file this game can read: %s\n", path.c_str(), e.what());
-        return kExitRefused;
     } catch (const engine::StorageError& e) {
         std::fprintf(stderr, "revstand: %s\n", e.what());
         return kExitFailure;

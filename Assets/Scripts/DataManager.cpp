@@ -45,9 +45,7 @@ void DataManager::LoadGame() {
     try {
         data = SaveData::ReadFile(path);
     } catch (const engine::SaveFormatError& e) {
-        SetAside(path, e.what());
-    } catch (const engine::FileTooLargeError& e) {
-        SetAside(path, e.what());  // far larger than any save: whatever it holds, not progress
+        SetAside(path, e.what());  // damaged, cut short, or far larger than any save
     } catch (const engine::StorageError& e) {
         KeepUnreadable(e.what());  // unread, so nothing is known of it: it may be a good save
     }

@@ -23,8 +23,8 @@ public:
 
     std::string Serialize() const;
     static SaveData Deserialize(std::string_view bytes);  // throws engine::SaveFormatError
-    // The record in a save file: throws engine::StorageError when it cannot be read,
-    // engine::FileTooLargeError or engine::SaveFormatError when it is no save.
+    // The record in a save file: throws engine::StorageError when it cannot be read, and
+    // engine::SaveFormatError when it is no save (a file larger than any save among them).
     static SaveData ReadFile(const std::string& path);
 };
 

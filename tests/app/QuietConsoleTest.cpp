@@ -1,14 +1,8 @@
 // A windowed run says nothing on the console unless something is wrong, and remembers its window:
 // the log's echo, the command line that chooses it, and the real program in a window of an X
 // server of the test's own.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
