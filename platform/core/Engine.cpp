@@ -11,6 +11,7 @@
 
 #include "platform/core/AudioMixer.h"
 #include "platform/core/RandomGenerator.h"
+#include "platform/core/WebAddress.h"
 
 namespace engine {
 
@@ -515,47 +516,10 @@ void Engine::LoadSceneAsync(std::string_view name) {
 // ---------------------------------------------------------------------------------------------
 // App services
 
-namespace {
-
-// The longest outside address we open; browsers take more, but no page of ours is near it.
-constexpr std::size_t kMaxUrlLength = 2048;
-
-// ASCII by hand: the C library's character classes follow the locale.
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-
-// The characters an address may hold as it stands (RFC 3986, already escaped): no spaces, no
-// control characters, no quotes or other bytes a program could read as something else.
-bool IsUrlCharacter(char c) {
-    if (IsDigit(c) || IsLetter(c)) return true;
-    return std::string_view("-._~:/?#[]@!$&'()*+,;=%").find(c) != std::string_view::npos;
-}
-
-// Why the address is not a plain web address, or an empty text when it is one: http or https,
-// a host, and nothing but address characters, with every % followed by two hex digits.
-std::string_view WebAddressFault(std::string_view address) {
-    std::string_view rest;
-    if (address.starts_with("https://")) rest = address.substr(8);
-    else if (address.starts_with("http://")) rest = address.substr(7);
-    else return "not an http or https address";
-    if (address.size() > kMaxUrlLength) return "longer than an address may be";
-    const bool hasHost = !rest.empty() && std::string_view("/?#").find(rest.front()) == std::string_view::npos;
-    if (!hasHost) return "no host";
-    for (std::size_t i = 0; i < address.size(); ++i) {
-        if (!IsUrlCharacter(address[i])) return "a character that has no place in an address";
-        const bool escapes = i + 2 < address.size() && IsHexDigit(address[i + 1]) && IsHexDigit(address[i + 2]);
-        if (address[i] == '%' && !escapes) return "a % that escapes nothing";
-    }
-    return {};
-}
-
-}  // namespace
-
 // Only pages the app named are opened, and only if they are plain web addresses: the browser is
 // never handed text that came from elsewhere, even when the settings hold something odd.
 void Engine::OpenURL(std::string_view address) {
-    std::string_view fault = WebAddressFault(address);
+    std::string_view fault = WebAddressFault(address).value_or("");
     if (fault.empty() && std::find(allowedUrls_.begin(), allowedUrls_.end(), address) == allowedUrls_.end())
         fault = "not one of the game's outside pages";
     if (!fault.empty()) {
