@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/GameDriver.h"
+#include "app/GameOptions.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Engine.h"
 #include "platform/posix/DataFolderLock.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/GameAudio.h"
+#include "app/GameOptions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Json.h"
 #include "platform/core/PointerRouter.h"
@@ -21,19 +22,6 @@ class OffscreenFrame;
 #include "platform/openal/WavWriter.h"
 
 namespace revstand::app {
-
-struct DriverOptions {
-    std::string scene;         // empty: the game's first scene
-    std::string dataDir;       // where the save file goes
-    std::string assetDir;      // the build's asset folder
-    std::string settingsPath;  // empty: settings.ini in assetDir
-    std::uint64_t seed = 0;
-    double step = 1.0 / 60.0;
-    int screenWidth = 540;
-    int screenHeight = 960;
-    bool echoLog = false;
-    std::function<void()> registerScenes;  // scenes and templates beside the game's (test fixtures)
-};
 
 // The master output's mute, which M toggles: the whole mix goes silent and comes back as it was,
 // the game's own sound and music settings untouched. Kept by the mixer's device for its run.

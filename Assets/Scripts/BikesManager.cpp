@@ -186,7 +186,7 @@ void BikesManager::LoadIcons(int numberOfIcons, GameObject& parentObject, int pa
 Routine BikesManager::LoadCurBike() {
     if (levelPage <= 1) co_return;
     // The swiper records where the strip rests on its own first frame; the jump comes after it.
-    co_await WaitForSeconds(kSlideDelay);
+    co_await WaitForSeconds{kSlideDelay};
     if (psClass) psClass->GoToPage(levelPage);
 }
 

@@ -1,4 +1,5 @@
-// Carries the ad network's events from the network's own thread to the main thread.
+// Carries the ad network's events from the network's own thread to the main thread (in the
+// browser, InlineEventCourier.cpp: from the page's one thread, in the same order and frames).
 //
 // The main thread decides, by the unscaled frame clock, which events are due and posts them; the
 // network's thread raises them and puts them in the inbox; at its fixed point of the frame the
@@ -67,8 +68,8 @@ private:
     std::vector<AdEvent> inbox_;
     std::uint64_t postedCount_ = 0;
     std::uint64_t raisedCount_ = 0;
-    bool stopping_ = false;
-    std::thread worker_;  // last: it starts once the fields above exist
+    [[maybe_unused]] bool stopping_ = false;  // the thread's courier only
+    std::thread worker_;                      // last: it starts once the fields above exist
 };
 
 }  // namespace engine::ads::house

@@ -1,0 +1,83 @@
+#include "app/WebGame.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include "Assets/Scenes/GameScenes.h"
+#include "app/GameBoot.h"
+#include "app/StateDocument.h"
+#include "platform/core/DrawList.h"
+#include "platform/web/PageLinks.h"
+#include "platform/web/WebSpriteLoader.h"
+
+namespace revstand::app {
+
+namespace {
+
+// The frames measured by the page's clock are capped by the engine; a tab woken after a long
+// sleep does not jump the game ahead.
+DriverOptions PageOptions() {
+    DriverOptions options;
+    options.assetDir = WebGame::kAssetDir;
+    options.dataDir = WebGame::kDataDir;
+    options.seed = static_cast<std::uint64_t>(emscripten_get_now() * 1000);
+    options.step = 0;
+    return options;
+}
+
+void MakeWebGlContextCurrent() {
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.alpha = EM_FALSE;
+    attributes.depth = EM_FALSE;
+    attributes.stencil = EM_FALSE;
+    attributes.antialias = EM_FALSE;
+    attributes.premultipliedAlpha = EM_FALSE;
+    // Kept, so that the page's tests can read back the frame shown.
+    attributes.preserveDrawingBuffer = EM_TRUE;
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(WebGame::kCanvas, &attributes);
+    if (context <= 0) throw std::runtime_error("this browser gives the page no WebGL");
+    emscripten_webgl_make_context_current(context);
+}
+
+}  // namespace
+
+WebGame::WebGame() {
+    MakeWebGlContextCurrent();
+    mixer_ = engine::web::WebAudioMixer::Open(kAssetDir);
+    engine_ = StartEngine(PageOptions(), false, [this](engine::Engine& engine) {
+        input_ = std::make_unique<engine::web::BrowserInput>(engine, pointer_, kCanvas);
+        painter_ = std::make_unique<engine::web::GlPainter>(kAssetDir);
+        engine::Backend backend;
+        backend.sprites = std::make_unique<engine::web::WebSpriteLoader>(kAssetDir);
+        backend.mixer = mixer_.get();  // null: the silent stand-in
+        backend.stages.routePointerEvents = [this] { pointer_.Route(); };
+        if (mixer_) backend.stages.mix = [this, &engine] { mixer_->Update(engine.deltaTime()); };
+        backend.stages.draw = [this] {
+            painter_->Paint(engine::DrawList::Build(input_->width(), input_->height()), input_->width(),
+                            input_->height());
+        };
+        backend.openUrl = engine::web::OpenInNewTab;
+        return backend;
+    });
+}
+
+WebGame::~WebGame() {
+    CloseGame();
+    engine_.reset();
+}
+
+void WebGame::Frame(double now) {
+    input_->FollowCanvasSize();
+    const double seconds = lastFrame_ > 0 ? (now - lastFrame_) / 1000 : 0;
+    lastFrame_ = now;
+    engine_->RunFrame(seconds);
+    if (!firstFrameTold_) {
+        firstFrameTold_ = true;
+        EM_ASM(if (Module.onFirstFrame) Module.onFirstFrame(););
+    }
+}
+
+std::string WebGame::StateJson() const { return BuildStateDocument(*engine_).Dump(); }
+
+}  // namespace revstand::app

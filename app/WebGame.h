@@ -1,0 +1,44 @@
+// The game in a browser page: the engine booted with the web backend (WebGL, Web Audio, the
+// page's input), its frames run by the browser's animation clock. The save folder is the page's
+// IndexedDB, mounted and read back by the page's script before the game is made.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/core/PointerRouter.h"
+#include "platform/web/BrowserInput.h"
+#include "platform/web/GlPainter.h"
+#include "platform/web/WebAudioMixer.h"
+
+namespace revstand::app {
+
+class WebGame {
+public:
+    // Folders inside the page's file system: the assets the page downloaded, the saved game.
+    static constexpr const char* kAssetDir = "/assets";
+    static constexpr const char* kDataDir = "/save";
+    static constexpr const char* kCanvas = "#canvas";
+
+    WebGame();
+    ~WebGame();
+    WebGame(const WebGame&) = delete;
+    WebGame& operator=(const WebGame&) = delete;
+
+    // One frame, `now` in milliseconds of the page's clock.
+    void Frame(double now);
+    // The game's state document (app/StateDocument.h) as JSON text, for the page and its tests.
+    std::string StateJson() const;
+
+private:
+    engine::PointerRouter pointer_;
+    std::unique_ptr<engine::web::WebAudioMixer> mixer_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::web::BrowserInput> input_;
+    std::unique_ptr<engine::web::GlPainter> painter_;
+    double lastFrame_ = 0;  // ms; 0 before the first frame
+    bool firstFrameTold_ = false;
+};
+
+}  // namespace revstand::app

@@ -1,0 +1,54 @@
+// The browser's program. The page's script has mounted the save folder and read it back from
+// IndexedDB before main runs (web/page/pre.js); from then on the browser calls a frame per
+// screen refresh, and main returns at once, leaving the game alive.
+#include <emscripten.h>
+
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "app/WebGame.h"
+
+namespace {
+
+revstand::app::WebGame* game = nullptr;
+
+void RunFrame() {
+    try {
+        game->Frame(emscripten_get_now());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "revstand: the game stopped: %s\n", e.what());
+        emscripten_cancel_main_loop();
+        EM_ASM(
+            {
+                if (Module.onGameStopped) Module.onGameStopped(UTF8ToString($0));
+            },
+            e.what());
+    }
+}
+
+}  // namespace
+
+// The page's tests and its script read the game's state through this.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* revstand_state() {
+    static std::string text;
+    text = game ? game->StateJson() : "{}";
+    return text.c_str();
+}
+
+int main() {
+    try {
+        game = new revstand::app::WebGame();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "revstand: cannot start: %s\n", e.what());
+        EM_ASM(
+            {
+                if (Module.onGameStopped) Module.onGameStopped(UTF8ToString($0));
+            },
+            e.what());
+        return 1;
+    }
+    // Paced by the browser's animation frames: the screen's refresh, and none while hidden.
+    emscripten_set_main_loop(RunFrame, 0, false);
+    return 0;
+}

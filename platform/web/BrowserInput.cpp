@@ -1,0 +1,181 @@
+#include "platform/web/BrowserInput.h"
+
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string_view>
+
+namespace engine::web {
+
+namespace {
+
+// Where a pointer lifted away from the game goes: outside every widget.
+constexpr Vec2 kOffScreen{-1e6f, -1e6f};
+
+// KeyboardEvent.code: the key's place on the keyboard, whatever its layout prints on it.
+engine::Key KeyOfCode(std::string_view code) {
+    struct Pair {
+        std::string_view code;
+        engine::Key key;
+    };
+    static constexpr Pair kKeys[] = {
+        {"KeyW", Key::W},
+        {"KeyR", Key::R},
+        {"KeyA", Key::A},
+        {"KeyS", Key::S},
+        {"KeyD", Key::D},
+        {"ArrowUp", Key::Up},
+        {"ArrowDown", Key::Down},
+        {"ArrowLeft", Key::Left},
+        {"ArrowRight", Key::Right},
+        {"Enter", Key::Return},
+        {"NumpadEnter", Key::Return},
+        {"Backspace", Key::Backspace},
+        {"Escape", Key::Escape},
+        {"Space", Key::Space},
+        {"KeyM", Key::M},
+    };
+    for (const Pair& pair : kKeys)
+        if (pair.code == code) return pair.key;
+    return Key::Count;
+}
+
+// A printable key's text is one character (some UTF-8 bytes); named keys ("Enter", "Shift") are words.
+bool IsTyped(const char* key) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(key);
+    if (bytes[0] == 0) return false;
+    const std::size_t length = std::strlen(key);
+    const std::size_t first = bytes[0] < 0x80 ? 1 : bytes[0] < 0xE0 ? 2 : bytes[0] < 0xF0 ? 3 : 4;
+    return length == first && bytes[0] >= 0x20 && bytes[0] != 0x7F;
+}
+
+BrowserInput& Of(void* data) { return *static_cast<BrowserInput*>(data); }
+
+EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* data) {
+    BrowserInput& input = Of(data);
+    for (int i = 0; i < e->numTouches; ++i) {
+        const EmscriptenTouchPoint& t = e->touches[i];
+        if (!t.isChanged) continue;
+        if (type == EMSCRIPTEN_EVENT_TOUCHSTART && !input.finger) {
+            input.finger = t.identifier;
+            input.PointerDown(t.targetX, t.targetY);
+        } else if (input.finger == t.identifier) {
+            if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+                input.PointerMove(t.targetX, t.targetY);
+            } else {
+                input.PointerUp(t.targetX, t.targetY);
+                input.finger.reset();
+            }
+        }
+    }
+    // Taken: no mouse events are made up from the touch, and the page neither scrolls nor zooms.
+    return EM_TRUE;
+}
+
+EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* data) {
+    BrowserInput& input = Of(data);
+    if (e->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return EM_FALSE;
+    switch (type) {
+        case EMSCRIPTEN_EVENT_MOUSEDOWN:
+            input.mouseDown = true;
+            input.PointerDown(e->targetX, e->targetY);
+            break;
+        case EMSCRIPTEN_EVENT_MOUSEMOVE: input.PointerMove(e->targetX, e->targetY); break;
+        case EMSCRIPTEN_EVENT_MOUSEUP:
+            if (!input.mouseDown) return EM_FALSE;
+            input.mouseDown = false;
+            input.PointerUp(e->targetX, e->targetY);
+            break;
+        default: return EM_FALSE;
+    }
+    return EM_TRUE;
+}
+
+EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* data) {
+    BrowserInput& input = Of(data);
+    if (type == EMSCRIPTEN_EVENT_KEYPRESS) return EM_FALSE;
+    const bool taken = input.Key(e->code, type == EMSCRIPTEN_EVENT_KEYDOWN, e->repeat);
+    if (type == EMSCRIPTEN_EVENT_KEYDOWN && !e->ctrlKey && !e->metaKey && !e->altKey && IsTyped(e->key)) {
+        input.Type(e->key);
+        return EM_TRUE;
+    }
+    return taken ? EM_TRUE : EM_FALSE;
+}
+
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* data) {
+    Of(data).SetVisible(!e->hidden);
+    return EM_FALSE;
+}
+
+}  // namespace
+
+BrowserInput::BrowserInput(Engine& engine, PointerRouter& router, std::string canvasSelector)
+    : engine_(engine), router_(router), canvas_(std::move(canvasSelector)) {
+    const char* canvas = canvas_.c_str();
+    emscripten_set_touchstart_callback(canvas, this, EM_FALSE, OnTouch);
+    emscripten_set_touchmove_callback(canvas, this, EM_FALSE, OnTouch);
+    emscripten_set_touchend_callback(canvas, this, EM_FALSE, OnTouch);
+    emscripten_set_touchcancel_callback(canvas, this, EM_FALSE, OnTouch);
+    emscripten_set_mousedown_callback(canvas, this, EM_FALSE, OnMouse);
+    // Moves and the lift are heard anywhere on the page, so that a drag may leave the canvas.
+    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnMouse);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnMouse);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnKey);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnKey);
+    emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibility);
+    FollowCanvasSize();
+}
+
+BrowserInput::~BrowserInput() { emscripten_html5_remove_all_event_listeners(); }
+
+void BrowserInput::FollowCanvasSize() {
+    double cssWidth = 0, cssHeight = 0;
+    emscripten_get_element_css_size(canvas_.c_str(), &cssWidth, &cssHeight);
+    cssWidth_ = std::max(1.0, cssWidth);
+    cssHeight_ = std::max(1.0, cssHeight);
+    const double ratio = std::clamp(emscripten_get_device_pixel_ratio(), 1.0, kMaxPixelRatio);
+    const int width = static_cast<int>(std::lround(cssWidth_ * ratio));
+    const int height = static_cast<int>(std::lround(cssHeight_ * ratio));
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
+    emscripten_set_canvas_element_size(canvas_.c_str(), width_, height_);
+    engine_.SetScreenSize(width_, height_);
+}
+
+Vec2 BrowserInput::ScreenPoint(double cssX, double cssY) const {
+    // The page's y runs down; the engine's runs up from the bottom.
+    return {static_cast<float>(cssX * width_ / cssWidth_), static_cast<float>(height_ - cssY * height_ / cssHeight_)};
+}
+
+void BrowserInput::PointerDown(double cssX, double cssY) { router_.QueueDown(ScreenPoint(cssX, cssY)); }
+void BrowserInput::PointerMove(double cssX, double cssY) {
+    if (finger || mouseDown) router_.QueueMove(ScreenPoint(cssX, cssY));
+}
+void BrowserInput::PointerUp(double cssX, double cssY) { router_.QueueUp(ScreenPoint(cssX, cssY)); }
+
+void BrowserInput::Type(const char* text) {
+    if (InputField::focused()) router_.QueueText(text);
+}
+
+bool BrowserInput::Key(const char* code, bool down, bool repeat) {
+    const engine::Key key = KeyOfCode(code);
+    if (key == engine::Key::Count) return false;
+    if (!repeat) engine_.input().QueueKey(key, down);
+    return true;
+}
+
+// A hidden tab holds the game as a window out of focus does: the finger on the throttle is let
+// go, the picture and the sound stop where they are, and both go on when the tab is shown again.
+void BrowserInput::SetVisible(bool visible) {
+    if (!visible && engine_.focused()) {
+        router_.QueueUp(kOffScreen);
+        finger.reset();
+        mouseDown = false;
+    }
+    engine_.SetFocused(visible);
+}
+
+}  // namespace engine::web

@@ -1,0 +1,56 @@
+// The page's touches, mouse and keys as the engine's pointer and keys, its size as the screen's,
+// and the tab being hidden or shown as the game's focus. One finger is the pointer; the others
+// are ignored until it lifts. The handlers only queue; the frame's input step routes.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/core/PointerRouter.h"
+
+namespace engine::web {
+
+class BrowserInput {
+public:
+    // Listens on the canvas named by `canvasSelector` ("#canvas") and on the page's window.
+    BrowserInput(Engine& engine, PointerRouter& router, std::string canvasSelector);
+    ~BrowserInput();  // stops listening
+    BrowserInput(const BrowserInput&) = delete;
+    BrowserInput& operator=(const BrowserInput&) = delete;
+
+    // The canvas's size in drawing pixels: its size on the page times the screen's pixel ratio
+    // (at most kMaxPixelRatio), so that a phone's sharp screen gets sharp pictures.
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Sizes the drawing buffer to the canvas as the page lays it out now; tells the engine when
+    // that changed. Called before each frame.
+    void FollowCanvasSize();
+
+    // Past twice the CSS pixels, a bigger drawing buffer costs fill rate a phone does not have
+    // and shows no more detail at arm's length.
+    static constexpr double kMaxPixelRatio = 2;
+
+    // Called from the event handlers (public for them only).
+    void PointerDown(double cssX, double cssY);
+    void PointerMove(double cssX, double cssY);
+    void PointerUp(double cssX, double cssY);
+    bool Key(const char* code, bool down, bool repeat);  // true for a key the game knows
+    void Type(const char* text);                         // to the focused text field, if any
+    void SetVisible(bool visible);
+    std::optional<long> finger;  // the touch that is the pointer
+    bool mouseDown = false;
+
+private:
+    Vec2 ScreenPoint(double cssX, double cssY) const;
+
+    Engine& engine_;
+    PointerRouter& router_;
+    std::string canvas_;
+    int width_ = 0;
+    int height_ = 0;
+    double cssWidth_ = 1;
+    double cssHeight_ = 1;
+};
+
+}  // namespace engine::web

@@ -1,0 +1,3 @@
+// The page's side of the Web Audio mixer (WebAudioMixer.cpp).
+mergeInto(LibraryManager.library, {
+});
