@@ -7,6 +7,7 @@
 #include "app/GameBoot.h"
 #include "app/StateDocument.h"
 #include "platform/core/DrawList.h"
+#include "platform/core/UiTree.h"
 #include "platform/web/PageLinks.h"
 #include "platform/web/WebSpriteLoader.h"
 
@@ -79,5 +80,34 @@ void WebGame::Frame(double now) {
 }
 
 std::string WebGame::StateJson() const { return BuildStateDocument(*engine_).Dump(); }
+
+engine::Json WebGame::CssBox(const engine::Rect& pixels) const {
+    // The engine's pixels run up from the bottom; the page's CSS pixels down from the top.
+    const double ratio = input_->pixelRatio();
+    engine::Json box = engine::Json::Object();
+    box.Append("x", pixels.x / ratio);
+    box.Append("y", (input_->height() - pixels.y - pixels.height) / ratio);
+    box.Append("width", pixels.width / ratio);
+    box.Append("height", pixels.height / ratio);
+    return box;
+}
+
+std::string WebGame::WidgetBoxJson(const std::string& name) const {
+    engine::UiTree::LayOut();
+    const engine::GameObject* object = engine_->FindObject(name);
+    const auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
+    return rect ? CssBox(rect->screenRect()).Dump(0) : "null";
+}
+
+std::string WebGame::TextBoxesJson() const {
+    engine::Json boxes = engine::Json::Array();
+    for (const engine::DrawItem& item : engine::DrawList::Build(input_->width(), input_->height()).items) {
+        if (item.kind != engine::DrawItem::Kind::Text || item.text.empty()) continue;
+        const engine::Rect box{item.centre.x - item.size.x / 2, item.centre.y - item.size.y / 2, item.size.x,
+                               item.size.y};
+        boxes.Push(CssBox(box));
+    }
+    return boxes.Dump(0);
+}
 
 }  // namespace revstand::app

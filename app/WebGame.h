@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Json.h"
 #include "platform/core/PointerRouter.h"
 #include "platform/web/BrowserInput.h"
 #include "platform/web/GlPainter.h"
@@ -30,8 +31,16 @@ public:
     void Frame(double now);
     // The game's state document (app/StateDocument.h) as JSON text, for the page and its tests.
     std::string StateJson() const;
+    // Where the active widget `name` is on the page, {"x", "y", "width", "height"} in CSS pixels
+    // from the canvas's top-left corner; "null" when there is none. The tests touch it there.
+    std::string WidgetBoxJson(const std::string& name) const;
+    // The boxes of the texts the frame shows, the same way: the parts of a screenshot that differ
+    // between the desktop's font renderer and the page's.
+    std::string TextBoxesJson() const;
 
 private:
+    engine::Json CssBox(const engine::Rect& pixels) const;
+
     engine::PointerRouter pointer_;
     std::unique_ptr<engine::web::WebAudioMixer> mixer_;
     std::unique_ptr<engine::Engine> engine_;

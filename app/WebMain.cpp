@@ -29,11 +29,25 @@ void RunFrame() {
 
 }  // namespace
 
-// The page's tests and its script read the game's state through this.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* revstand_state() {
+// What the page's tests and its script read of the game, as JSON text valid until the next call.
+extern "C" {
+EMSCRIPTEN_KEEPALIVE const char* revstand_state() {
     static std::string text;
     text = game ? game->StateJson() : "{}";
     return text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* revstand_widget_box(const char* name) {
+    static std::string text;
+    text = game ? game->WidgetBoxJson(name) : "null";
+    return text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* revstand_text_boxes() {
+    static std::string text;
+    text = game ? game->TextBoxesJson() : "[]";
+    return text.c_str();
+}
 }
 
 int main() {

@@ -23,6 +23,8 @@ public:
     // (at most kMaxPixelRatio), so that a phone's sharp screen gets sharp pictures.
     int width() const { return width_; }
     int height() const { return height_; }
+    // Drawing pixels per CSS pixel of the page.
+    double pixelRatio() const { return width_ / cssWidth_; }
     // Sizes the drawing buffer to the canvas as the page lays it out now; tells the engine when
     // that changed. Called before each frame.
     void FollowCanvasSize();
