@@ -56,10 +56,16 @@ inline std::string Scientific(const std::string& digits, int exponent) {
     return text + power;
 }
 
-inline std::string Fixed(const std::string& digits, int exponent) {
+// A whole number past its shortest digits is written out exactly, as printf's %.0f writes it: as
+// short as the shortest digits padded with zeros, and nearer the value.
+inline std::string Fixed(const std::string& digits, int exponent, double value) {
     const int count = static_cast<int>(digits.size());
     if (exponent < 0) return "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-    if (exponent + 1 >= count) return digits + std::string(static_cast<std::size_t>(exponent + 1 - count), '0');
+    if (exponent + 1 >= count) {
+        char text[400];
+        std::snprintf(text, sizeof text, "%.0f", value);
+        return text;
+    }
     return digits.substr(0, static_cast<std::size_t>(exponent + 1)) + '.' +
            digits.substr(static_cast<std::size_t>(exponent + 1));
 }
@@ -122,7 +128,7 @@ std::to_chars_result ToChars(char* first, char* last, F value) {
     std::string digits;
     int exponent = 0;
     detail::ShortestDigits(std::fabs(value), digits, exponent);
-    const std::string fixed = detail::Fixed(digits, exponent);
+    const std::string fixed = detail::Fixed(digits, exponent, std::fabs(static_cast<double>(value)));
     const std::string scientific = detail::Scientific(digits, exponent);
     return detail::Copy(first, last, sign + (fixed.size() <= scientific.size() ? fixed : scientific));
 }
