@@ -1,0 +1,118 @@
+#include "platform/web/WebSprite.h"
+
+#include <stb_image.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <memory>
+
+namespace engine::web {
+
+namespace {
+
+constexpr std::array<unsigned char, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr std::size_t kHeaderBytes = 8 + 4 + 4 + 4 + 4;  // signature, chunk length and type, width, height
+
+std::uint32_t BigEndian32(const unsigned char* bytes) {
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 |
+           std::uint32_t{bytes[3]};
+}
+
+bool IsPictureSide(std::uint32_t pixels) {
+    return pixels > 0 && pixels <= static_cast<std::uint32_t>(std::numeric_limits<int>::max());
+}
+
+struct StbFree {
+    void operator()(stbi_uc* pixels) const { stbi_image_free(pixels); }
+};
+
+}  // namespace
+
+std::optional<PngSize> ReadPngSize(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + path + " (no such file, or not readable)";
+        return std::nullopt;
+    }
+    std::array<unsigned char, kHeaderBytes> header{};
+    in.read(reinterpret_cast<char*>(header.data()), header.size());
+    const bool whole = in.gcount() == static_cast<std::streamsize>(header.size());
+    const bool signature = whole && std::equal(kSignature.begin(), kSignature.end(), header.begin());
+    const unsigned char* chunk = header.data() + kSignature.size();
+    // The header chunk comes first and is always 13 bytes long.
+    const bool ihdr = signature && BigEndian32(chunk) == 13 && std::equal(chunk + 4, chunk + 8, "IHDR");
+    const std::uint32_t width = whole ? BigEndian32(chunk + 8) : 0, height = whole ? BigEndian32(chunk + 12) : 0;
+    if (!ihdr || !IsPictureSide(width) || !IsPictureSide(height)) {
+        error = path + " is not a PNG picture";
+        return std::nullopt;
+    }
+    return PngSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+std::optional<RgbaPixels> DecodePng(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in.is_open() || in.bad()) {
+        error = "cannot read " + path;
+        return std::nullopt;
+    }
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        error = path + " is too large";
+        return std::nullopt;
+    }
+    int width = 0, height = 0, channels = 0;
+    // Four channels asked for: RGB files get an opaque alpha, as the desktop's RGBA32 surfaces do.
+    const std::unique_ptr<stbi_uc, StbFree> decoded(
+        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4));
+    if (!decoded) {
+        error = "cannot decode " + path + " (" + stbi_failure_reason() + ")";
+        return std::nullopt;
+    }
+    RgbaPixels pixels;
+    pixels.width = width;
+    pixels.height = height;
+    pixels.rgba.assign(decoded.get(), decoded.get() + static_cast<std::size_t>(width) * height * 4);
+    return pixels;
+}
+
+PixelTraits InspectPixels(const RgbaPixels& pixels) {
+    PixelTraits traits;
+    if (pixels.rgba.empty()) return traits;
+    const std::uint8_t* first = pixels.rgba.data();
+    traits.solid = true;
+    for (std::size_t i = 4; i < pixels.rgba.size() && traits.solid; i += 4)
+        traits.solid = std::memcmp(first + i, first, 4) == 0;
+    std::copy(first, first + 4, traits.colour);
+    return traits;
+}
+
+WebSprite::WebSprite(std::string key, std::string path, PngSize size)
+    : Sprite(std::move(key), size.width, size.height), path_(std::move(path)) {}
+
+SpritePtr WebSprite::Load(const std::string& assetDir, std::string_view key, std::string& error) {
+    std::string path = assetDir + "/sprites/" + std::string(key) + ".png";
+    const auto size = ReadPngSize(path, error);
+    if (!size) return nullptr;
+    return std::make_shared<WebSprite>(std::string(key), std::move(path), *size);
+}
+
+const RgbaPixels* WebSprite::pixels() const {
+    if (state_ == State::Undecoded) {
+        std::string error;
+        if (auto decoded = DecodePng(path_, error)) {
+            pixels_ = std::move(*decoded);
+            traits_ = InspectPixels(pixels_);
+            state_ = State::Decoded;
+        } else {
+            state_ = State::Undecodable;
+            LogError("cannot draw the sprite '" + name() + "': " + error);
+        }
+    }
+    return state_ == State::Decoded ? &pixels_ : nullptr;
+}
+
+}  // namespace engine::web

@@ -1,6 +1,7 @@
-// Pictures for the browser game: `<assetDir>/sprites/<key>.png` from the page's file system,
-// decoded by stb_image into RGBA when first drawn (the page has one thread: a background decode
-// is the same decode, on first need).
+// Pictures for the browser game: `<assetDir>/sprites/<key>.png` from the page's file system, the
+// size read from the header at load, the pixels decoded by stb_image when first drawn. The page
+// has one thread, so a background decode is left to the first draw: the sprite draws from its
+// first frame on, as a finished background decode would.
 #pragma once
 
 #include <string>
