@@ -1,0 +1,106 @@
+// The page as an app: a portrait column on a wide window, the manifest and its icons a phone's
+// home screen takes, and the start with no network after a first visit (the service worker).
+'use strict';
+
+const assert = require('node:assert/strict');
+const { describe, it, before, after } = require('node:test');
+const web = require('./browser');
+const { decodePng } = require('./png');
+
+describe('the page', () => {
+  let server, chromium;
+  before(async () => {
+    server = await web.serve();
+    chromium = await web.launch();
+  });
+  after(async () => {
+    await chromium?.close();
+    await server?.close();
+  });
+
+  it('puts the game in a portrait column in the middle of a wide window', async () => {
+    const page = await chromium.browser.newPage();
+    await page.setViewport({ width: 1280, height: 800, deviceScaleFactor: 1 });
+    await page.goto(server.url, { waitUntil: 'load' });
+    await web.waitForFirstFrame(page);
+    const box = await page.evaluate(() => Module.canvas.getBoundingClientRect().toJSON());
+    assert.deepEqual([box.width, box.height], [450, 800], '9:16, the window\'s height');
+    assert.equal(box.left, (1280 - 450) / 2);
+    await web.waitForState(page, 'the title', (s) => s.scene === 'intro');
+    await page.close();
+  });
+
+  it('has a manifest for the home screen, with icons of the sizes it names', async () => {
+    const page = await chromium.browser.newPage();
+    await page.goto(server.url, { waitUntil: 'load' });
+    const manifest = await page.evaluate(async () => {
+      const link = document.querySelector('link[rel=manifest]');
+      const answer = await fetch(link.href);
+      return { type: answer.headers.get('content-type'), body: await answer.json() };
+    });
+    assert.equal(manifest.type, 'application/manifest+json');
+    const m = manifest.body;
+    assert.deepEqual([m.name, m.display, m.orientation, m.theme_color, m.background_color],
+      ['Rev Stand', 'standalone', 'portrait', '#15171C', '#15171C']);
+    assert.ok(m.icons.some((icon) => icon.sizes === '512x512'), 'a 512 px icon for the splash screen');
+    for (const icon of m.icons) {
+      const bytes = await page.evaluate(async (src) => {
+        const answer = await fetch(src);
+        return answer.ok ? Array.from(new Uint8Array(await answer.arrayBuffer())) : null;
+      }, icon.src);
+      assert.ok(bytes, `${icon.src} is served`);
+      const picture = decodePng(Buffer.from(bytes));
+      assert.equal(`${picture.width}x${picture.height}`, icon.sizes, icon.src);
+    }
+    await page.close();
+  });
+
+  it('says in words when the browser gives it no WebGL, and downloads nothing', async () => {
+    const bare = await web.launch(['--disable-3d-apis']);
+    try {
+      const page = await bare.browser.newPage();
+      const asked = [];
+      page.on('request', (request) => asked.push(new URL(request.url()).pathname));
+      await page.goto(server.url, { waitUntil: 'load' });
+      const shown = await page.evaluate(() => ({
+        message: !document.getElementById('message').hidden,
+        title: document.getElementById('message-title').textContent,
+        loading: !document.getElementById('loading').hidden,
+      }));
+      assert.deepEqual(shown, { message: true, title: 'This browser cannot draw the game', loading: false });
+      assert.ok(!asked.some((file) => /^\/revstand[.-]/.test(file)), `nothing of the game was asked for: ${asked.join(' ')}`);
+    } finally {
+      await bare.close();
+    }
+  });
+
+  it('starts with no network after the first visit', async () => {
+    const page = await web.openGame(chromium.browser, server.url);
+    // The worker is registered once the game draws, and keeps its copies as it installs.
+    const cached = await page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.ready;
+      const worker = registration.active;
+      if (worker.state !== 'activated') {
+        await new Promise((resolve) => worker.addEventListener('statechange', () => worker.state === 'activated' && resolve()));
+      }
+      const names = await caches.keys();
+      const cache = await caches.open(names.find((name) => name.startsWith('revstand-')));
+      return { names, files: (await cache.keys()).map((request) => new URL(request.url).pathname) };
+    });
+    assert.equal(cached.names.length, 1);
+    assert.match(cached.names[0], /^revstand-[0-9a-f]{16}$/, 'the cache is named by the build\'s fingerprint');
+    for (const file of ['/', '/index.html', '/revstand.js', '/revstand.wasm', '/revstand.data', '/revstand-data.js']) {
+      assert.ok(cached.files.includes(file), `${file} is kept (${cached.files.join(' ')})`);
+    }
+
+    await server.close();
+    const offline = await page.evaluate(() => fetch('sw.js?no-cache', { cache: 'no-store' }).then(() => 'answered', () => 'refused'));
+    assert.equal(offline, 'refused', 'the server is gone');
+    page.problems = [];
+    await page.reload({ waitUntil: 'load' });
+    await web.waitForFirstFrame(page);
+    await web.waitForState(page, 'the title, offline', (s) => s.scene === 'intro' && web.findObject(s, 'btLangEn'));
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+});
