@@ -58,7 +58,7 @@ Module.preRun.push(function () {
   if (!navigator.locks) return readSaveFolder();
   navigator.locks.request('revstand-save-folder', { ifAvailable: true }, function (lock) {
     if (!lock) {
-      tell('onGameStopped', 'Rev Stand is already open in another tab of this browser. ' +
+      tell('onAlreadyOpen', 'Rev Stand is already open in another tab of this browser. ' +
            'Close it there to play here.');
       return;
     }

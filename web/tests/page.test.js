@@ -74,6 +74,66 @@ describe('the page', () => {
     }
   });
 
+  it('plays in one tab at a time, so that two never write over each other\'s saves', async () => {
+    const first = await web.openGame(chromium.browser, server.url);
+    const second = await chromium.browser.newPage();
+    await second.goto(server.url, { waitUntil: 'load' });
+    await second.waitForFunction(() => revstandPage.stoppedWith !== null, { polling: 50 });
+    const shown = await second.evaluate(() => ({
+      title: document.getElementById('message-title').textContent,
+      text: document.getElementById('message-text').textContent,
+      started: typeof Module._revstand_state === 'function' && Module.calledRun === true,
+    }));
+    assert.equal(shown.title, 'Already playing');
+    assert.match(shown.text, /already open in another tab/);
+    assert.equal(shown.started, false, 'the second tab runs no game');
+    await second.close();
+    // The first plays on; once it is closed, a new tab plays.
+    const before = (await web.state(first)).frame;
+    await web.waitForState(first, 'the first tab going on', (s) => s.frame > before);
+    await first.close();
+    const third = await web.openGame(chromium.browser, server.url);
+    await web.waitForState(third, 'the title in a new tab', (s) => s.scene === 'intro');
+    await third.close();
+  });
+
+  it('never writes over a saved game it could not read, and says so', async () => {
+    const context = await chromium.browser.createBrowserContext();
+    const page = await context.newPage();
+    page.problems = [];
+    await page.setViewport(web.PHONE);
+    // The browser's storage refuses the first open, the one that reads the save folder back.
+    await page.evaluateOnNewDocument(() => {
+      const open = indexedDB.open.bind(indexedDB);
+      let refused = false;
+      indexedDB.open = function () {
+        if (refused) return open(...arguments);
+        refused = true;
+        throw new DOMException('refused for the test', 'UnknownError');
+      };
+    });
+    await page.goto(server.url, { waitUntil: 'load' });
+    await web.waitForFirstFrame(page);
+    const notice = await page.evaluate(() => ({
+      shown: !document.getElementById('notice').hidden,
+      text: document.getElementById('notice').textContent,
+    }));
+    assert.ok(notice.shown, 'the player is told');
+    assert.match(notice.text, /could not be read from this browser.*plays without saving/);
+    // The game plays; its saves stay in the page's memory.
+    await web.waitForState(page, 'the title', (s) => s.scene === 'intro' && web.findObject(s, 'btLangEn'));
+    await web.touchTap(page, 'btLangEn');
+    await web.waitForState(page, 'the garage', (s) => s.scene === 'Bikes' && web.findObject(s, 'btNext'));
+    await web.touchTap(page, 'btNext');
+    const paged = (await web.state(page)).time;
+    await web.waitForState(page, 'the second page, still', (s) => s.time > paged + 0.5);
+    await web.touchTap(page, 'btBike9/btBuy');
+    await web.waitForState(page, 'the bike bought', (s) => s.dicBikes.bike12_unlocked === '1' && s.money === 0);
+    await web.nextFrames(page);
+    assert.equal(await page.evaluate(() => revstandPage.saves), 0, 'nothing was written to IndexedDB');
+    await context.close();
+  });
+
   it('starts with no network after the first visit', async () => {
     const page = await web.openGame(chromium.browser, server.url);
     // The worker is registered once the game draws, and keeps its copies as it installs.
