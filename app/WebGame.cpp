@@ -70,6 +70,7 @@ WebGame::~WebGame() {
 
 void WebGame::Frame(double now) {
     input_->FollowCanvasSize();
+    input_->FollowTextFocus();
     const double seconds = lastFrame_ > 0 ? (now - lastFrame_) / 1000 : 0;
     lastFrame_ = now;
     engine_->RunFrame(seconds);

@@ -1,11 +1,20 @@
 #include "platform/web/BrowserInput.h"
 
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string_view>
+
+// The page's text box (js/textentry.js).
+extern "C" {
+void revstand_text_entry_make(const char* canvasSelector);
+void revstand_text_entry_show(double x, double y, double width, double height, const char* text);
+void revstand_text_entry_hide();
+int revstand_text_entry_focused();
+}
 
 namespace engine::web {
 
@@ -53,6 +62,8 @@ bool IsTyped(const char* key) {
 
 BrowserInput& Of(void* data) { return *static_cast<BrowserInput*>(data); }
 
+BrowserInput* listening = nullptr;  // the one whose page text box is there, for its handler
+
 EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* data) {
     BrowserInput& input = Of(data);
     for (int i = 0; i < e->numTouches; ++i) {
@@ -96,6 +107,14 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* data) {
 EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* data) {
     BrowserInput& input = Of(data);
     if (type == EMSCRIPTEN_EVENT_KEYPRESS) return EM_FALSE;
+    // The page's text box types and deletes by itself, and tells its whole text; Return and
+    // Escape still reach the game, which closes the field or the popup.
+    if (revstand_text_entry_focused() != 0) {
+        const std::string_view code(e->code);
+        if (code == "Enter" || code == "NumpadEnter" || code == "Escape")
+            input.Key(e->code, type == EMSCRIPTEN_EVENT_KEYDOWN, e->repeat);
+        return EM_FALSE;
+    }
     const bool taken = input.Key(e->code, type == EMSCRIPTEN_EVENT_KEYDOWN, e->repeat);
     if (type == EMSCRIPTEN_EVENT_KEYDOWN && !e->ctrlKey && !e->metaKey && !e->altKey && IsTyped(e->key)) {
         input.Type(e->key);
@@ -125,10 +144,38 @@ BrowserInput::BrowserInput(Engine& engine, PointerRouter& router, std::string ca
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnKey);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnKey);
     emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibility);
+    revstand_text_entry_make(canvas);
+    listening = this;
     FollowCanvasSize();
 }
 
-BrowserInput::~BrowserInput() { emscripten_html5_remove_all_event_listeners(); }
+BrowserInput::~BrowserInput() {
+    emscripten_html5_remove_all_event_listeners();
+    if (listening == this) listening = nullptr;
+}
+
+void BrowserInput::FollowTextFocus() {
+    const InputField* field = InputField::focused();
+    const auto* rect = field ? field->gameObject().GetComponent<RectTransform>() : nullptr;
+    if (!rect) {
+        revstand_text_entry_hide();
+        return;
+    }
+    // Over the field, so that a second tap on it lands in the box itself, which every phone
+    // answers with its keyboard.
+    const Rect r = rect->screenRect();
+    const double ratio = pixelRatio();
+    revstand_text_entry_show(r.x / ratio, (height_ - r.y - r.height) / ratio, r.width / ratio, r.height / ratio,
+                             field->text.c_str());
+}
+
+void BrowserInput::TextEntered(const char* text) {
+    InputField* field = InputField::focused();
+    if (!field) return;
+    // The field cleans it and holds to its limit, as with typed text.
+    field->text.clear();
+    field->AppendText(text);
+}
 
 void BrowserInput::FollowCanvasSize() {
     double cssWidth = 0, cssHeight = 0;
@@ -179,3 +226,8 @@ void BrowserInput::SetVisible(bool visible) {
 }
 
 }  // namespace engine::web
+
+// The page's text box tells its text through this.
+extern "C" EMSCRIPTEN_KEEPALIVE void revstand_text_entered(const char* text) {
+    if (engine::web::listening) engine::web::listening->TextEntered(text);
+}

@@ -28,6 +28,10 @@ public:
     // Sizes the drawing buffer to the canvas as the page lays it out now; tells the engine when
     // that changed. Called before each frame.
     void FollowCanvasSize();
+    // A phone's on-screen keyboard comes up only for a text box of the page: while a text field of
+    // the game has the focus, a text box of the page, invisible over the field, has it too, and
+    // what is typed into it (by any keyboard) becomes the field's text. Called before each frame.
+    void FollowTextFocus();
 
     // Past twice the CSS pixels, a bigger drawing buffer costs fill rate a phone does not have
     // and shows no more detail at arm's length.
@@ -40,7 +44,8 @@ public:
     bool Key(const char* code, bool down, bool repeat);  // true for a key the game knows
     void Type(const char* text);                         // to the focused text field, if any
     void SetVisible(bool visible);
-    std::optional<long> finger;  // the touch that is the pointer
+    void TextEntered(const char* text);  // the page's text box holds this now
+    std::optional<long> finger;          // the touch that is the pointer
     bool mouseDown = false;
 
 private:
