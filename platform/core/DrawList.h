@@ -3,6 +3,10 @@
 // but the backdrops' edges in the bands beside it. Backends only paint it.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +37,22 @@ struct DrawItem {
     bool wrap = true;
     bool caret = false;  // the focused field's caret after the text
 };
+
+// How a backend reads an item, the same on every platform.
+// A colour channel (0 to 1) as a byte, rounded.
+inline std::uint8_t ColorByte(float value) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+}
+// Turned by no more than a hundredth of a degree: drawn upright, on the straight paths.
+inline bool IsUpright(float angle) { return std::fabs(std::remainder(angle, 360.0f)) < 0.01f; }
+// -1, 0, 1: where a text sits across (left, centre, right) and up (lower, middle, upper).
+inline int AnchorAcross(TextAnchor anchor) { return static_cast<int>(anchor) % 3 - 1; }
+inline int AnchorUp(TextAnchor anchor) { return 1 - static_cast<int>(anchor) / 3; }
+// `v` turned counter-clockwise by `degrees`.
+inline Vec2 Turned(Vec2 v, float degrees) {
+    const float a = degrees * std::numbers::pi_v<float> / 180;
+    return {v.x * std::cos(a) - v.y * std::sin(a), v.x * std::sin(a) + v.y * std::cos(a)};
+}
 
 class DrawList {
 public:

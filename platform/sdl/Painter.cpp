@@ -11,26 +11,13 @@ namespace engine::sdl {
 
 namespace {
 
-Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
-
 void Modulate(SDL_Texture* texture, Color color) {
-    SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
-    SDL_SetTextureAlphaMod(texture, Channel(color.a));
+    SDL_SetTextureColorMod(texture, ColorByte(color.r), ColorByte(color.g), ColorByte(color.b));
+    SDL_SetTextureAlphaMod(texture, ColorByte(color.a));
 }
 
 SDL_RendererFlip Flip(const DrawItem& item) {
     return static_cast<SDL_RendererFlip>((item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0));
-}
-
-bool IsUpright(float angle) { return std::fabs(std::remainder(angle, 360.0f)) < 0.01f; }
-
-// -1, 0, 1: where a text sits across (left, centre, right) and up (lower, middle, upper).
-int Across(TextAnchor anchor) { return static_cast<int>(anchor) % 3 - 1; }
-int Up(TextAnchor anchor) { return 1 - static_cast<int>(anchor) / 3; }
-
-Vec2 Turned(Vec2 v, float degrees) {
-    const float a = degrees * std::numbers::pi_v<float> / 180;
-    return {v.x * std::cos(a) - v.y * std::sin(a), v.x * std::sin(a) + v.y * std::cos(a)};
 }
 
 // The format of the screen's pixels with an alpha channel: textures in it are copied to the
@@ -103,7 +90,7 @@ void Painter::Clip(const std::optional<Rect>& clip) {
 void Painter::PaintPicture(const DrawItem& item) {
     const SDL_FRect target = ScreenRect(item.centre, item.size);
     // Blending at alpha 0 leaves every pixel as it was.
-    if (Channel(item.color.a) == 0) return;
+    if (ColorByte(item.color.a) == 0) return;
     const SpriteTexture* entry = item.sprite ? TextureOf(item.sprite) : nullptr;
     // A sprite whose pixels are not there (still decoding, or undecodable) draws nothing; only a
     // picture without a sprite is a flat rectangle.
@@ -131,7 +118,7 @@ void Painter::PaintPicture(const DrawItem& item) {
 // A picture of one colour (or a flat rectangle, white) as a fill in that colour times the item's.
 void Painter::PaintSolid(const DrawItem& item, const SDL_FRect& target, SDL_Color colour) {
     // The same products the texture's colour and alpha modulation would give.
-    const auto times = [](Uint8 a, float b) { return static_cast<Uint8>(a * Channel(b) / 255); };
+    const auto times = [](Uint8 a, float b) { return static_cast<Uint8>(a * ColorByte(b) / 255); };
     SDL_SetRenderDrawColor(renderer_, times(colour.r, item.color.r), times(colour.g, item.color.g),
                            times(colour.b, item.color.b), times(colour.a, item.color.a));
     SDL_RenderFillRectF(renderer_, &target);
@@ -139,7 +126,7 @@ void Painter::PaintSolid(const DrawItem& item, const SDL_FRect& target, SDL_Colo
 
 void Painter::PaintPixels(const Pixels& pixels, const SDL_Rect* part, const SDL_FRect& target, Color color, float angle,
                           SDL_RendererFlip flip) {
-    const SDL_Color tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    const SDL_Color tint{ColorByte(color.r), ColorByte(color.g), ColorByte(color.b), ColorByte(color.a)};
     // Opaque pixels at full alpha come out the same whether blended or copied.
     const SDL_BlendMode blend = pixels.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     // The renderer truncates the target's corner and size.
@@ -196,14 +183,15 @@ void Painter::PaintText(const DrawItem& item) {
     TTF_Font* font = fonts_.Get(pixels, item.bold);
     const int wrapWidth = item.wrap ? std::max(1, static_cast<int>(item.size.x / item.textScale)) : 0;
     const TextTexture* text =
-        item.text.empty() ? nullptr : TextureOf(item.text, font, item.bold, pixels, wrapWidth, Across(item.alignment));
+        item.text.empty() ? nullptr
+                          : TextureOf(item.text, font, item.bold, pixels, wrapWidth, AnchorAcross(item.alignment));
     const Vec2 textSize = Vec2{text ? static_cast<float>(text->width) : 0,
                                static_cast<float>(text ? text->height : TTF_FontHeight(font))} *
                           item.textScale;
-    const Vec2 offset{static_cast<float>(Across(item.alignment)) * (item.size.x - textSize.x) / 2,
-                      static_cast<float>(Up(item.alignment)) * (item.size.y - textSize.y) / 2};
+    const Vec2 offset{static_cast<float>(AnchorAcross(item.alignment)) * (item.size.x - textSize.x) / 2,
+                      static_cast<float>(AnchorUp(item.alignment)) * (item.size.y - textSize.y) / 2};
     const Vec2 centre = item.centre + Turned(offset, item.angle);
-    if (text && Channel(item.color.a) > 0) {
+    if (text && ColorByte(item.color.a) > 0) {
         const SDL_FRect target = ScreenRect(centre, textSize);
         PaintPixels({text->texture, text->pixels.get(), text->id, false}, nullptr, target, item.color, item.angle,
                     SDL_FLIP_NONE);
@@ -217,7 +205,7 @@ void Painter::PaintText(const DrawItem& item) {
 void Painter::PaintCaret(const DrawItem& item, SDL_FPoint textEnd, float lineHeight) {
     const float width = std::max(2.0f, item.fontPixels / 14);
     const SDL_FRect caret{textEnd.x + 1, textEnd.y - lineHeight, width, lineHeight};
-    SDL_SetRenderDrawColor(renderer_, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b), 255);
+    SDL_SetRenderDrawColor(renderer_, ColorByte(item.color.r), ColorByte(item.color.g), ColorByte(item.color.b), 255);
     SDL_RenderFillRectF(renderer_, &caret);
 }
 

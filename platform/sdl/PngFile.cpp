@@ -16,23 +16,11 @@ namespace engine::sdl {
 
 namespace {
 
-constexpr std::array<unsigned char, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-constexpr std::size_t kHeaderBytes = 8 + 4 + 4 + 4 + 4;  // signature, chunk length and type, width, height
-
 // SDL_image writes a global of its own (the formats it has started) on every load and save, so its
 // calls take turns. Only the decoding itself waits here: reading the file and converting the pixels
 // do not. Constant-initialised, so that it outlives the sprite loader's worker, which may still be
 // decoding while the program's statics go.
 constinit std::mutex sdlImageTurn;
-
-std::uint32_t BigEndian32(const unsigned char* bytes) {
-    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 |
-           std::uint32_t{bytes[3]};
-}
-
-bool IsPictureSide(std::uint32_t pixels) {
-    return pixels > 0 && pixels <= static_cast<std::uint32_t>(std::numeric_limits<int>::max());
-}
 
 std::optional<std::vector<unsigned char>> ReadWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -45,27 +33,6 @@ std::optional<std::vector<unsigned char>> ReadWholeFile(const std::string& path)
 DecodedPng Failure(std::string error) { return {nullptr, std::move(error)}; }
 
 }  // namespace
-
-std::optional<PngSize> ReadPngSize(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + path + " (no such file, or not readable)";
-        return std::nullopt;
-    }
-    std::array<unsigned char, kHeaderBytes> header{};
-    in.read(reinterpret_cast<char*>(header.data()), header.size());
-    const bool whole = in.gcount() == static_cast<std::streamsize>(header.size());
-    const bool signature = whole && std::equal(kSignature.begin(), kSignature.end(), header.begin());
-    const unsigned char* chunk = header.data() + kSignature.size();
-    // The header chunk comes first and is always 13 bytes long.
-    const bool ihdr = signature && BigEndian32(chunk) == 13 && std::equal(chunk + 4, chunk + 8, "IHDR");
-    const std::uint32_t width = whole ? BigEndian32(chunk + 8) : 0, height = whole ? BigEndian32(chunk + 12) : 0;
-    if (!ihdr || !IsPictureSide(width) || !IsPictureSide(height)) {
-        error = path + " is not a PNG picture";
-        return std::nullopt;
-    }
-    return PngSize{static_cast<int>(width), static_cast<int>(height)};
-}
 
 namespace {
 // The traits of RGBA32 pixels. Reads only the pixels themselves, never the surface's format

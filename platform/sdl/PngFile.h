@@ -1,4 +1,5 @@
-// PNG files: the size from the header alone, the pixels through SDL_image, and writing a picture.
+// PNG files: the pixels through SDL_image, and writing a picture (the size from the header alone is
+// the core's, PngHeader.h).
 // Every function here may be called from any thread.
 #pragma once
 
@@ -8,17 +9,14 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/PngHeader.h"
+
 namespace engine::sdl {
 
 struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-struct PngSize {
-    int width = 0;
-    int height = 0;
-};
 
 // What a picture's pixels allow the painter to skip: blending when none is translucent, the picture
 // itself when every pixel is the same (a flat fill of that colour draws it).
@@ -35,9 +33,6 @@ struct DecodedPng {
     std::optional<PixelTraits> traits = std::nullopt;  // known at decode; absent when the decoder did not look
 };
 
-// The size the file's header (its IHDR chunk) gives, reading nothing else; nullopt with the reason
-// in `error` when the file is missing or is not a PNG.
-std::optional<PngSize> ReadPngSize(const std::string& path, std::string& error);
 // The file's pixels in RGBA32, one pixel format for every picture so that blending is the same
 // whatever the file held.
 DecodedPng DecodePng(const std::string& path);

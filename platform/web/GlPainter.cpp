@@ -48,21 +48,6 @@ void main() {
 }
 )";
 
-std::uint8_t Channel(float value) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
-}
-
-bool IsUpright(float angle) { return std::fabs(std::remainder(angle, 360.0f)) < 0.01f; }
-
-// -1, 0, 1: where a text sits across (left, centre, right) and up (lower, middle, upper).
-int Across(TextAnchor anchor) { return static_cast<int>(anchor) % 3 - 1; }
-int Up(TextAnchor anchor) { return 1 - static_cast<int>(anchor) / 3; }
-
-Vec2 Turned(Vec2 v, float degrees) {
-    const float a = degrees * std::numbers::pi_v<float> / 180;
-    return {v.x * std::cos(a) - v.y * std::sin(a), v.x * std::sin(a) + v.y * std::cos(a)};
-}
-
 // The desktop's renderer cuts a target's corner and size to whole pixels, toward zero.
 float Whole(float value) { return static_cast<float>(static_cast<int>(value)); }
 
@@ -186,12 +171,12 @@ void GlPainter::Clip(const std::optional<Rect>& clip) {
 void GlPainter::PaintPicture(const DrawItem& item) {
     const Area area = ScreenArea(item.centre, item.size);
     // Blending at alpha 0 leaves every pixel as it was.
-    if (Channel(item.color.a) == 0) return;
+    if (ColorByte(item.color.a) == 0) return;
     const SpriteTexture* entry = item.sprite ? TextureOf(item.sprite) : nullptr;
     // A sprite whose pixels are not there (undecodable) draws nothing; only a picture without a
     // sprite is a flat rectangle.
     if (item.sprite && !entry) return;
-    const Rgba tint{Channel(item.color.r), Channel(item.color.g), Channel(item.color.b), Channel(item.color.a)};
+    const Rgba tint{ColorByte(item.color.r), ColorByte(item.color.g), ColorByte(item.color.b), ColorByte(item.color.a)};
     const bool upright = IsUpright(item.angle);
     if (!entry && upright) return Fill(area, tint);
     if (entry && entry->traits.solid && upright) {
@@ -214,18 +199,19 @@ void GlPainter::PaintText(const DrawItem& item) {
     const int wrapWidth = item.wrap ? std::max(1, static_cast<int>(item.size.x / item.textScale)) : 0;
     const Texture* text = nullptr;
     if (!item.text.empty()) {
-        const TextTexture& entry = TextureOf(item.text, pixels, item.bold, wrapWidth, Across(item.alignment));
+        const TextTexture& entry = TextureOf(item.text, pixels, item.bold, wrapWidth, AnchorAcross(item.alignment));
         if (entry.texture.id) text = &entry.texture;
     }
     const float lineHeight = static_cast<float>(text_.LineHeight(pixels, item.bold));
     const Vec2 textSize =
         Vec2{text ? static_cast<float>(text->width) : 0, text ? static_cast<float>(text->height) : lineHeight} *
         item.textScale;
-    const Vec2 offset{static_cast<float>(Across(item.alignment)) * (item.size.x - textSize.x) / 2,
-                      static_cast<float>(Up(item.alignment)) * (item.size.y - textSize.y) / 2};
+    const Vec2 offset{static_cast<float>(AnchorAcross(item.alignment)) * (item.size.x - textSize.x) / 2,
+                      static_cast<float>(AnchorUp(item.alignment)) * (item.size.y - textSize.y) / 2};
     const Area box = ScreenArea(item.centre + Turned(offset, item.angle), textSize);
-    if (text && Channel(item.color.a) > 0) {
-        const Rgba tint{Channel(item.color.r), Channel(item.color.g), Channel(item.color.b), Channel(item.color.a)};
+    if (text && ColorByte(item.color.a) > 0) {
+        const Rgba tint{ColorByte(item.color.r), ColorByte(item.color.g), ColorByte(item.color.b),
+                        ColorByte(item.color.a)};
         Copy(*text, std::nullopt, box, tint, item.angle, false, false);
     }
     if (item.caret) PaintCaret(item, box.x + box.w, box.y + box.h, lineHeight * item.textScale);
@@ -234,7 +220,7 @@ void GlPainter::PaintText(const DrawItem& item) {
 void GlPainter::PaintCaret(const DrawItem& item, float right, float bottom, float lineHeight) {
     const float width = std::max(2.0f, item.fontPixels / 14);
     Fill({right + 1, bottom - lineHeight, width, lineHeight},
-         {Channel(item.color.r), Channel(item.color.g), Channel(item.color.b), 255});
+         {ColorByte(item.color.r), ColorByte(item.color.g), ColorByte(item.color.b), 255});
 }
 
 void GlPainter::Fill(const Area& area, Rgba colour) {

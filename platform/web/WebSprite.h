@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/PngHeader.h"
 #include "platform/engine.h"
 
 namespace engine::web {
@@ -27,14 +28,6 @@ struct RgbaPixels {
     std::vector<std::uint8_t> rgba;
 };
 
-struct PngSize {
-    int width = 0;
-    int height = 0;
-};
-
-// The size the file's header (its IHDR chunk) gives, reading nothing else; nullopt with the reason
-// in `error` when the file is missing or is not a PNG.
-std::optional<PngSize> ReadPngSize(const std::string& path, std::string& error);
 // The file's pixels as RGBA whatever it holds; nullopt with the reason in `error`.
 std::optional<RgbaPixels> DecodePng(const std::string& path, std::string& error);
 // Looks at every pixel.

@@ -33,7 +33,7 @@ TEST(Program, ScreenshotsHaveTheWindowSizeAndAMissingWidgetStopsTheScript) {
     EXPECT_EQ(out.exitCode, 2);
     EXPECT_NE(out.errors.find("s.txt:3: no active object 'btNowhere'"), std::string::npos) << out.errors;
     std::string error;
-    const auto shot = engine::sdl::ReadPngSize(png, error);
+    const auto shot = engine::ReadPngSize(png, error);
     ASSERT_TRUE(shot) << error;
     EXPECT_EQ(shot->width, 360);
     EXPECT_EQ(shot->height, 780);
