@@ -15,8 +15,8 @@ namespace revstand::app {
 
 namespace {
 
-// The frames measured by the page's clock are capped by the engine; a tab woken after a long
-// sleep does not jump the game ahead.
+// The game in the page's file system, on the page's clock: each frame's measured time, capped by
+// the engine, so that a tab woken after a long sleep does not jump the game ahead.
 DriverOptions PageOptions() {
     DriverOptions options;
     options.assetDir = WebGame::kAssetDir;
