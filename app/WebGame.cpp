@@ -61,6 +61,31 @@ WebGame::WebGame() {
         backend.openUrl = engine::web::OpenInNewTab;
         return backend;
     });
+    RestoreMute();
+}
+
+// The browser keeps the player's mute for the next visit, as the desktop keeps it for the next run.
+void WebGame::RestoreMute() {
+    // clang-format off
+    const bool muted = EM_ASM_INT({
+        try { return localStorage.getItem("revstand.muted") == "1" ? 1 : 0; } catch (e) { return 0; }
+    });
+    // clang-format on
+    if (!mixer_ || !muted) return;
+    mixer_->SetMasterMuted(true);
+    engine_->log().Write("the sound is muted, as it was at the last visit (M unmutes)");
+}
+
+// The keys the page answers itself, as the desktop program does: M mutes and unmutes the whole
+// sound, unless a text field has the keys (an M typed into a code is a letter of the code).
+void WebGame::AnswerProgramKeys() {
+    if (!mixer_ || !engine_->input().wentDown(engine::Key::M) || engine::InputField::focused()) return;
+    const bool muted = !mixer_->masterMuted();
+    mixer_->SetMasterMuted(muted);
+    engine_->log().Write(muted ? "sound muted (M unmutes)" : "sound unmuted");
+    // clang-format off
+    EM_ASM({ try { localStorage.setItem("revstand.muted", $0 ? "1" : "0"); } catch (e) {} }, muted);
+    // clang-format on
 }
 
 WebGame::~WebGame() {
@@ -74,6 +99,7 @@ void WebGame::Frame(double now) {
     const double seconds = lastFrame_ > 0 ? (now - lastFrame_) / 1000 : 0;
     lastFrame_ = now;
     engine_->RunFrame(seconds);
+    AnswerProgramKeys();
     if (!firstFrameTold_) {
         firstFrameTold_ = true;
         EM_ASM(if (Module.onFirstFrame) Module.onFirstFrame(););

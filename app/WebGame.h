@@ -40,6 +40,8 @@ public:
 
 private:
     engine::Json CssBox(const engine::Rect& pixels) const;
+    void AnswerProgramKeys();
+    void RestoreMute();
 
     engine::PointerRouter pointer_;
     std::unique_ptr<engine::web::WebAudioMixer> mixer_;

@@ -39,6 +39,9 @@ public:
     virtual int CreateEcho(const EchoSettings& settings) = 0;
     virtual void SetEcho(int echo, const EchoSettings& settings) = 0;
     virtual void DestroyEcho(int echo) = 0;
+
+    // The whole mix silenced or heard again, the voices going on unheard meanwhile.
+    virtual void SetMasterMuted(bool muted) = 0;
 };
 
 }  // namespace engine::web

@@ -21,6 +21,7 @@ void revstand_audio_voice_send(int voice, int echo);
 int revstand_audio_echo_create(double delay, double decay, double wetMix);
 void revstand_audio_echo_set(int echo, double delay, double decay, double wetMix);
 void revstand_audio_echo_destroy(int echo);
+void revstand_audio_master_muted(int muted);
 }
 
 namespace engine::web {
@@ -69,5 +70,7 @@ void PageAudioGraph::SetEcho(int echo, const EchoSettings& settings) {
 }
 
 void PageAudioGraph::DestroyEcho(int echo) { revstand_audio_echo_destroy(echo); }
+
+void PageAudioGraph::SetMasterMuted(bool muted) { revstand_audio_master_muted(muted ? 1 : 0); }
 
 }  // namespace engine::web

@@ -29,6 +29,7 @@ public:
     int CreateEcho(const EchoSettings& settings) override;
     void SetEcho(int echo, const EchoSettings& settings) override;
     void DestroyEcho(int echo) override;
+    void SetMasterMuted(bool muted) override;
 
 private:
     PageAudioGraph() = default;

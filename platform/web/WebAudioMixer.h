@@ -55,6 +55,10 @@ public:
     void SetEchoSettings(int echo, const EchoSettings& settings) override;
     void SetPaused(bool paused) override;
 
+    // The whole mix silent or heard (the M key), the game's own sound settings untouched.
+    void SetMasterMuted(bool muted);
+    bool masterMuted() const { return masterMuted_; }
+
 protected:
     ClipPtr OpenClip(std::string_view key) override;
 
@@ -92,6 +96,7 @@ private:
     std::vector<Voice> voices_;
     std::vector<Echo> echoes_;
     bool paused_ = false;
+    bool masterMuted_ = false;
     bool reportedNoVoices_ = false;
 };
 

@@ -72,6 +72,8 @@ public:
     }
     void SetEcho(int echo, const engine::EchoSettings& settings) override { echoes.at(echo) = settings; }
     void DestroyEcho(int echo) override { echoes.erase(echo); }
+    void SetMasterMuted(bool muted) override { masterMuted = muted; }
+    bool masterMuted = false;
 
     VoiceState& At(int voice) { return voices.at(static_cast<std::size_t>(voice)); }
 

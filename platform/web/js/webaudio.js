@@ -274,6 +274,16 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
+  // M's mute: the master's gain, ramped as a declick, so that the voices' clocks go on.
+  revstand_audio_master_muted__deps: ['$RevAudio'],
+  revstand_audio_master_muted: function (muted) {
+    var gain = RevAudio.master.gain;
+    var now = RevAudio.ctx.currentTime;
+    gain.cancelScheduledValues(now);
+    gain.setValueAtTime(gain.value, now);
+    gain.linearRampToValueAtTime(muted ? 0 : 1, now + RevAudio.declick);
+  },
+
   revstand_audio_now__deps: ['$RevAudio'],
   revstand_audio_now: function () { return RevAudio.ctx.currentTime; },
 
