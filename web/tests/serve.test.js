@@ -73,7 +73,11 @@ describe('web/serve', () => {
 
   it('serves the page at the folder\'s address and nothing outside the build', async () => {
     assert.equal((await get(server.url)).headers['content-type'], 'text/html; charset=utf-8');
-    for (const wrong of ['../CMakeLists.txt', '%2e%2e/CMakeLists.txt', 'no-such-file.js', 'icons/../../web/serve']) {
+    // The build's include folder holds links to the source tree's headers: they lead out of it.
+    const link = path.join(web.webBuild, 'include', 'interface', 'platform', 'engine.h');
+    assert.ok(fs.lstatSync(link).isSymbolicLink(), 'the build has a link out of it');
+    for (const wrong of ['../CMakeLists.txt', '%2e%2e/CMakeLists.txt', 'no-such-file.js', 'icons/../../web/serve',
+      'include/interface/platform/engine.h']) {
       const answer = await get(server.url + wrong);
       assert.equal(answer.status, 404, wrong);
     }
