@@ -96,6 +96,7 @@ WebGame::~WebGame() {
 void WebGame::Frame(double now) {
     input_->FollowCanvasSize();
     input_->FollowTextFocus();
+    gamepads_.Poll(engine_->input());
     const double seconds = lastFrame_ > 0 ? (now - lastFrame_) / 1000 : 0;
     lastFrame_ = now;
     engine_->RunFrame(seconds);

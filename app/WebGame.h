@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Json.h"
 #include "platform/core/PointerRouter.h"
+#include "platform/web/BrowserGamepads.h"
 #include "platform/web/BrowserInput.h"
 #include "platform/web/GlPainter.h"
 #include "platform/web/WebAudioMixer.h"
@@ -48,6 +49,7 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::web::BrowserInput> input_;
     std::unique_ptr<engine::web::GlPainter> painter_;
+    engine::web::BrowserGamepads gamepads_;
     double lastFrame_ = 0;  // ms; 0 before the first frame
     bool firstFrameTold_ = false;
 };
