@@ -55,6 +55,7 @@ WebGame::WebGame() {
         backend.stages.routePointerEvents = [this] { pointer_.Route(); };
         if (mixer_) backend.stages.mix = [this, &engine] { mixer_->Update(engine.deltaTime()); };
         backend.stages.draw = [this] {
+            if (contextLost_) return;
             painter_->Paint(engine::DrawList::Build(input_->width(), input_->height()), input_->width(),
                             input_->height());
         };
@@ -62,6 +63,24 @@ WebGame::WebGame() {
         return backend;
     });
     RestoreMute();
+    FollowContextLoss();
+}
+
+void WebGame::FollowContextLoss() {
+    emscripten_set_webglcontextlost_callback(kCanvas, this, EM_FALSE, [](int, const void*, void* data) -> EM_BOOL {
+        auto& game = *static_cast<WebGame*>(data);
+        game.contextLost_ = true;
+        game.painter_.reset();  // its textures went with the context
+        game.engine_->log().Write("the page's WebGL was lost: nothing is drawn until it comes back");
+        return EM_TRUE;  // the browser gives a context back only to a page that asks for it so
+    });
+    emscripten_set_webglcontextrestored_callback(kCanvas, this, EM_FALSE, [](int, const void*, void* data) -> EM_BOOL {
+        auto& game = *static_cast<WebGame*>(data);
+        game.painter_ = std::make_unique<engine::web::GlPainter>(kAssetDir);
+        game.contextLost_ = false;
+        game.engine_->log().Write("the page's WebGL came back: the pictures are sent to it again");
+        return EM_TRUE;
+    });
 }
 
 // The browser keeps the player's mute for the next visit, as the desktop keeps it for the next run.

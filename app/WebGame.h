@@ -42,6 +42,10 @@ public:
 private:
     engine::Json CssBox(const engine::Rect& pixels) const;
     void AnswerProgramKeys();
+    void FollowContextLoss();
+    // The browser may take the WebGL context away (a phone short of memory, a driver reset) and
+    // give it back empty: the painter's textures are made again then, and no frame is drawn between.
+    bool contextLost_ = false;
     void RestoreMute();
 
     engine::PointerRouter pointer_;

@@ -134,6 +134,29 @@ describe('the page', () => {
     await context.close();
   });
 
+  it('draws again when the browser takes WebGL away and gives it back', async () => {
+    const page = await web.openGame(chromium.browser, server.url);
+    await web.waitForState(page, 'the title', (s) => s.scene === 'intro' && web.findObject(s, 'btLangEn'));
+    await web.nextFrames(page);
+    const before = await web.canvasPixels(page);
+    const lost = await page.evaluate(() => {
+      const lose = Module.canvas.getContext('webgl').getExtension('WEBGL_lose_context');
+      lose.loseContext();
+      return new Promise((resolve) => setTimeout(() => { lose.restoreContext(); resolve(true); }, 300));
+    });
+    assert.ok(lost);
+    await web.waitForState(page, 'the context back', (s) => JSON.stringify(s).includes('WebGL came back'));
+    await web.nextFrames(page);
+    const after = await web.canvasPixels(page);
+    let differing = 0;
+    for (let i = 0; i < before.data.length; i += 4) {
+      if (Math.abs(before.data[i] - after.data[i]) + Math.abs(before.data[i + 1] - after.data[i + 1]) > 24) ++differing;
+    }
+    assert.ok(differing < before.data.length / 4 / 50, `the title is drawn as before (${differing} pixels differ)`);
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
   it('starts with no network after the first visit', async () => {
     const page = await web.openGame(chromium.browser, server.url);
     // The worker is registered once the game draws, and keeps its copies as it installs.
