@@ -134,6 +134,26 @@ describe('the page', () => {
     await context.close();
   });
 
+  it('opens an outside page in a new tab that has no hold on the game', async () => {
+    const page = await web.openGame(chromium.browser, server.url);
+    await web.waitForState(page, 'the title', (s) => s.scene === 'intro' && web.findObject(s, 'btPolicy'));
+    const opened = new Promise((resolve) => chromium.browser.once('targetcreated', resolve));
+    // The shield opens the policy as the finger goes down; the new tab comes to the front, and the
+    // finger is lifted on the game's tab when it is back there.
+    const { x, y } = await web.widgetCentre(page, 'btPolicy');
+    await page.touchscreen.touchStart(x, y);
+    try {
+      const target = await opened;
+      await page.bringToFront();
+      await page.touchscreen.touchEnd();
+      assert.match(target.url(), /^https:\/\/[^/]+\/policy/, 'the settings\' privacy policy');
+      // The browser records who opened it, but with noopener the new page cannot reach back.
+      assert.equal(target._getTargetInfo().canAccessOpener, false, 'opened with noopener');
+    } finally {
+      await page.close();
+    }
+  });
+
   it('draws again when the browser takes WebGL away and gives it back', async () => {
     const page = await web.openGame(chromium.browser, server.url);
     await web.waitForState(page, 'the title', (s) => s.scene === 'intro' && web.findObject(s, 'btLangEn'));
