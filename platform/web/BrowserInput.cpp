@@ -158,9 +158,11 @@ void BrowserInput::FollowTextFocus() {
     const InputField* field = InputField::focused();
     const auto* rect = field ? field->gameObject().GetComponent<RectTransform>() : nullptr;
     if (!rect) {
-        revstand_text_entry_hide();
+        if (textEntryShown_) revstand_text_entry_hide();
+        textEntryShown_ = false;
         return;
     }
+    textEntryShown_ = true;
     // Over the field, so that a second tap on it lands in the box itself, which every phone
     // answers with its keyboard.
     const Rect r = rect->screenRect();

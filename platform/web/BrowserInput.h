@@ -58,6 +58,7 @@ private:
     int height_ = 0;
     double cssWidth_ = 1;
     double cssHeight_ = 1;
+    bool textEntryShown_ = false;  // the page's text box is over a field
 };
 
 }  // namespace engine::web
