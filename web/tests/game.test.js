@@ -143,6 +143,23 @@ describe('a first visit on a phone', () => {
     await page.waitForFunction((n) => revstandPage.saves > n, { timeout: 10000 }, syncs);
     assert.deepEqual(await page.evaluate(() => revstandPage.saveErrors), []);
 
+    // What IndexedDB holds is the save file itself, as the desktop game reads it.
+    const stored = await page.evaluate(() => new Promise((resolve, reject) => {
+      const open = indexedDB.open('/save');
+      open.onerror = () => reject(open.error);
+      open.onsuccess = () => {
+        const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get('/save/gamesave.save');
+        get.onerror = () => reject(get.error);
+        get.onsuccess = () => resolve(Array.from(get.result.contents));
+      };
+    }));
+    const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'revstand-idb-')), 'gamesave.save');
+    fs.writeFileSync(file, Buffer.from(stored));
+    const dumped = JSON.parse(execFileSync(path.join(web.nativeBuild, 'revstand'), ['--dump-save', file]));
+    fs.rmSync(path.dirname(file), { recursive: true, force: true });
+    assert.equal(dumped.m, garage.money, 'the native game reads the browser\'s save');
+    assert.equal(dumped.curBike, 12);
+
     await page.reload({ waitUntil: 'load' });
     await web.waitForFirstFrame(page);
     const reloaded = await web.waitForState(page, 'the title after the reload', (state) => state.scene === 'intro');
