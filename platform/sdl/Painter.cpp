@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "platform/core/SpriteLibrary.h"
 #include "platform/sdl/SdlSprite.h"

@@ -30,10 +30,8 @@ int Slot(Key key) { return static_cast<int>(key) - static_cast<int>(Key::PadA); 
 
 }  // namespace
 
-BrowserGamepads::Held BrowserGamepads::Read(int pad, bool rightTriggerWasDown) {
+BrowserGamepads::Held BrowserGamepads::Read(const EmscriptenGamepadEvent& state, bool rightTriggerWasDown) {
     Held held{};
-    EmscriptenGamepadEvent state;
-    if (emscripten_get_gamepad_status(pad, &state) != EMSCRIPTEN_RESULT_SUCCESS || !state.connected) return held;
     // Another layout numbers its buttons its own way: its buttons would be the wrong keys.
     if (std::strcmp(state.mapping, "standard") != 0) return held;
     for (const Mapping& m : kButtons)
@@ -59,7 +57,7 @@ void BrowserGamepads::Poll(InputState& input) {
         if (emscripten_get_gamepad_status(pad, &state) != EMSCRIPTEN_RESULT_SUCCESS || !state.connected) continue;
         present.insert(pad);
         Held& held = pads_[pad];
-        const Held now = Read(pad, held[Slot(Key::PadRightTrigger)]);
+        const Held now = Read(state, held[Slot(Key::PadRightTrigger)]);
         Queue(input, held, now);
         held = now;
     }

@@ -5,6 +5,8 @@
 // asked, so they are read before each frame.
 #pragma once
 
+#include <emscripten/html5.h>
+
 #include <array>
 #include <map>
 
@@ -26,7 +28,7 @@ public:
 private:
     static constexpr int kKeys = static_cast<int>(Key::Count) - static_cast<int>(Key::PadA);
     using Held = std::array<bool, kKeys>;
-    static Held Read(int pad, bool rightTriggerWasDown);
+    static Held Read(const EmscriptenGamepadEvent& state, bool rightTriggerWasDown);
     static void Queue(InputState& input, const Held& before, const Held& now);
 
     std::map<int, Held> pads_;  // by the browser's index

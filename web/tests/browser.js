@@ -142,6 +142,12 @@ async function waitForState(page, what, check, timeout = 20000) {
     `log tail ${JSON.stringify((last?.log || []).slice(-5))}; ${page.problems.join('; ')}`);
 }
 
+// Resolves once the game's own clock has gone `seconds` on from now.
+async function waitGameSeconds(page, seconds) {
+  const start = (await state(page)).time;
+  return waitForState(page, `${seconds} s of game time`, (s) => s.time >= start + seconds);
+}
+
 function findObject(s, name) {
   return (s.objects || []).find((o) => o.active && (o.path === name || o.path.endsWith('/' + name)));
 }
@@ -182,6 +188,6 @@ async function textBoxes(page) {
 }
 
 module.exports = {
-  root, webBuild, nativeBuild, serve, launch, openGame, waitForFirstFrame, state, waitForState, findObject,
+  root, webBuild, nativeBuild, serve, launch, openGame, waitForFirstFrame, state, waitForState, waitGameSeconds, findObject,
   widgetCentre, nextFrames, touchTap, canvasPixels, textBoxes, PHONE,
 };

@@ -33,11 +33,6 @@ function nativeStand(width, height) {
   return bytes;
 }
 
-async function waitGameSeconds(page, seconds) {
-  const start = (await web.state(page)).time;
-  return web.waitForState(page, `${seconds} s of game time`, (s) => s.time >= start + seconds);
-}
-
 describe('a first visit on a phone', () => {
   let server, chromium, page;
   before(async () => {
@@ -89,7 +84,7 @@ describe('a first visit on a phone', () => {
 
   it('sells a bike for the money a new game has, and puts it on the stand', async () => {
     await web.touchTap(page, 'btNext');
-    await waitGameSeconds(page, 0.5);
+    await web.waitGameSeconds(page, 0.5);
     await web.touchTap(page, 'btBike9/btBuy');
     const bought = await web.waitForState(page, 'bike 12 bought',
       (state) => state.dicBikes.bike12_unlocked === '1');
@@ -100,7 +95,7 @@ describe('a first visit on a phone', () => {
   });
 
   it('draws the stand as the native game does', async () => {
-    await waitGameSeconds(page, STAND_SECONDS);
+    await web.waitGameSeconds(page, STAND_SECONDS);
     const shown = await web.canvasPixels(page);
     const boxes = await web.textBoxes(page);
     const { decodePng } = require('./png');

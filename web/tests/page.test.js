@@ -125,8 +125,7 @@ describe('the page', () => {
     await web.touchTap(page, 'btLangEn');
     await web.waitForState(page, 'the garage', (s) => s.scene === 'Bikes' && web.findObject(s, 'btNext'));
     await web.touchTap(page, 'btNext');
-    const paged = (await web.state(page)).time;
-    await web.waitForState(page, 'the second page, still', (s) => s.time > paged + 0.5);
+    await web.waitGameSeconds(page, 0.5);
     await web.touchTap(page, 'btBike9/btBuy');
     await web.waitForState(page, 'the bike bought', (s) => s.dicBikes.bike12_unlocked === '1' && s.money === 0);
     await web.nextFrames(page);
