@@ -41,10 +41,6 @@ const PeerFigures& Peer() {
         PeerFigures best;
         const std::string where = REVSTAND_NRBF_PEER;
         const auto bar = where.find('|');
-        if (bar == std::string::npos) {
-            std::fprintf(stderr, "peer: no mono or no peer sources; no peer figures\n");
-            return best;
-        }
         const std::string command =
             "'" + where.substr(0, bar) + "' '" + where.substr(bar + 1) + "/NrbfPeer.exe' bench 5000 2>&1";
         for (int run = 0; run < 3; ++run) {

@@ -76,7 +76,6 @@ TEST_F(AdsTest, CodesABikeTheInterstitialAndAVideoInOneGame) {
     EXPECT_EQ(*saved.dicBikes->Find("bike40_unlocked"), "1");
 
     const savetest::Peer peer;
-    if (!peer.available()) GTEST_SKIP() << savetest::Peer::kSkipReason;
     const savetest::Run read = peer.Read(dir.File("gamesave.save"));
     ASSERT_EQ(read.exitCode, 0) << read.out;
     char money[32];

@@ -61,7 +61,6 @@ TEST_F(GarageTest, FromTheTitleToTheStandAndBackTheMoneyAndTheBikeAreKept) {
 
     // What a .NET program reads from the file.
     const savetest::Peer peer;
-    if (!peer.available()) GTEST_SKIP() << savetest::Peer::kSkipReason;
     const savetest::Run read = peer.Read(SavePath());
     ASSERT_EQ(read.exitCode, 0) << read.out;
     char money[32];

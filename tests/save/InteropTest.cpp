@@ -76,9 +76,6 @@ std::string WithoutComments(const std::string& text) {
 
 class Interop : public ::testing::TestWithParam<Shape> {
 protected:
-    void SetUp() override {
-        if (!peer_.available()) GTEST_SKIP() << Peer::kSkipReason;
-    }
     Peer peer_;
     TempDir dir_;
 };
@@ -111,7 +108,6 @@ INSTANTIATE_TEST_SUITE_P(Shapes, Interop, ::testing::ValuesIn(kShapes));
 
 TEST(InteropBuilt, ARecordBuiltHereReadsInThePeerWithLookupsAndCapacity) {
     const Peer peer;
-    if (!peer.available()) GTEST_SKIP() << Peer::kSkipReason;
     TempDir dir;
     const engine::SaveRecord record = savetest::TypicalRecord();
     const std::string file = dir.Write("built.save", engine::SerializeSaveRecord(record, "RevStand"));

@@ -52,16 +52,11 @@ inline Run RunCommand(const std::string& command) {
 class Peer {
 public:
     Peer() {
-        const std::string where = REVSTAND_NRBF_PEER;  // "mono|folder", or empty without mono
+        const std::string where = REVSTAND_NRBF_PEER;  // "mono|folder"
         const auto bar = where.find('|');
-        if (bar == std::string::npos) return;
         mono_ = where.substr(0, bar);
         folder_ = where.substr(bar + 1);
     }
-    bool available() const { return !mono_.empty(); }
-    static constexpr const char* kSkipReason =
-        "skipped: mono is not installed (setup/debian-packages.txt lists mono-mcs and mono-runtime), or the "
-        "reference peer's sources are not where REVSTAND_NRBF_PEER_SOURCE says";
 
     // Writes the record a text file describes (tests/save/records); `program` chooses the
     // library name in the stream.

@@ -67,7 +67,6 @@ TEST_F(GiftCodeTest, TheGiftCodeGrantsTwoThousandOnceAndIsSavedAtOnce) {
     EXPECT_EQ(TextOf(Object("Canvas/txtMoney")), "$4000");
 
     const savetest::Peer peer;
-    if (!peer.available()) GTEST_SKIP() << savetest::Peer::kSkipReason;
     const savetest::Run read = peer.Read(SavePath());
     ASSERT_EQ(read.exitCode, 0) << read.out;
     EXPECT_NE(read.out.find("listCodes+=" + gift + "\n"), std::string::npos) << read.out;

@@ -60,7 +60,6 @@ TEST_F(StandTest, TheBackButtonBanksTheBonusAndSavesWhileTheRestartKeyBanksNothi
     EXPECT_EQ(DataManager::m, 2000 + second);
     // What a .NET program reads from the file.
     const savetest::Peer peer;
-    if (!peer.available()) GTEST_SKIP() << savetest::Peer::kSkipReason;
     const savetest::Run read = peer.Read(dir.File("gamesave.save"));
     ASSERT_EQ(read.exitCode, 0) << read.out;
     char money[32];
