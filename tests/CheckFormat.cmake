@@ -20,14 +20,24 @@ if(NOT CMAKE_MATCH_1 EQUAL wanted_major)
                       "file differently. Install Debian's clang-format ${wanted_major} (setup/install-deps).")
 endif()
 
-# The sources git knows: build folders and their generated headers are not the project's text.
+# The sources git knows: build folders and their generated headers are not the project's text. A
+# tree that is no git checkout (an unpacked archive) has every C++ file outside its build folders,
+# which are the folders that hold a CMakeCache.txt.
 execute_process(COMMAND git ls-files -- "*.cpp" "*.h"
                 WORKING_DIRECTORY ${SOURCE_DIR} OUTPUT_VARIABLE listed RESULT_VARIABLE git_failed
-                OUTPUT_STRIP_TRAILING_WHITESPACE)
-if(git_failed)
-  message(FATAL_ERROR "format: 'git ls-files' failed in ${SOURCE_DIR}: the check needs a git checkout")
+                OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+if(NOT git_failed)
+  string(REPLACE "\n" ";" sources "${listed}")
+else()
+  file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.h)
+  file(GLOB_RECURSE caches RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/CMakeCache.txt)
+  foreach(cache ${caches})
+    get_filename_component(build_dir ${cache} DIRECTORY)
+    string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" build_dir_pattern "${build_dir}")
+    list(FILTER sources EXCLUDE REGEX "^${build_dir_pattern}/")
+  endforeach()
+  message(STATUS "format: no git checkout here; checking the C++ files outside the build folders")
 endif()
-string(REPLACE "\n" ";" sources "${listed}")
 
 execute_process(COMMAND ${clang_format} --dry-run --Werror --style=file ${sources}
                 WORKING_DIRECTORY ${SOURCE_DIR} RESULT_VARIABLE failed ERROR_VARIABLE report)
