@@ -208,6 +208,8 @@ public:
     void SetParent(Transform* parent, bool worldPositionStays = true);
     std::size_t childCount() const;
     Transform& GetChild(std::size_t index) const;
+    // Moves the object after its siblings: under a canvas, it is drawn over them and asked first.
+    void SetAsLastSibling();
     // A child by name, or a path of names ("content/btRestart"); finds inactive children too.
     Transform* Find(std::string_view path) const;
 

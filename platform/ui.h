@@ -33,6 +33,9 @@ Rect ViewRect();  // of the screen the game runs on
 class Canvas : public Component<Canvas> {
 public:
     Vec2 referenceResolution{720, 1280};
+    // Canvases of a higher order are drawn over those of a lower one and take the pointer first;
+    // equal orders keep the order the canvases were made in.
+    int sortingOrder = 0;
     float scaleFactor() const;  // screen pixels per canvas unit
     // In canvas units: the reference width, and as much height as the view's shape gives.
     Vec2 size() const;

@@ -1,5 +1,7 @@
 #include "Assets/Scripts/AdmobManager.h"
 
+#include <utility>
+
 #include "Assets/Scripts/DataManager.h"
 #include "Assets/Scripts/GameSettings.h"
 #include "Assets/Scripts/PopupManager.h"
@@ -161,6 +163,7 @@ void AdmobManager::ShowRewardedAd() {
 }
 
 void AdmobManager::GiveRewardMoney() {
+    rewardPaid = true;
     DataManager::AddMoney(reward);  // through the anti-tamper check's own door
     // The reward flag: the stand's pending bonus is not banked by this save.
     DataManager::SaveGame(true);
@@ -187,7 +190,12 @@ void AdmobManager::InterstitialOnAdFailedToLoad(const std::string&) {}
 
 void AdmobManager::InterstitialOnAdOpened() {}
 
-void AdmobManager::InterstitialOnAdClosed() { DestroyInterstitialAd(); }
+// The overlay shown before the ad has done its job once the ad is gone: game time stood still under
+// the ad, and what is left of its second would only hold the taps of a player back in the game.
+void AdmobManager::InterstitialOnAdClosed() {
+    SceneControl::DestroyLoadingScreen();
+    DestroyInterstitialAd();
+}
 
 void AdmobManager::InterstitialOnAdLeavingApplication() {}
 
@@ -220,8 +228,12 @@ void AdmobManager::RewardedOnUserEarnedReward(const ads::Reward& earned) {
 void AdmobManager::RewardedOnClosed() {
     rewardedLoaded = false;
     rewardedRequested = false;
+    SceneControl::DestroyLoadingScreen();
+    const bool paid = std::exchange(rewardPaid, false);
     if (PopupManager* popups = ScenePopups()) {
-        popups->ClosePopup();
+        // What the reward brought was written behind the video: the player sees it now.
+        if (paid) popups->ClosePopupAfterReward();
+        else popups->ClosePopup();
         popups->DestroyBtGiftReward();
     }
 }

@@ -70,6 +70,7 @@ private:
     std::string interstitialId;
     std::string rewardedId;
     bool rewardedRequested = false;
+    bool rewardPaid = false;  // the video showing now has paid; its close shows what it brought
 
     void DestroyBanner();
     void UpdateTime();

@@ -5,8 +5,8 @@
 
 #include "Assets/Scripts/BikesManager.h"
 #include "Assets/Scripts/BtBike.h"
+#include "Assets/Scripts/GameKeys.h"
 #include "Assets/Scripts/PageSwiper.h"
-#include "Assets/Scripts/PopupManager.h"
 #include "platform/ui.h"
 
 namespace revstand {
@@ -22,16 +22,10 @@ int GarageFocus::CardsOnPage(int page) {
     return std::clamp(BikesManager::allBikes - (page - 1) * kCardsPerPage, 0, kCardsPerPage);
 }
 
-bool GarageFocus::PopupOpen() const {
-    if (Time::timeScale() == 0 || InputField::focused()) return true;
-    const auto* popups = FindObjectOfType<PopupManager>();
-    return popups && popups->current();
-}
-
 void GarageFocus::Update() {
     if (BikesManager::allBikes <= 0) return;
     if (focused != 0) FollowPage(PageSwiper::currentPage);
-    if (PopupOpen()) return;
+    if (GameKeys::Covered()) return;
     const bool up = Input::GetKeyDown(Key::PadUp), down = Input::GetKeyDown(Key::PadDown);
     const bool left = Input::GetKeyDown(Key::PadLeft), right = Input::GetKeyDown(Key::PadRight);
     const bool south = Input::GetKeyDown(Key::PadA);

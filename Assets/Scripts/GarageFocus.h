@@ -29,7 +29,6 @@ private:
     void Move(int columns, int rows);
     void MoveAcross(int columns);
     void FocusOn(int position);
-    bool PopupOpen() const;
 };
 
 }  // namespace revstand

@@ -21,7 +21,11 @@ void LoadingManager::CreateLoadingScreen(float timeToDestroy) {
     Invoke(&LoadingManager::DestroyLoadingScreen, timeToDestroy);
 }
 
-void LoadingManager::DestroyLoadingScreen() { Destroy(loadingObjInstance.get()); }
+void LoadingManager::DestroyLoadingScreen() {
+    // Ended early, its timer must not take away the next overlay.
+    CancelInvoke(&LoadingManager::DestroyLoadingScreen);
+    if (loadingObjInstance) Destroy(loadingObjInstance.get());
+}
 
 void LoadingManager::Update() {
     if (GameObject* spinner = FindObject("imgLoading")) {

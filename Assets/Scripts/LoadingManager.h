@@ -22,10 +22,11 @@ public:
 
     // Shows the overlay for `timeToDestroy` seconds; an overlay still shown is left as it is.
     void CreateLoadingScreen(float timeToDestroy);
+    // Takes the overlay away now, if one is shown.
+    void DestroyLoadingScreen();
 
 private:
     static constexpr float kSpinDegreesPerSecond = -300;
-    void DestroyLoadingScreen();
 };
 
 }  // namespace revstand

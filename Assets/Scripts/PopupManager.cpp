@@ -72,6 +72,7 @@ void PopupManager::Links(LinkVisitor& v) {
     v(popupInstance);
     v(popupSecretInstance);
     v(popupHackedInstance);
+    v(popupRewardShown);
     v(openPopups);
 }
 
@@ -152,11 +153,28 @@ void PopupManager::ClosePopup() {
     ClosePopup(popupInstance.get());
 }
 
+void PopupManager::ClosePopupAfterReward() {
+    ForgetClosedPopups();
+    if (!popupInstance) return;
+    popupInstance->transform().SetAsLastSibling();
+    popupRewardShown = popupInstance;
+    Invoke(&PopupManager::CloseRewardShown, kRewardShownSeconds);
+}
+
+// Escape may have closed it already, and another popup may be the newest by now: only this one goes.
+void PopupManager::CloseRewardShown() { ClosePopup(popupRewardShown.get()); }
+
 void PopupManager::ClosePopup(GameObject* which) {
     if (!which) return;
     std::erase_if(openPopups, [which](const Ref<GameObject>& open) { return open.get() == which; });
     Destroy(which);
     ForgetClosedPopups();
+}
+
+bool PopupManager::HasOpenPopup() const {
+    const auto open = [](const Ref<GameObject>& popupObject) { return popupObject && popupObject->activeSelf(); };
+    return std::any_of(openPopups.begin(), openPopups.end(), open) || open(popupSecretInstance) ||
+           open(popupHackedInstance);
 }
 
 bool PopupManager::CloseTopPopup() {

@@ -45,6 +45,10 @@ public:
     void UpdatePopupWatchAd(bool gotReward);
     // Closes the newest open credits, link, watch-a-video or generic popup; none open does nothing.
     void ClosePopup();
+    // After a video that paid: the newest popup (the watch-a-video one, which says what the reward
+    // brought) comes over every other popup for a moment, then closes; a save-error popup that
+    // the reward's save brought is seen after it.
+    void ClosePopupAfterReward();
     void ClosePopupSecret();
     // Escape or a phone's back button: closes the popup on top, the code popup among them, and
     // gives true; the save-error popup stays, and takes the key. False when none is open.
@@ -59,6 +63,8 @@ public:
 
     // The newest open credits, link, watch-a-video or generic popup, or null.
     engine::GameObject* current() const { return popupInstance.get(); }
+    // Whether any popup is on screen: those above, the code popup or the save-error popup.
+    bool HasOpenPopup() const;
 
 private:
     engine::Ref<engine::Button> btRestart;
@@ -66,10 +72,13 @@ private:
     engine::Ref<engine::GameObject> popupSecretInstance;
     engine::Ref<engine::GameObject> popupHackedInstance;
     std::vector<engine::Ref<engine::GameObject>> openPopups;  // oldest first; popupInstance is last
+    engine::Ref<engine::GameObject> popupRewardShown;         // closes itself, see ClosePopupAfterReward
+    static constexpr float kRewardShownSeconds = 2;
 
     engine::GameObject* MakePopup(const engine::GameObject& popupTemplate);
     void OpenPopup(const engine::GameObject& popupTemplate);
     void ClosePopup(engine::GameObject* which);
+    void CloseRewardShown();
     void ForgetClosedPopups();
     void SetBtClose();
     void SetBtLink(const std::string& link);

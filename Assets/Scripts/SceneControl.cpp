@@ -180,4 +180,8 @@ void SceneControl::CreateLoadingScreen() {
     if (auto* loading = FindObjectOfType<LoadingManager>()) loading->CreateLoadingScreen(kLoadingSeconds);
 }
 
+void SceneControl::DestroyLoadingScreen() {
+    if (auto* loading = FindObjectOfType<LoadingManager>()) loading->DestroyLoadingScreen();
+}
+
 }  // namespace revstand

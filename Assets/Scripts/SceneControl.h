@@ -31,6 +31,8 @@ public:
     static void GoToScene(const std::string& scene);
     // The loading overlay for a second, through the scene's loading manager.
     static void CreateLoadingScreen();
+    // Ends the loading overlay now, before its second is up: a full-screen ad's is over when the ad is.
+    static void DestroyLoadingScreen();
     void Restart();
 
 private:

@@ -23,14 +23,6 @@ Image* Fill(GameObject& widget, Color color, bool takesTaps) {
     return image;
 }
 
-void Stretch(GameObject& widget) {
-    auto* rect = widget.GetComponent<RectTransform>();
-    rect->anchorMin = {0, 0};
-    rect->anchorMax = {1, 1};
-    rect->sizeDelta = {0, 0};
-    rect->SetAnchoredPosition({0, 0});
-}
-
 void Anchor(GameObject& widget, Vec2 anchor, Vec2 position) {
     auto* rect = widget.GetComponent<RectTransform>();
     rect->anchorMin = anchor;
@@ -88,10 +80,11 @@ GameObject* AdOverlay::MakeBanner(std::function<void()> onTap, const SpritePtr& 
 
 GameObject* AdOverlay::MakeFullScreen(const char* name, bool rewarded, std::function<void()> onClose,
                                       std::function<void()> onTap, const SpritePtr& picture, Text** countdown) {
-    GameObject* canvas = SceneCanvas();
-    if (!canvas) return nullptr;
-    GameObject* overlay = CreateWidget(name, &canvas->transform(), {0, 0}, {720, 1280});
-    Stretch(*overlay);
+    // A canvas of its own, over every canvas of the game: whatever the game makes while the ad
+    // shows (a popup its events bring, an overlay) stays under it, and its close button stays
+    // the player's way back.
+    GameObject* overlay = CreateObject(name);
+    overlay->AddComponent<Canvas>()->sortingOrder = kFullScreenOrder;
     // The whole screen takes the taps: nothing of the game under the ad answers.
     Fill(*overlay, kDark, true);
     OnClick(*overlay, std::move(onTap));

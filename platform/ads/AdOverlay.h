@@ -1,5 +1,6 @@
-// The house ads on screen: the banner in the bottom band and the full-screen overlays. Drawn with
-// the canvas's own widgets over everything else of the scene's "Canvas".
+// The house ads on screen: the banner in the bottom band of the scene's "Canvas", and the
+// full-screen ads on a canvas of their own above all of the game's. Drawn with the canvas's own
+// widgets.
 #pragma once
 
 #include <functional>
@@ -11,9 +12,13 @@ namespace engine::ads::house {
 
 class AdOverlay {
 public:
+    // The full-screen ads' canvas order: above every canvas the game makes (theirs is 0).
+    static constexpr int kFullScreenOrder = 1000;
+
     // The banner "adBanner": 320 x 50 at two canvas units per unit, bottom centre.
     static GameObject* MakeBanner(std::function<void()> onTap, const SpritePtr& picture);
-    // "adInterstitial" or "adRewarded": "Advertisement", the house ad, a countdown and "btAdClose".
+    // "adInterstitial" or "adRewarded", a canvas of its own over the game's: "Advertisement", the
+    // house ad, a countdown and "btAdClose".
     static GameObject* MakeFullScreen(const char* name, bool rewarded, std::function<void()> onClose,
                                       std::function<void()> onTap, const SpritePtr& picture, Text** countdown);
 

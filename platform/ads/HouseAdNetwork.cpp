@@ -136,10 +136,6 @@ void HouseAdNetwork::Show(AdSlot& slot) {
     GameObject* overlay = AdOverlay::MakeFullScreen(
         rewarded ? "adRewarded" : "adInterstitial", rewarded, [this, id] { TapClose(id); }, [this, id] { TapAd(id); },
         Picture(options_.fullScreenPicture), &countdown);
-    if (!overlay) {
-        if (rewarded) Post(slot, AdEventKind::FailedToShow, "There is no screen to show the ad on.");
-        return;
-    }
     slot.stage = Stage::Showing;
     slot.shownAt = Time::unscaledTime();
     slot.widget = overlay;

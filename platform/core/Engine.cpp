@@ -11,6 +11,7 @@
 
 #include "platform/core/AudioMixer.h"
 #include "platform/core/RandomGenerator.h"
+#include "platform/core/SpriteLibrary.h"
 #include "platform/core/WebAddress.h"
 
 namespace engine {
@@ -118,6 +119,10 @@ void Engine::RunFrame(double measuredSeconds) {
     RunDelayedCallsAndRoutines();
     // Removal comes last, so that nothing above meets a half-removed object.
     SweepDestroyed();
+    // Pictures decoded in the background reach their sprites every frame, drawn or not: a decode
+    // nobody collected would keep its pixels for the rest of the run. Once the removed objects
+    // have let go of their sprites, the decodes of pictures nothing shows any more are dropped.
+    SpriteLibrary::HandOverFinishedDecodes();
     if (!focused_) HoldSound();
     // The sound of the frame, once every source has been started, moved or stopped.
     if (stages_.mix) stages_.mix();

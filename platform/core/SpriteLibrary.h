@@ -39,8 +39,9 @@ public:
     // Load, and the sprite's pixels start decoding in the background now.
     static SpritePtr LoadInBackground(std::string_view key);
 
-    // Background decodes that have finished reach their sprites without waiting. The draw step
-    // calls it, so a sprite is drawn from the first draw after its decode finished.
+    // Background decodes that have finished reach their sprites without waiting. The engine calls
+    // it every frame before drawing, so a sprite is drawn from the first frame after its decode
+    // finished, and a decode whose sprite has gone is dropped.
     static void HandOverFinishedDecodes();
     // Waits for every background decode asked for so far and hands them all over. The headless
     // program calls it before a screenshot, so that the picture never depends on a thread's speed.

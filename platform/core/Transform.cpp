@@ -69,6 +69,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
 std::size_t Transform::childCount() const { return owner_->children_.size(); }
 
+void Transform::SetAsLastSibling() {
+    GameObject* parent = owner_->parent_;
+    if (!parent) return;
+    std::erase(parent->children_, owner_);
+    parent->children_.push_back(owner_);
+}
+
 Transform& Transform::GetChild(std::size_t index) const { return owner_->children_.at(index)->transform_; }
 
 Transform* Transform::Find(std::string_view path) const {

@@ -85,6 +85,8 @@ std::vector<Canvas*> UiTree::Canvases() {
         if (object->parent() || !object->IsAlive() || !object->activeInHierarchy()) continue;
         if (auto* canvas = Part<Canvas>(*object); canvas && canvas->enabled) canvases.push_back(canvas);
     }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return canvases;
 }
 

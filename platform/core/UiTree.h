@@ -13,7 +13,8 @@ namespace engine {
 
 class UiTree {
 public:
-    // Every active canvas at the root of the loaded scenes, in creation order.
+    // Every active canvas at the root of the loaded scenes, from the bottom up: by sorting order,
+    // and in creation order within one.
     static std::vector<Canvas*> Canvases();
     // Fits the canvases to the screen, moves widgets with their anchors and fills the grids.
     static void LayOut();

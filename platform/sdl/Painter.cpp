@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/SpriteLibrary.h"
 #include "platform/sdl/SdlSprite.h"
 
 namespace engine::sdl {
@@ -51,9 +50,6 @@ Painter::~Painter() {
 
 void Painter::Paint(const DrawList& list) {
     ++frame_;
-    // Background decodes that finished since the last frame are drawn from this one on; the
-    // others draw nothing until then, and the frame does not wait for them.
-    SpriteLibrary::HandOverFinishedDecodes();
     int width = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &outputHeight_);
     SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);

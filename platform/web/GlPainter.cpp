@@ -7,8 +7,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/core/SpriteLibrary.h"
-
 namespace engine::web {
 
 namespace {
@@ -112,8 +110,6 @@ void GlPainter::Paint(const DrawList& list, int width, int height) {
     ++frame_;
     width_ = width;
     height_ = height;
-    // The page has no decoding thread, so this hands nothing over; it stays for the contract.
-    SpriteLibrary::HandOverFinishedDecodes();
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     scissor_.reset();

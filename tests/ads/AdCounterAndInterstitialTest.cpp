@@ -49,6 +49,11 @@ TEST_F(AdsTest, TheGarageShowsTheInterstitialOnlyOnceTheCounterHasReached240) {
     driver->Frames(1);
     EXPECT_EQ(FindObject("adInterstitial"), nullptr);
     EXPECT_NE(FindObject("adBanner"), nullptr);
+    // The overlay shown before the ad went with it: the garage takes a tap at once.
+    const float money = DataManager::m;
+    driver->Wait(0.05);
+    driver->Tap("btBike1/btBuy");
+    EXPECT_LT(DataManager::m, money) << "the tap after the ad bought the bike";
     EXPECT_FALSE(ads().interstitialLoaded) << "destroyed, and the next one asked for";
     driver->Wait(1);
     EXPECT_TRUE(ads().interstitialLoaded);

@@ -68,8 +68,13 @@ TEST_F(RewardedVideoTest, AVideoWatchedToTheEndPays250SavesWithoutTheBonusAndEnd
     driver->Tap("btAdClose");
     driver->Frames(1);
     EXPECT_EQ(FindObject("adRewarded"), nullptr);
-    EXPECT_EQ(Popup(), nullptr) << "closed with the video";
     EXPECT_FALSE(AdmobManager::rewardedLoaded);
+    ASSERT_NE(Popup(), nullptr) << "what the reward brought is seen once the video has gone";
+    EXPECT_EQ(PopupText(), "YOU GOT $250!");
+    driver->Wait(1.9);
+    EXPECT_NE(Popup(), nullptr);
+    driver->Wait(0.2);
+    EXPECT_EQ(Popup(), nullptr) << "it closes itself";
     EXPECT_EQ(DataManager::m, before + 250) << "paid once";
 }
 
@@ -95,6 +100,48 @@ TEST_F(RewardedVideoTest, TheGameStandsStillUnderTheVideoAndGoesOnAfterIt) {
     EXPECT_GT(Time::time(), gameTime + 1);
     EXPECT_EQ(ads().adTimeElapsed, 1);
     EXPECT_NE(sound->audioSource->time(), engineAt) << "the engine sounds on";
+}
+
+// A save refused under the video (its money seal broken by a hand-edited save) brings the
+// save-error popup: it stays under the video, whose close button still ends it; the player sees
+// what the reward brought, and then that the save failed.
+TEST_F(RewardedVideoTest, ASaveRefusedUnderTheVideoLeavesItsCloseButtonTheWayOutAndTheRewardIsSeenFirst) {
+    SaveData forged;
+    forged.m = 999999;  // its check value belongs to other money
+    dir.Write("gamesave.save", forged.Serialize());
+    StartOffer();
+    OpenPopupAndWatch();
+    driver->Wait(15.1);
+    ASSERT_TRUE(DataManager::wasHacked) << "the reward's save was refused";
+    ASSERT_NE(FindObject("Canvas/popupHacked"), nullptr);
+
+    driver->Tap("btAdClose");
+    driver->Frames(1);
+    EXPECT_EQ(FindObject("adRewarded"), nullptr) << "the video closed by its own button";
+    EXPECT_EQ(Time::timeScale(), 1) << "the game runs again";
+    const double running = Time::time();
+    driver->Wait(0.5);
+    EXPECT_GT(Time::time(), running);
+
+    const auto& layers = FindObject("Canvas")->children();
+    const auto at = [&](const char* path) { return std::find(layers.begin(), layers.end(), FindObject(path)); };
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_EQ(PopupText(), "YOU GOT $250!");
+    EXPECT_GT(at("Canvas/popupWatchAd"), at("Canvas/popupHacked")) << "the reward is seen first";
+    driver->Wait(2);
+    EXPECT_EQ(Popup(), nullptr);
+    EXPECT_NE(FindObject("Canvas/popupHacked"), nullptr) << "then the failed save";
+}
+
+TEST_F(RewardedVideoTest, ATapRightAfterAVideoReachesTheStand) {
+    StartOffer();
+    OpenPopupAndWatch();
+    driver->Wait(5);
+    driver->Tap("btAdClose");
+    driver->Wait(0.05);
+    driver->Tap("btBack");  // the loading overlay shown before the video went with it
+    driver->Wait(0.2);
+    EXPECT_EQ(Scene(), "Bikes");
 }
 
 TEST_F(RewardedVideoTest, AVideoClosedEarlyPaysNothingAndStillClosesThePopup) {

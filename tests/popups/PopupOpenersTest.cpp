@@ -134,8 +134,9 @@ TEST_F(PopupTest, TheGiftRewardButtonOpensTheWatchPopup) {
 
 TEST_F(PopupTest, TheBonusTextsOfARevStayUnderAnOpenPopup) {
     StartIn("Throttle");
+    driver->KeyDown(Key::W);  // held from before the popup, the throttle revs on behind it
+    driver->Frames(1);
     Popups().CreatePopupWatchAd();
-    driver->KeyDown(Key::W);  // the keyboard still revs behind the popup
     driver->Wait(2);
     driver->KeyUp(Key::W);
     const auto& children = FindObject("Canvas")->children();

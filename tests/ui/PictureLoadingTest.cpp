@@ -155,6 +155,21 @@ TEST_F(PictureLoadingTest, ABrokenPictureBodyLogsOneErrorAndDrawsNothing) {
     }
 }
 
+// Headless frames draw nothing, yet a finished decode reaches its sprite there too: one that
+// nobody collected would keep its pixels for the rest of the run, stand visit after stand visit.
+TEST_F(PictureLoadingTest, AFinishedDecodeReachesItsSpriteInFramesThatDrawNothing) {
+    WriteFlag(PicturePath("pics/flag"), kCardLeft, kCardRight);
+    auto driver = Boot({{"imgLater", "pics/flag", true}});
+    ReloadWith(*driver, GatedLoader());
+    const SpritePtr later = SpriteOf("imgLater");
+    gate->Open();
+    for (int i = 0; i < 5000 && !later->isDecoded(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        driver->Frames(1);
+    }
+    EXPECT_TRUE(later->isDecoded());
+}
+
 TEST_F(PictureLoadingTest, APictureNothingHoldsLetsItsPixelsGoAndIsReadAgainWhenAskedFor) {
     WriteFlag(PicturePath("pics/flag"), kCardLeft, kCardRight);
     auto driver = Boot({});
