@@ -1,11 +1,19 @@
-# Writes the page's service worker with the build's fingerprint: a hash of every file the worker
-# keeps, so that any change to any of them gives players a new worker and a fresh copy.
-# cmake -DSOURCE=sw.js -DOUTPUT=build/sw.js -DFILES="a;b;c" -P stamp-worker.cmake
+# Writes the page's service worker with the list of the files it keeps and the build's
+# fingerprint, a hash of them all, so that any change to any of them gives players a new worker and
+# a fresh copy; and page-files.txt, the page's files one a line, which are all web/serve serves.
+# cmake -DROOT=build -DSOURCE=sw.js -DOUTPUT=build/sw.js -DFILES="build/a;build/b" -P stamp-worker.cmake
 set(hashes "")
+set(names "")
+set(REVSTAND_FILES "")
 foreach(file IN LISTS FILES)
   file(SHA256 ${file} hash)
   string(APPEND hashes "${hash}\n")
+  file(RELATIVE_PATH name ${ROOT} ${file})
+  string(APPEND names "${name}\n")
+  string(APPEND REVSTAND_FILES "\n  '${name}',")
 endforeach()
 string(SHA256 id "${hashes}")
 string(SUBSTRING ${id} 0 16 REVSTAND_BUILD_ID)
 configure_file(${SOURCE} ${OUTPUT} @ONLY)
+get_filename_component(worker ${OUTPUT} NAME)
+file(WRITE ${ROOT}/page-files.txt "${names}${worker}\n")

@@ -17,13 +17,6 @@
 #include "support/TempDir.h"
 #include "support/XServer.h"
 
-// SDL's display connection starts D-Bus (for the screen saver and input methods), whose thread
-// setup keeps a block for the life of the process; as the windowed program's own suppressions
-// say, it is the system library's. Only this program opens a window in its own process.
-#if defined(__SANITIZE_ADDRESS__)
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
-#endif
-
 namespace {
 
 using engine::Key;

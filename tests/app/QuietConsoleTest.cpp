@@ -67,14 +67,15 @@ TEST(CommandLine, VerboseShowsTheWholeLogAndAWindowOtherwiseOnlyItsErrors) {
 // The program in a window for a few frames, with its configuration folder in `dir`. What it
 // writes on standard error, less the lines that the frame count asks for. ALSA is SDL's choice
 // where there is no sound server, and the one that complains of a missing card. Under the
-// sanitizers, the window's system libraries have suppressions of their own.
+// sanitizers this is the real window under them, with the suppressions every program has: any
+// report fails the run.
 Outcome RunWindowed(const XServer& x, const TempDir& dir, const std::string& args = "") {
     const std::string environment = "env DISPLAY=" + x.display() +
                                     " SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=alsa"
                                     " REVSTAND_EXIT_AFTER_FRAMES=5 XDG_CONFIG_HOME=" +
                                     dir.File("config") +
                                     " LSAN_OPTIONS='suppressions=" REVSTAND_SOURCE_DIR
-                                    "/tests/app/windowed-lsan.supp print_suppressions=0' timeout 30";
+                                    "/tests/lsan.supp print_suppressions=0' timeout 30";
     Outcome out = RunGame(dir, "--data-dir " + dir.File("data") + " " + args, environment);
     for (const std::string marker : {"revstand: first frame presented\n", "revstand: last frame presented\n"}) {
         if (const auto at = out.errors.find(marker); at != std::string::npos) out.errors.erase(at, marker.size());

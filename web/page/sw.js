@@ -1,23 +1,13 @@
 // The page's service worker: it keeps a copy of everything the game loads, so that after the first
-// visit the game starts with no network at all. The build writes its own fingerprint below (a hash
-// of the files listed here); a new build is a new worker with a new cache, which the browser
-// installs beside the running game and which takes over at the next start.
+// visit the game starts with no network at all. The build writes in the page's files below and its
+// own fingerprint (a hash of those files); a new build is a new worker with a new cache, which the
+// browser installs beside the running game and which takes over at the next start.
 'use strict';
 
 const BUILD = '@REVSTAND_BUILD_ID@';
 const CACHE = 'revstand-' + BUILD;
 const FILES = [
-  './',
-  'index.html',
-  'manifest.webmanifest',
-  'revstand-data.js',
-  'revstand.js',
-  'revstand.wasm',
-  'revstand.data',
-  'icons/revstand-32.png',
-  'icons/revstand-128.png',
-  'icons/revstand-256.png',
-  'icons/revstand-512.png',
+  './',@REVSTAND_FILES@
 ];
 
 self.addEventListener('install', (event) => {

@@ -50,20 +50,29 @@ function chromiumPath() {
   return found;
 }
 
-// web/serve on 127.0.0.1 and a port the system chooses; resolves once it listens.
-function serve(dir = webBuild) {
+// web/serve on 127.0.0.1 and a port the system chooses, with `args` of its own; resolves once it
+// listens. What it writes on standard error goes to the test's and is kept for errors().
+function serve({ dir = webBuild, args = [] } = {}) {
   return new Promise((resolve, reject) => {
-    const child = spawn('python3', [path.join(root, 'web', 'serve'), '0', '--dir', dir, '--quiet'],
-      { stdio: ['ignore', 'pipe', 'inherit'] });
+    const child = spawn('python3', [path.join(root, 'web', 'serve'), '0', '--dir', dir, '--quiet', ...args],
+      { stdio: ['ignore', 'pipe', 'pipe'] });
     let output = '';
+    let errors = '';
     child.on('error', reject);
-    child.on('exit', (code) => reject(new Error(`web/serve ended (${code}) before it listened: ${output}`)));
+    child.on('exit', (code) => reject(new Error(`web/serve ended (${code}) before it listened: ${output}${errors}`)));
+    child.stderr.on('data', (bytes) => {
+      errors += bytes;
+      process.stderr.write(bytes);
+    });
     child.stdout.on('data', (bytes) => {
       output += bytes;
       const found = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(output);
       if (!found) return;
       resolve({
         url: found[0],
+        port: Number(found[1]),
+        pid: child.pid,
+        errors: () => errors,
         close: () => new Promise((done) => {
           if (child.exitCode !== null || child.signalCode !== null) return done();
           child.removeAllListeners('exit');
