@@ -77,6 +77,36 @@ TEST_F(GarageTest, TheNoticeComesHalfASecondAfterReachingTheLastPageAndGoesWhenL
     EXPECT_EQ(Object("txtNotice"), nullptr);
 }
 
+// The notice waits hidden from the start; it is never in the wrong language, hidden or shown.
+TEST_F(GarageTest, TheNoticeIsInTheGamesLanguageWhileHiddenAndFromTheFrameItFirstShows) {
+    const struct {
+        const char* scene;
+        const char* languageButton;
+        const char* notice;
+    } cases[] = {
+        {"Bikes", nullptr, "Novas motos estão chegando em breve."},  // a new start is in Portuguese
+        {"intro", "btLangPt", "Novas motos estão chegando em breve."},
+        {"intro", "btLangEn", "New bikes are coming soon."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + (c.languageButton ? std::string(" ") + c.languageButton : ""));
+        ResetRun();
+        Start({.scene = c.scene, .bike = 33});  // page 5, where the notice comes up
+        driver->Frames(1);
+        if (c.languageButton) ChooseLanguage(c.languageButton);
+        driver->Frames(1);
+        const GameObject* notice = FindObjectOfType<BikesManager>()->txtNotice.get();
+        ASSERT_NE(notice, nullptr);
+        ASSERT_FALSE(notice->activeSelf());
+        EXPECT_EQ(TextOf(notice), c.notice) << "hidden";
+        int frames = 0;
+        for (; !notice->activeSelf() && frames < 60; ++frames) driver->Frames(1);
+        ASSERT_TRUE(notice->activeSelf()) << "shown within a second on the last page";
+        EXPECT_EQ(TextOf(notice), c.notice) << "as drawn on the frame it first shows";
+        driver.reset();
+    }
+}
+
 TEST_F(GarageTest, ATallScreenGivesEveryPageTheTallMargins) {
     struct Screen {
         int width, height;
