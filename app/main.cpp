@@ -16,6 +16,7 @@
 #include "app/SaveDocument.h"
 #include "app/Version.h"
 #include "app/WindowedGame.h"
+#include "platform/core/LogBuffer.h"
 #include "platform/sdl/SdlPaths.h"
 
 namespace {
@@ -84,7 +85,8 @@ int DumpSave(const std::string& path) {
         std::fputs((SaveDocument::Build(record).Dump() + "\n").c_str(), stdout);
         return kExitOk;
     } catch (const engine::SaveFormatError& e) {
-        std::fprintf(stderr, "revstand: %s is not a save file this game can read: %s\n", path.c_str(), e.what());
+        std::fprintf(stderr, "revstand: %s is not a save file this game can read: %s\n",
+                     engine::Printable(path, path.size()).c_str(), e.what());
         return kExitRefused;
     } catch (const engine::StorageError& e) {
         std::fprintf(stderr, "revstand: %s\n", e.what());
