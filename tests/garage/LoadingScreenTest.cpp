@@ -20,7 +20,7 @@ protected:
         }
         return found;
     }
-    // The spinner's turn about its z axis, in degrees from -180 to 180.
+    // The spinner's turn about its z axis, in degrees, less than a whole turn either way.
     static float SpinnerTurn(const GameObject& overlay) {
         const Quat q = overlay.transform().Find("imgLoading")->localRotation;
         return 2 * std::atan2(q.z, q.w) * 180 / std::numbers::pi_v<float>;
