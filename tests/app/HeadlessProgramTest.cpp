@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "Assets/Scripts/SaveData.h"
 #include "support/GameProcess.h"
 
 namespace {
@@ -53,19 +54,27 @@ TEST(HeadlessProgram, MessagesQuotingOutsideTextWriteItsControlBytesAndNonAsciiE
     TempDir dir;
     const std::string raw = "\x1b]0;owned\x07\xc3(", shown = "\\x1b]0;owned\\x07\\xc3(";
     const std::string data = " --data-dir " + dir.path().string();
+    // A save whose table names one key twice: the reader's reason quotes the key.
+    revstand::SaveData twice;
+    twice.dicBikes = std::make_shared<engine::StringDictionary>();
+    twice.dicBikes->Set(raw + "1", "1");
+    twice.dicBikes->Set(raw + "2", "1");
+    std::string bytes = twice.Serialize();
+    bytes.replace(bytes.find(raw + "2"), raw.size() + 1, raw + "1");
     const struct {
         std::string args;  // for the shell, in single quotes where they hold the bytes
         std::string message;
+        int exitCode;
     } cases[] = {
         {data + " --script '" + dir.Write("bad" + raw + ".txt", "fly" + raw + "\n") + "'",
-         dir.File("bad" + shown + ".txt") + ":1: unknown command 'fly" + shown + "'"},
-        {data + " '--" + raw + "'", "unknown option '--" + shown + "'"},
-        {" --dump-save '" + dir.Write(raw + ".save", "not a save") + "'",
-         dir.File(shown + ".save") + " is not a save file this game can read"},
+         dir.File("bad" + shown + ".txt") + ":1: unknown command 'fly" + shown + "'", 2},
+        {data + " '--" + raw + "'", "unknown option '--" + shown + "'", 2},
+        {" --dump-save '" + dir.Write(raw + ".save", bytes) + "'", "the key '" + shown + "1' occurs twice", 2},
+        {" --dump-save '" + dir.File(raw + ".none") + "'", dir.File(shown + ".none") + ": cannot open", 1},
     };
     for (const auto& c : cases) {
         const Outcome out = RunGame(dir, "--headless --quiet" + c.args);
-        EXPECT_EQ(out.exitCode, 2) << out.errors;
+        EXPECT_EQ(out.exitCode, c.exitCode) << out.errors;
         EXPECT_NE(out.errors.find(c.message), std::string::npos) << out.errors;
         EXPECT_TRUE(std::all_of(out.errors.begin(), out.errors.end(), [](char b) {
             return b == '\n' || (b >= 0x20 && b < 0x7F);
