@@ -108,9 +108,7 @@ TEST_F(GarageTest, AFlagIsABoughtBikeWhenItReadsAsAWholeNumberOtherThanZeroAndAL
         {"1x", false},
         {"1 1", false},
         {"1\0 "s, false},
-        {"\0"
-         "1"s,
-         false},
+        {"\0001"s, false},
         {"", false},
         {" ", false},
         {"+", false},
@@ -120,10 +118,8 @@ TEST_F(GarageTest, AFlagIsABoughtBikeWhenItReadsAsAWholeNumberOtherThanZeroAndAL
         {"1.0", false},
         {"2147483648", false},
         {"-2147483649", false},
-        {"\xc2\xa0"
-         "1",
-         false},                  // a no-break space is no white space here
-        {"\xef\xbc\x91", false},  // nor is a full-width digit a digit
+        {"\u00a01", false},  // a no-break space is no white space here
+        {"\uff11", false},   // nor is a full-width digit a digit
         {"yes", false},
     };
     // Bike 1 stays out of the table: buying it saves the game.
