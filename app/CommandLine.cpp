@@ -4,23 +4,26 @@
 #include <charconv>
 
 #include "Assets/Scenes/GameScenes.h"
+#include "platform/core/LogBuffer.h"
 
 namespace revstand::app {
 
 namespace {
+
+using engine::Quoted;
 
 template <class T>
 T ParseNumber(const std::string& option, const std::string& text) {
     T value{};
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc{} || end != text.data() + text.size())
-        throw UsageError(option + ": '" + text + "' is not a number");
+        throw UsageError(option + ": " + Quoted(text) + " is not a number");
     return value;
 }
 
 std::pair<int, int> ParseWindow(const std::string& text) {
     const auto x = text.find('x');
-    if (x == std::string::npos) throw UsageError("--window: expected WIDTHxHEIGHT, got '" + text + "'");
+    if (x == std::string::npos) throw UsageError("--window: expected WIDTHxHEIGHT, got " + Quoted(text));
     const int w = ParseNumber<int>("--window", text.substr(0, x));
     const int h = ParseNumber<int>("--window", text.substr(x + 1));
     if (w < 64 || h < 64 || w > 8192 || h > 8192) throw UsageError("--window: " + text + " is out of range");
@@ -33,7 +36,7 @@ const std::string& CheckScene(const std::string& name) {
     if (std::find(known.begin(), known.end(), name) != known.end()) return name;
     std::string list;
     for (const std::string& scene : known) list += (list.empty() ? "" : ", ") + scene;
-    throw UsageError("--scene: there is no scene named '" + name + "' (the scenes are " + list + ")");
+    throw UsageError("--scene: there is no scene named " + Quoted(name) + " (the scenes are " + list + ")");
 }
 
 }  // namespace
@@ -94,7 +97,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             cl.step = ParseNumber<double>(a, value());
             if (!(cl.step > 0 && cl.step <= 1)) throw UsageError("--step: must be above 0 and at most 1 second");
         } else {
-            throw UsageError("unknown option '" + a + "'");
+            throw UsageError("unknown option " + Quoted(a));
         }
     }
     if (!cl.script.empty() && !cl.headless) throw UsageError("--script needs --headless");

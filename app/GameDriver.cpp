@@ -17,6 +17,7 @@
 #include "app/GameBoot.h"
 #include "app/StateDocument.h"
 #include "platform/core/DrawList.h"
+#include "platform/core/LogBuffer.h"
 #include "platform/core/SpriteLibrary.h"
 #include "platform/core/UiTree.h"
 #include "platform/sdl/GameWindow.h"
@@ -152,9 +153,9 @@ engine::Vec2 GameDriver::CentreOf(const std::string& name) const {
     // Widgets are laid out when input comes or a frame is drawn; a script asks between frames.
     engine::UiTree::LayOut();
     const engine::GameObject* object = engine_->FindObject(name);
-    if (!object) throw std::runtime_error("no active object '" + name + "'");
+    if (!object) throw std::runtime_error("no active object " + engine::Quoted(name));
     const auto* rectTransform = object->GetComponent<engine::RectTransform>();
-    if (!rectTransform) throw std::runtime_error("'" + name + "' is not a widget");
+    if (!rectTransform) throw std::runtime_error(engine::Quoted(name) + " is not a widget");
     const engine::Rect r = rectTransform->screenRect();
     return {r.x + r.width / 2, r.y + r.height / 2};
 }
@@ -221,7 +222,7 @@ void GameDriver::StartTrace(const std::string& path, std::vector<std::string> fi
     trace_.close();
     trace_.clear();
     trace_.open(path, std::ios::binary | std::ios::trunc);
-    if (!trace_) throw std::runtime_error("cannot write '" + path + "'");
+    if (!trace_) throw std::runtime_error("cannot write " + engine::Quoted(path, path.size()));
     traceFields_ = std::move(fields);
     for (std::size_t i = 0; i < traceFields_.size(); ++i) trace_ << (i ? "," : "") << traceFields_[i];
     trace_ << '\n';

@@ -6,11 +6,14 @@
 #include <limits>
 #include <sstream>
 
+#include "platform/core/LogBuffer.h"
 #include "platform/files.h"
 
 namespace revstand::app {
 
 namespace {
+
+using engine::Quoted;
 
 std::string Trim(const std::string& s) {
     const auto first = s.find_first_not_of(" \t\r");
@@ -22,7 +25,7 @@ double Seconds(const std::string& text) {
     double value = -1;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc{} || end != text.data() + text.size() || !(value >= 0) || !std::isfinite(value))
-        throw std::invalid_argument("'" + text + "' is not a number of seconds");
+        throw std::invalid_argument(Quoted(text) + " is not a number of seconds");
     return value;
 }
 
@@ -30,10 +33,10 @@ int Count(const std::string& text) {
     int value = -1;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec == std::errc::result_out_of_range && end == text.data() + text.size() && text[0] != '-')
-        throw std::invalid_argument("'" + text + "' is more than " + std::to_string(std::numeric_limits<int>::max()) +
+        throw std::invalid_argument(Quoted(text) + " is more than " + std::to_string(std::numeric_limits<int>::max()) +
                                     " frames");
     if (ec != std::errc{} || end != text.data() + text.size() || value < 0)
-        throw std::invalid_argument("'" + text + "' is not a frame count");
+        throw std::invalid_argument(Quoted(text) + " is not a frame count");
     return value;
 }
 
@@ -41,33 +44,33 @@ float Coordinate(const std::string& text) {
     float value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(value))
-        throw std::invalid_argument("'" + text + "' is not a coordinate");
+        throw std::invalid_argument(Quoted(text) + " is not a coordinate");
     return value;
 }
 
 engine::Key KeyArg(const std::string& text) {
     const engine::Key key = engine::KeyFromName(text);
-    if (key == engine::Key::Count) throw std::invalid_argument("unknown key '" + text + "'");
+    if (key == engine::Key::Count) throw std::invalid_argument("unknown key " + Quoted(text));
     return key;
 }
 
 // "a", "b", "x", "y", "lb", "rb", "up", "down", "left", "right", "rt": a button of the gamepad.
 engine::Key PadArg(const std::string& text) {
     const engine::Key key = engine::KeyFromName("pad-" + text);
-    if (key == engine::Key::Count) throw std::invalid_argument("unknown gamepad button '" + text + "'");
+    if (key == engine::Key::Count) throw std::invalid_argument("unknown gamepad button " + Quoted(text));
     return key;
 }
 
 bool FocusArg(const std::string& text) {
     if (text == "lost") return false;
     if (text == "back") return true;
-    throw std::invalid_argument("'focus' takes 'lost' or 'back', not '" + text + "'");
+    throw std::invalid_argument("'focus' takes 'lost' or 'back', not " + Quoted(text));
 }
 
 void WriteFile(const std::string& path, const std::string& contents) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << contents;
-    if (!out) throw std::runtime_error("cannot write '" + path + "'");
+    if (!out) throw std::runtime_error("cannot write " + Quoted(path, path.size()));
 }
 
 // A comment starts at a '#' that begins a word, so that texts may still hold one.
@@ -82,7 +85,7 @@ std::vector<std::string> SplitFields(const std::string& text) {
     std::vector<std::string> fields;
     std::stringstream in(text);
     for (std::string field; std::getline(in, field, ',');) {
-        if (field.empty()) throw std::invalid_argument("empty field name in '" + text + "'");
+        if (field.empty()) throw std::invalid_argument("empty field name in " + Quoted(text));
         fields.push_back(field);
     }
     return fields;
@@ -113,7 +116,7 @@ std::string Unescape(const std::string& text) {
             bytes += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
             i += 2;
         } else {
-            throw std::invalid_argument("unknown escape in '" + text + "' (use \\\\, \\n, \\r, \\t or \\xNN)");
+            throw std::invalid_argument("unknown escape in " + Quoted(text) + " (use \\\\, \\n, \\r, \\t or \\xNN)");
         }
     }
     return bytes;
@@ -163,7 +166,8 @@ HeadlessScript HeadlessScript::Load(const std::string& path) {
         text = engine::ReadWholeFile(path, kMaxFileBytes);
     } catch (const engine::StorageError& e) {
         // The reader's message names the file and why: a folder, a pipe, a device, too large.
-        throw ScriptError(std::string("cannot read the script: ") + e.what());
+        const std::string_view why = e.what();
+        throw ScriptError("cannot read the script: " + engine::Printable(why, why.size()));
     }
     return Parse(text, path);
 }
@@ -182,7 +186,7 @@ HeadlessScript HeadlessScript::Parse(const std::string& text, const std::string&
         std::istringstream words(line);
         words >> c.name;
         const auto verb = Verbs().find(c.name);
-        if (verb == Verbs().end()) script.Fail(c, "unknown command '" + c.name + "'");
+        if (verb == Verbs().end()) script.Fail(c, "unknown command " + Quoted(c.name));
         if (verb->second.restOfLine) {
             std::string rest;
             std::getline(words, rest);
@@ -217,7 +221,7 @@ void HeadlessScript::Run(GameDriver& driver) const {
 }
 
 void HeadlessScript::Fail(const Command& c, const std::string& what) const {
-    throw ScriptError(fileName_ + ":" + std::to_string(c.line) + ": " + what);
+    throw ScriptError(engine::Printable(fileName_, fileName_.size()) + ":" + std::to_string(c.line) + ": " + what);
 }
 
 }  // namespace revstand::app

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "app/SaveDocument.h"
 #include "app/Version.h"
 #include "app/WindowedGame.h"
+#include "platform/core/LogBuffer.h"
 #include "platform/sdl/SdlPaths.h"
 
 namespace {
@@ -77,6 +79,9 @@ int RunHeadless(const CommandLine& cl) {
     return kExitOk;
 }
 
+// The file's name, and the reader's reason, which may quote what the file holds, in full.
+std::string Shown(std::string_view text) { return engine::Printable(text, text.size()); }
+
 // Prints the record a save file holds; a file that is not one gets the reader's reason.
 int DumpSave(const std::string& path) {
     try {
@@ -84,10 +89,11 @@ int DumpSave(const std::string& path) {
         std::fputs((SaveDocument::Build(record).Dump() + "\n").c_str(), stdout);
         return kExitOk;
     } catch (const engine::SaveFormatError& e) {
-        std::fprintf(stderr, "revstand: %s is not a save file this game can read: %s\n", path.c_str(), e.what());
+        std::fprintf(stderr, "revstand: %s is not a save file this game can read: %s\n", Shown(path).c_str(),
+                     Shown(e.what()).c_str());
         return kExitRefused;
     } catch (const engine::StorageError& e) {
-        std::fprintf(stderr, "revstand: %s\n", e.what());
+        std::fprintf(stderr, "revstand: %s\n", Shown(e.what()).c_str());
         return kExitFailure;
     }
 }

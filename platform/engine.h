@@ -12,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -79,6 +80,11 @@ float AlphaFromFraction(float fraction);
 // The shortest text that reads back to the same float. Whole values print without a decimal point
 // and never with an exponent ("2000", "16777218", "0.1", "-3.5").
 std::string FloatToText(float value);
+// A 32-bit whole number read the way .NET's int.Parse reads one with the invariant culture, which
+// is how a save written by another version was meant to be read: white space (tab to carriage
+// return, and space) before and after, one optional sign, decimal digits, and NUL characters at
+// the very end. Anything else, or a number beyond 32 bits, is no number.
+std::optional<std::int32_t> IntFromText(std::string_view text);
 template <class T>
 T Clamp(T value, T low, T high) {
     return value < low ? low : (value > high ? high : value);

@@ -1,7 +1,5 @@
 #include "Assets/Scripts/BtBike.h"
 
-#include <charconv>
-
 #include "Assets/Scripts/AudioManager.h"
 #include "Assets/Scripts/BikesManager.h"
 #include "Assets/Scripts/DataManager.h"
@@ -42,9 +40,7 @@ void BtBike::CheckBikeUnlocked() {
     // The flags are "0" or "1"; a value that is not a number, from a save written elsewhere,
     // counts as locked rather than stopping the garage.
     const auto* flag = DataManager::dicBikes.Find(UnlockKey());
-    int value = 0;
-    if (flag && *flag) std::from_chars((*flag)->data(), (*flag)->data() + (*flag)->size(), value);
-    unlocked = value != 0;
+    unlocked = flag && *flag && IntFromText(**flag).value_or(0) != 0;
 }
 
 void BtBike::SetBikeSprite() {

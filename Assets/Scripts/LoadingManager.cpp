@@ -18,6 +18,8 @@ void LoadingManager::CreateLoadingScreen(float timeToDestroy) {
         Instantiate(*loadingScreen, transform().position(), transform().rotation(), &canvas->transform());
     overlay->transform().localPosition = {0, 0, 0};
     loadingObjInstance = overlay;
+    // An earlier overlay went with its scene before its second was up: its removal is not this one's.
+    CancelInvoke(&LoadingManager::DestroyLoadingScreen);
     Invoke(&LoadingManager::DestroyLoadingScreen, timeToDestroy);
 }
 
@@ -28,6 +30,8 @@ void LoadingManager::DestroyLoadingScreen() {
 }
 
 void LoadingManager::Update() {
+    // Every scene brings a loading manager; the spinner turns once a frame, not once for each.
+    if (instance != this) return;
     if (GameObject* spinner = FindObject("imgLoading")) {
         spinner->transform().Rotate(0, 0, kSpinDegreesPerSecond * Time::deltaTime());
     }

@@ -5,7 +5,8 @@
 namespace revstand {
 
 // Shows the loading overlay over the current scene while the next one loads, and spins its image.
-// The first one made in a run is kept across scene loads; later ones live with their scene.
+// The first one made in a run is kept across scene loads and does both; later ones live with their
+// scene.
 class LoadingManager : public engine::Component<LoadingManager> {
 public:
     static inline engine::Ref<LoadingManager> instance;

@@ -86,6 +86,10 @@ void Translate::SetDic() {
     dic.emplace("txtCredits", GetLongText("txtCredits"));
     dic.emplace("txtDailyReward", GetLongText("txtDailyReward"));
     set = true;
+    for (const Ref<Translate>& widget : waiting) {
+        if (widget) widget->TranslateText();
+    }
+    waiting.clear();
 }
 
 void Translate::ResetDic() {
@@ -108,6 +112,17 @@ std::string Translate::GetTranslation(const std::string& id) {
     std::string text = found->second;
     ReplaceAll(text, "{reward}", "$" + FloatToText(AdmobManager::reward));
     return text;
+}
+
+void Translate::Awake() {
+    if (set) TranslateText();
+    else waiting.emplace_back(this);
+}
+
+// A widget whose first frame comes before the table is built keeps the text that the scene gave it.
+void Translate::Start() {
+    std::erase(waiting, this);
+    TranslateText();
 }
 
 void Translate::TranslateText() {

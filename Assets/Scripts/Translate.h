@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/engine.h"
 
@@ -10,8 +11,11 @@ namespace revstand {
 class Settings;
 
 // The text table: every text the player reads, by key, in the language Settings::lang names
-// (0 English, 1 Portuguese). A text widget that carries this component with a key in `id` shows
-// that key's text from its first frame on; code that writes a text itself asks GetTranslation.
+// (0 English, 1 Portuguese). A text widget that carries this component with a key in `id` takes
+// that key's text when it is made, or when the table is built if that comes later, and again on
+// its first frame (code may set the key in between): a widget hidden before its first frame, which
+// comes only once it is shown, holds the right text all along. Code that writes a text itself asks
+// GetTranslation.
 class Translate : public engine::Component<Translate> {
 public:
     static inline std::map<std::string, std::string> dic;  // the current language's texts
@@ -19,7 +23,8 @@ public:
 
     std::string id;  // this widget's key; empty leaves the widget alone
 
-    void Start() override { TranslateText(); }
+    void Awake() override;
+    void Start() override;
 
     // Builds the table for the current language unless it is built already.
     static void SetDic();
@@ -31,6 +36,8 @@ public:
 
 private:
     static inline engine::Ref<Settings> settingsClass;
+    // Widgets made before the table was built that have not had their first frame yet.
+    static inline std::vector<engine::Ref<Translate>> waiting;
 
     static std::string GetLongText(const std::string& id);
     void TranslateText();

@@ -38,4 +38,6 @@ std::string Printable(std::string_view text, std::size_t shownBytes) {
     return shown;
 }
 
+std::string Quoted(std::string_view text, std::size_t shownBytes) { return "'" + Printable(text, shownBytes) + "'"; }
+
 }  // namespace engine

@@ -34,5 +34,8 @@ private:
 // `shownBytes` bytes, with every byte that is not printable ASCII written as \xNN, so that it cannot
 // garble the log or the terminal, and the whole length when it was cut.
 std::string Printable(std::string_view text, std::size_t shownBytes);
+// The same in single quotes, as a message quotes a name, a value or a path from outside; a path is
+// best shown whole (shownBytes its size).
+std::string Quoted(std::string_view text, std::size_t shownBytes = 80);
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-// The rounding, alpha and float-to-text rules that the whole game shares.
+// The rounding, alpha, float-to-text and text-to-int rules that the whole game shares.
 #include <cfenv>
 #include <charconv>
 #include <cmath>
@@ -35,6 +35,22 @@ std::string FloatToText(float value) {
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
     if (ec != std::errc{}) return "NaN";
     return std::string(buffer, end);
+}
+
+std::optional<std::int32_t> IntFromText(std::string_view text) {
+    const auto isWhite = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (text.ends_with('\0')) text.remove_suffix(1);
+    while (!text.empty() && isWhite(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isWhite(text.back())) text.remove_suffix(1);
+    if (text.starts_with('+')) {
+        text.remove_prefix(1);
+        if (text.starts_with('-')) return std::nullopt;  // one sign at most
+    }
+    // from_chars takes the minus sign and the digits alone, and refuses a number beyond 32 bits.
+    std::int32_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
 }
 
 }  // namespace engine

@@ -165,7 +165,7 @@ void CheckValue(const std::string& file, int line, const std::string& key, std::
     if (!rule) return;
     if (const auto fault = TypeFault(*rule, value)) {
         Fail(file, line,
-             key + " must be " + Describe(*rule) + ", not '" + Printable(value, 80) + "'" +
+             key + " must be " + Describe(*rule) + ", not " + Quoted(value) +
                  (fault->empty() ? "" : " (" + std::string(*fault) + ")"));
     }
 }
@@ -212,7 +212,7 @@ SettingsFile SettingsFile::Parse(std::string_view text, const std::string& fileN
         const auto eq = line.find('=');
         if (eq == std::string_view::npos) Fail(fileName, lineNumber, "expected 'key = value'");
         const std::string_view name = Trim(line.substr(0, eq));
-        if (!IsKeyName(name)) Fail(fileName, lineNumber, "'" + Printable(name, 80) + "' is not a valid key");
+        if (!IsKeyName(name)) Fail(fileName, lineNumber, Quoted(name) + " is not a valid key");
         if (section.empty()) Fail(fileName, lineNumber, "key '" + std::string(name) + "' comes before any [section]");
         std::string key = section + "." + std::string(name);
         if (settings.values_.count(key)) Fail(fileName, lineNumber, "'" + key + "' is set twice");

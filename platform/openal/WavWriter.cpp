@@ -6,6 +6,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/core/LogBuffer.h"
+
 namespace engine::openal {
 
 namespace {
@@ -33,7 +35,7 @@ WavWriter::WavWriter(const std::string& path, int channels, int sampleRate, Form
       channels_(channels),
       sampleRate_(sampleRate),
       format_(format) {
-    if (!file_) throw std::runtime_error("cannot write '" + path + "': " + std::strerror(errno));
+    if (!file_) throw std::runtime_error("cannot write " + Quoted(path, path.size()) + ": " + std::strerror(errno));
     WriteHeader();
 }
 
@@ -100,7 +102,7 @@ void WavWriter::UpdateSizes() {
     if (std::fseek(file_, 0, SEEK_END) != 0 || std::fflush(file_) != 0) Fail();
 }
 
-void WavWriter::Fail() const { throw std::runtime_error("cannot write '" + path_ + "'"); }
+void WavWriter::Fail() const { throw std::runtime_error("cannot write " + Quoted(path_, path_.size())); }
 
 void WavWriter::Close() {
     if (file_) std::fclose(file_);

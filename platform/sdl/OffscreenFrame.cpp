@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/core/LogBuffer.h"
 #include "platform/sdl/PngFile.h"
 
 namespace engine::sdl {
@@ -30,7 +31,9 @@ void OffscreenFrame::Paint(const DrawList& list) {
 
 void OffscreenFrame::SavePng(const std::string& path) const {
     std::string error;
-    if (!sdl::SavePng(surface_, path, error)) throw std::runtime_error("cannot write '" + path + "': " + error);
+    // SDL's reason names the file too.
+    if (!sdl::SavePng(surface_, path, error))
+        throw std::runtime_error("cannot write " + Quoted(path, path.size()) + ": " + Printable(error, error.size()));
 }
 
 SDL_Color OffscreenFrame::PixelAt(int x, int y) const {

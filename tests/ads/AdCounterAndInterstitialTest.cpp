@@ -73,6 +73,41 @@ TEST_F(AdsTest, WithoutALoadedInterstitialTheGarageShowsNothingAndTheCounterRuns
     EXPECT_GE(ads().adTimeElapsed, 241);
 }
 
+// The manager heard its interstitial load, but the network no longer has it (a network lets an
+// ad go after a while): entering the garage still spends the counter on it.
+TEST_F(AdsTest, TheGarageResetsTheCounterEvenWhenTheNetworkSaysItsInterstitialIsNotLoaded) {
+    Start({.fill = "never"});
+    WaitForCounter(240);
+    ads().interstitialLoaded = true;
+    GoTo("Bikes");
+    EXPECT_EQ(ads().adTimeElapsed, 0);
+    EXPECT_EQ(FindObject("adInterstitial"), nullptr);
+    driver->Wait(1);
+    EXPECT_EQ(ads().adTimeElapsed, 1) << "and counting on";
+}
+
+// A scene may carry an ads manager of its own; it is not the run's, and goes with its scene.
+TEST_F(AdsTest, AManagerMadeWhileAnotherIsRegisteredIsNotRegisteredAndDoesNotOutliveItsScene) {
+    Start();
+    AdmobManager& registered = ads();
+    const Ref<AdmobManager> second = CreateObject("SecondAds")->AddComponent<AdmobManager>();
+    driver->Frames(1);
+    EXPECT_EQ(AdmobManager::instance.get(), &registered);
+    const auto managers = [] {
+        int count = 0;
+        for (GameObject* object : AllObjects()) count += object->GetComponent<AdmobManager>() != nullptr;
+        return count;
+    };
+    EXPECT_EQ(managers(), 2);
+    for (const char* scene : {"Bikes", "Throttle", "intro"}) {
+        SCOPED_TRACE(scene);
+        GoTo(scene);
+        EXPECT_FALSE(second);
+        EXPECT_EQ(AdmobManager::instance.get(), &registered);
+        EXPECT_EQ(managers(), 1) << "the scene's controller makes no other";
+    }
+}
+
 TEST_F(AdsTest, EachGarageEntryMakesABannerInTheBottomBandAndLeavingRemovesIt) {
     Start({.scene = "Bikes"});
     EXPECT_EQ(FindObject("adBanner"), nullptr) << "shown once it has loaded";

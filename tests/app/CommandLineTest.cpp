@@ -61,6 +61,21 @@ TEST(CommandLine, RefusesAnUnknownSceneNamingTheScenesThereAre) {
     for (const std::string& scene : SceneNames()) EXPECT_EQ(ParseCommandLine({"--scene", scene}).scene, scene);
 }
 
+TEST(CommandLine, AnArgumentItQuotesHasItsControlBytesAndNonAsciiEscaped) {
+    const std::string raw = "\x1b[2J\xff", shown = "\\x1b[2J\\xff";
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"--" + raw}, "unknown option '--" + shown + "'"},
+        {{"--scene", raw}, "--scene: there is no scene named '" + shown + "' (the scenes are intro, Bikes, Throttle)"},
+        {{"--seed", raw}, "--seed: '" + shown + "' is not a number"},
+        {{"--window", raw}, "--window: expected WIDTHxHEIGHT, got '" + shown + "'"},
+        {{"--window", "5" + raw + "x5"}, "--window: '5" + shown + "' is not a number"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RefusalOf(c.args), c.message);
+}
+
 // Each scene the command line takes is one the game starts in.
 TEST(CommandLine, EveryKnownSceneIsOneTheGameStartsIn) {
     for (const std::string& scene : SceneNames()) {

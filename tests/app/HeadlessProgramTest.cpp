@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "Assets/Scripts/SaveData.h"
 #include "support/GameProcess.h"
 
 namespace {
@@ -44,6 +46,40 @@ TEST(HeadlessProgram, ABadScriptStopsWithStatusTwoNamingTheLine) {
     const Outcome out = RunGame(dir, "--headless --quiet --data-dir " + dir.path().string() + " --script " + script);
     EXPECT_EQ(out.exitCode, 2);
     EXPECT_NE(out.errors.find("bad.txt:2: unknown command 'fly'"), std::string::npos) << out.errors;
+}
+
+// A script, an argument or a file's name may hold a terminal's escape sequences and bytes that are
+// not UTF-8: the messages that quote them reach the terminal escaped.
+TEST(HeadlessProgram, MessagesQuotingOutsideTextWriteItsControlBytesAndNonAsciiEscaped) {
+    TempDir dir;
+    const std::string raw = "\x1b]0;owned\x07\xc3(", shown = "\\x1b]0;owned\\x07\\xc3(";
+    const std::string data = " --data-dir " + dir.path().string();
+    // A save whose table names one key twice: the reader's reason quotes the key.
+    revstand::SaveData twice;
+    twice.dicBikes = std::make_shared<engine::StringDictionary>();
+    twice.dicBikes->Set(raw + "1", "1");
+    twice.dicBikes->Set(raw + "2", "1");
+    std::string bytes = twice.Serialize();
+    bytes.replace(bytes.find(raw + "2"), raw.size() + 1, raw + "1");
+    const struct {
+        std::string args;  // for the shell, in single quotes where they hold the bytes
+        std::string message;
+        int exitCode;
+    } cases[] = {
+        {data + " --script '" + dir.Write("bad" + raw + ".txt", "fly" + raw + "\n") + "'",
+         dir.File("bad" + shown + ".txt") + ":1: unknown command 'fly" + shown + "'", 2},
+        {data + " '--" + raw + "'", "unknown option '--" + shown + "'", 2},
+        {" --dump-save '" + dir.Write(raw + ".save", bytes) + "'", "the key '" + shown + "1' occurs twice", 2},
+        {" --dump-save '" + dir.File(raw + ".none") + "'", dir.File(shown + ".none") + ": cannot open", 1},
+    };
+    for (const auto& c : cases) {
+        const Outcome out = RunGame(dir, "--headless --quiet" + c.args);
+        EXPECT_EQ(out.exitCode, c.exitCode) << out.errors;
+        EXPECT_NE(out.errors.find(c.message), std::string::npos) << out.errors;
+        EXPECT_TRUE(std::all_of(out.errors.begin(), out.errors.end(), [](char b) {
+            return b == '\n' || (b >= 0x20 && b < 0x7F);
+        })) << testing::PrintToString(out.errors);
+    }
 }
 
 TEST(HeadlessProgram, BrokenSettingsStopTheGameWithAClearMessage) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 
@@ -140,6 +141,51 @@ TEST_F(DriverTest, RunTimeErrorsNameTheLine) {
             }
         },
         ScriptError);
+}
+
+// What a script says may be anything: a terminal's escape sequence, bytes that are not UTF-8.
+constexpr const char* kHostile = "\x1b]0;owned\x07\xc3(";
+constexpr const char* kHostileShown = "\\x1b]0;owned\\x07\\xc3(";
+
+bool AllPrintable(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+}
+
+TEST_F(DriverTest, EveryMessageShowsTheScriptsOwnTextWithItsControlBytesAndNonAsciiEscaped) {
+    const std::string raw = kHostile, shown = kHostileShown;
+    const std::string missingFolder = dir.File(raw), missingFolderShown = dir.File(shown);
+    const struct {
+        std::string line;
+        std::string quoted;
+    } cases[] = {
+        {"fly" + raw, "unknown command 'fly" + shown + "'"},
+        {"wait " + raw, "'" + shown + "' is not a number of seconds"},
+        {"frames " + raw, "'" + shown + "' is not a frame count"},
+        {"drag 0 " + raw + " 0 0 1", "'" + shown + "' is not a coordinate"},
+        {"key-down " + raw, "unknown key '" + shown + "'"},
+        {"pad " + raw, "unknown gamepad button '" + shown + "'"},
+        {"focus " + raw, "'focus' takes 'lost' or 'back', not '" + shown + "'"},
+        {"paste \\q" + raw, "unknown escape in '\\x5cq" + shown + "'"},
+        {"trace " + dir.File("t.csv") + " frame,," + raw, "empty field name in 'frame,," + shown + "'"},
+        {"tap " + raw, "no active object '" + shown + "'"},
+        {"state " + missingFolder + "/s.json", "cannot write '" + missingFolderShown + "/s.json'"},
+        {"trace " + missingFolder + "/t.csv frame", "cannot write '" + missingFolderShown + "/t.csv'"},
+        {"screenshot " + missingFolder + "/s.png", "cannot write '" + missingFolderShown + "/s.png'"},
+        {"record " + missingFolder + "/r.wav", "cannot write '" + missingFolderShown + "/r.wav'"},
+    };
+    GameDriver driver = Boot();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.line));
+        std::string message;
+        try {
+            HeadlessScript::Parse(c.line + "\n", "s" + raw + ".txt").Run(driver);
+        } catch (const ScriptError& e) {
+            message = e.what();
+        }
+        EXPECT_TRUE(message.starts_with("s" + shown + ".txt:1: ")) << message;
+        EXPECT_NE(message.find(c.quoted), std::string::npos) << message;
+        EXPECT_TRUE(AllPrintable(message)) << testing::PrintToString(message);
+    }
 }
 
 TEST_F(DriverTest, TraceWritesOneLineAFrameWithTheNamedFields) {

@@ -84,6 +84,64 @@ TEST_F(GarageTest, TheSavesFlagsDecideTheLocksAndABikeItDoesNotKnowIsAddedWhenBo
     EXPECT_EQ(*SavedGame(SavePath()).dicBikes->Find("bike1_unlocked"), "1");
 }
 
+// A save from elsewhere was written for a reader that takes a flag as .NET's int.Parse does: its
+// own white space, sign and trailing NULs are part of a number, and no leading number is enough.
+TEST_F(GarageTest, AFlagIsABoughtBikeWhenItReadsAsAWholeNumberOtherThanZeroAndALockedOneIsKeptAsItCame) {
+    using namespace std::string_literals;
+    const struct {
+        std::string flag;
+        bool unlocked;
+    } cases[] = {
+        {"1", true},
+        {" 1", true},
+        {"+1", true},
+        {"-1", true},
+        {"\t\n\v\f\r7 ", true},
+        {"1\0\0"s, true},
+        {"1 \0"s, true},
+        {"0000000000000000000001", true},
+        {"2147483647", true},
+        {"-2147483648", true},
+        {"0", false},
+        {"-0", false},
+        {" +0 ", false},
+        {"1x", false},
+        {"1 1", false},
+        {"1\0 "s, false},
+        {"\0001"s, false},
+        {"", false},
+        {" ", false},
+        {"+", false},
+        {"- 1", false},
+        {"+-1", false},
+        {"0x1", false},
+        {"1.0", false},
+        {"2147483648", false},
+        {"-2147483649", false},
+        {"\u00a01", false},  // a no-break space is no white space here
+        {"\uff11", false},   // nor is a full-width digit a digit
+        {"yes", false},
+    };
+    // Bike 1 stays out of the table: buying it saves the game.
+    const auto keyOf = [](std::size_t i) { return "bike" + std::to_string(i + 2) + "_unlocked"; };
+    for (std::size_t i = 0; i < std::size(cases); ++i) DataManager::dicBikes.Set(keyOf(i), cases[i].flag);
+    StartGarage();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(testing::PrintToString(cases[i].flag));
+        const int position = BikesManager::GetBikeOrdened(static_cast<int>(i) + 2);
+        EXPECT_EQ(CardOf(position).unlocked, cases[i].unlocked);
+        EXPECT_EQ(Part(position, "btBuy") == nullptr, cases[i].unlocked) << "the price is shown on a locked card";
+    }
+
+    driver->Tap("btBike" + std::to_string(BikesManager::GetBikeOrdened(1)) + "/btBuy");
+    const SaveData saved = SavedGame(SavePath());
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(testing::PrintToString(cases[i].flag));
+        // A bought card writes its flag as "1" when it comes up, as it always has.
+        EXPECT_EQ(*saved.dicBikes->Find(keyOf(i)), cases[i].unlocked ? "1" : cases[i].flag);
+    }
+}
+
 TEST_F(GarageTest, GoOnABoughtBikeChoosesItSavesAndOpensTheStandWithIt) {
     DataManager::dicBikes.Set("bike14_unlocked", "1");
     StartGarage();

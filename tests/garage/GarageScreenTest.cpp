@@ -1,5 +1,7 @@
 // The garage screen: what a first start shows, the slide to the chosen bike's page, the dimmed
 // page buttons and the notice at the ends, the money, and the layout on other screen shapes.
+#include <algorithm>
+
 #include "GarageFixture.h"
 
 namespace garagetest {
@@ -77,12 +79,44 @@ TEST_F(GarageTest, TheNoticeComesHalfASecondAfterReachingTheLastPageAndGoesWhenL
     EXPECT_EQ(Object("txtNotice"), nullptr);
 }
 
+// The notice waits hidden from the start; it is never in the wrong language, hidden or shown.
+TEST_F(GarageTest, TheNoticeIsInTheGamesLanguageWhileHiddenAndFromTheFrameItFirstShows) {
+    const struct {
+        const char* scene;
+        const char* languageButton;
+        const char* notice;
+    } cases[] = {
+        {"Bikes", nullptr, "Novas motos estão chegando em breve."},  // a new start is in Portuguese
+        {"intro", "btLangPt", "Novas motos estão chegando em breve."},
+        {"intro", "btLangEn", "New bikes are coming soon."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + (c.languageButton ? std::string(" ") + c.languageButton : ""));
+        ResetRun();
+        Start({.scene = c.scene, .bike = 33});  // page 5, where the notice comes up
+        driver->Frames(1);
+        if (c.languageButton) ChooseLanguage(c.languageButton);
+        driver->Frames(1);
+        const GameObject* notice = FindObjectOfType<BikesManager>()->txtNotice.get();
+        ASSERT_NE(notice, nullptr);
+        ASSERT_FALSE(notice->activeSelf());
+        EXPECT_EQ(TextOf(notice), c.notice) << "hidden";
+        int frames = 0;
+        for (; !notice->activeSelf() && frames < 60; ++frames) driver->Frames(1);
+        ASSERT_TRUE(notice->activeSelf()) << "shown within a second on the last page";
+        EXPECT_EQ(TextOf(notice), c.notice) << "as drawn on the frame it first shows";
+        driver.reset();
+    }
+}
+
+// A screen at least twice as tall as wide is a tall one; a landscape window, however wide, is not.
 TEST_F(GarageTest, ATallScreenGivesEveryPageTheTallMargins) {
     struct Screen {
         int width, height;
         float side, top;
     };
-    for (const Screen s : {Screen{540, 960, 30, 128}, Screen{540, 1170, 30, 150}, Screen{720, 1440, 30, 150}}) {
+    for (const Screen s : {Screen{540, 960, 30, 128}, Screen{540, 1170, 30, 150}, Screen{720, 1440, 30, 150},
+                           Screen{1280, 720, 30, 128}, Screen{1170, 540, 30, 128}}) {
         SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
         ResetRun();
         StartGarage({.width = s.width, .height = s.height});
@@ -94,7 +128,7 @@ TEST_F(GarageTest, ATallScreenGivesEveryPageTheTallMargins) {
             EXPECT_EQ(grid->padding.bottom, s.top);
         }
         // The first row starts the top margin below the screen's top edge.
-        const float scale = static_cast<float>(s.width) / 720;
+        const float scale = std::min(static_cast<float>(s.width) / 720, static_cast<float>(s.height) / 1280);
         const Rect first = ScreenRectOf(Card(1));
         EXPECT_NEAR(static_cast<float>(s.height) - (first.y + first.height), s.top * scale, 0.01f);
         driver.reset();

@@ -1,4 +1,5 @@
 // The camera's moves and the exhaust's looks, against the heat and the speed of the engine.
+#include "Assets/Scripts/CameraController.h"
 #include "StandFixture.h"
 
 namespace standtest {
@@ -55,6 +56,30 @@ TEST_F(StandTest, OnATallScreenTheFlyInStopsFurtherBack) {
     const float zAtEnd = CameraAt().z;
     driver->Wait(0.5);
     EXPECT_LT(CameraAt().z, zAtEnd) << "with the fly-in over, the camera drifts back towards its home at -6";
+}
+
+// The camera judges the shape of its view: a window wider than a phone shows a phone's shape.
+TEST_F(StandTest, TheFlyInStopsFurtherBackExactlyWhenTheViewIsAtLeastTwiceAsTallAsWide) {
+    const struct {
+        int width, height;
+        float stop;
+    } screens[] = {{720, 1440, -6}, {540, 1170, -6}, {540, 960, -5}, {1280, 720, -5}, {1170, 540, -5}};
+    for (const auto& s : screens) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        Boot shape;
+        shape.width = s.width;
+        shape.height = s.height;
+        Start(shape);
+        const auto* camera = FindObject("camera")->GetComponent<CameraController>();
+        for (int frame = 0; camera->intro; ++frame) {
+            ASSERT_LT(frame, 60 * 5) << "the fly-in ends within five seconds";
+            driver->Frames(1);
+        }
+        EXPECT_GE(CameraAt().z, s.stop);
+        // It reads its depth before it moves: the fly-in ends on the frame after it passes its stop.
+        EXPECT_LT(CameraAt().z, s.stop + 2 * 5.0f / 60);
+        driver.reset();
+    }
 }
 
 TEST_F(StandTest, TheViewDarkensWithTheHeat) {
