@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 
@@ -11,6 +12,7 @@
 #include "Assets/Scripts/Game.h"
 #include "Assets/Scripts/Translate.h"
 #include "app/GameDriver.h"
+#include "save/SaveTestSupport.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -179,6 +181,28 @@ TEST_F(SaveScene, AFailedSaveIsShownAndTheNextSaveAfterTheCauseIsMendedKeepsEver
     const SaveData saved = SaveData::ReadFile(folder + "/gamesave.save");
     EXPECT_EQ(saved.m, 2000 + bonus - 1000);
     EXPECT_EQ(*saved.dicBikes->Find("bike1_unlocked"), "1");
+}
+
+// A save whose folder cannot be flushed after the rename might be undone by a power cut: it is a
+// failed save like any other, though the new file is already there for the rest of the run.
+TEST_F(SaveScene, ASaveWhoseFolderCannotBeFlushedIsToldAsFailedAndTheNextSaveRetries) {
+    StartStand();
+    float bonus = 0;
+    {
+        const savetest::FailingFolderFlush failing(EIO);
+        bonus = RevAndLeave();
+    }
+    const std::string save = dir_.File("gamesave.save");
+    EXPECT_TRUE(Logged("The game could not be saved: " + save +
+                       ": replaced, but its folder cannot be flushed to the disk: Input/output error"));
+    EXPECT_FALSE(Logged("Game Saved."));
+    EXPECT_EQ(NoticeShown(), NoticeText("saveFailed"));
+    EXPECT_EQ(SaveData::ReadFile(save).m, 2000 + bonus) << "the new file is in place";
+
+    driver_->Tap("btBike1/btBuy");
+    driver_->Wait(0.2);
+    EXPECT_TRUE(Logged("Game Saved."));
+    EXPECT_EQ(SaveData::ReadFile(save).m, 2000 + bonus - 1000);
 }
 
 // A value this version does not know may be another version's: it is shown as the first bike,

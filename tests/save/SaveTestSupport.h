@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "platform/posix/SafeFileWrite.h"
 #include "platform/saverecord.h"
 
 namespace savetest {
@@ -31,6 +34,25 @@ inline engine::SaveRecord TypicalRecord() {
     for (const char* code : {"5163", "1111", "2222"}) r.listCodes->Add(code);
     return r;
 }
+
+// While it lives, every flush of a folder after a safe write's rename fails with `error`, as on a
+// disk that fails under the game.
+class FailingFolderFlush {
+public:
+    explicit FailingFolderFlush(int error) {
+        error_ = error;
+        engine::posix::SafeFileWrite::flushFolder = [](int) {
+            errno = error_;
+            return -1;
+        };
+    }
+    ~FailingFolderFlush() { engine::posix::SafeFileWrite::flushFolder = ::fsync; }
+    FailingFolderFlush(const FailingFolderFlush&) = delete;
+    FailingFolderFlush& operator=(const FailingFolderFlush&) = delete;
+
+private:
+    static inline int error_ = 0;
+};
 
 struct Run {
     int exitCode = -1;
