@@ -100,15 +100,11 @@ engine::SettingsFile ReadSettings(const std::string& path) {
 
 std::shared_ptr<engine::posix::DataFolderLock> LockDataFolder(const std::string& dataDir) {
     if (dataDir.empty()) return nullptr;  // a driver made without a folder saves nowhere
-    try {
-        return engine::posix::DataFolderLock::Acquire(dataDir);
-    } catch (const engine::posix::FolderInUseError&) {
-        throw;
-    } catch (const engine::StorageError& e) {
-        // The game still plays; its saves fail, and it says so on the screen as each one does.
-        std::fprintf(stderr, "revstand: %s\n", e.what());
-        return nullptr;
-    }
+    auto lock = engine::posix::DataFolderLock::Acquire(dataDir);
+    // The game still plays; each save tries the lock again, and says on the screen when it fails.
+    if (!lock->IsHeld())
+        std::fprintf(stderr, "revstand: %s; the game tries again at each save\n", lock->problem().c_str());
+    return lock;
 }
 
 std::unique_ptr<engine::Engine> StartEngine(const DriverOptions& options, bool headless,

@@ -14,7 +14,7 @@ namespace revstand::app {
 
 // The data folder's lock, made with the folder when it is missing, for as long as the game runs.
 // Throws engine::posix::FolderInUseError when another game holds it; a folder that cannot be made
-// or locked is told on standard error and gives none.
+// or locked is told on standard error, and its lock is tried again before each save.
 std::shared_ptr<engine::posix::DataFolderLock> LockDataFolder(const std::string& dataDir);
 
 // The platform's parts for a new engine (app/Backends.h), made once the engine is there.

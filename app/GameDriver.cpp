@@ -20,6 +20,7 @@
 #include "platform/core/LogBuffer.h"
 #include "platform/core/SpriteLibrary.h"
 #include "platform/core/UiTree.h"
+#include "platform/posix/NewFile.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/OffscreenFrame.h"
 #include "platform/ui.h"
@@ -27,12 +28,22 @@
 namespace revstand::app {
 
 namespace {
-void PaintScreenshot(engine::sdl::OffscreenFrame& picture, const std::string& path) {
+void PaintScreenshot(engine::sdl::OffscreenFrame& picture) {
     // The pictures asked for in the background are all there first, so that the same script gives
     // the same picture however fast the worker thread is.
     engine::SpriteLibrary::FinishBackgroundDecodes();
     picture.Paint(engine::DrawList::Build(picture.width(), picture.height()));
-    picture.SavePng(path);
+}
+
+// F12's shot goes into a file of its own, never over an earlier shot of the same second, nor
+// through a link planted at its name. Gives the file's name.
+std::string SaveScreenshotInPictures(const engine::Engine& engine) {
+    engine::sdl::OffscreenFrame picture(engine.options().screenWidth, engine.options().screenHeight);
+    PaintScreenshot(picture);
+    engine::posix::NewFile file(ScreenshotPathInPictures());
+    picture.SavePng(file.stream(), file.path());
+    file.Close();
+    return file.path();
 }
 
 std::string MomentName() {
@@ -80,10 +91,7 @@ void AnswerProgramKeys(engine::Engine& engine, GameAudio& audio) {
     }
     if (engine.input().wentDown(engine::Key::F12)) {
         try {
-            const std::string path = ScreenshotPathInPictures();
-            engine::sdl::OffscreenFrame picture(engine.options().screenWidth, engine.options().screenHeight);
-            PaintScreenshot(picture, path);
-            engine.log().Write("screenshot saved to " + path);
+            engine.log().Write("screenshot saved to " + SaveScreenshotInPictures(engine));
         } catch (const std::exception& e) {
             engine.log().Write(std::string("the screenshot could not be saved: ") + e.what(), true);
         }
@@ -213,7 +221,8 @@ void GameDriver::Screenshot(const std::string& path) {
     const int height = engine_->options().screenHeight;
     if (!picture_ || picture_->width() != width || picture_->height() != height)
         picture_ = std::make_unique<engine::sdl::OffscreenFrame>(width, height);
-    PaintScreenshot(*picture_, path);
+    PaintScreenshot(*picture_);
+    picture_->SavePng(path);
 }
 
 engine::Json GameDriver::State() const { return BuildStateDocument(*engine_); }

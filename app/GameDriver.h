@@ -28,8 +28,9 @@ namespace revstand::app {
 void SetMasterMuted(GameAudio& audio, bool muted);
 bool MasterMuted(GameAudio& audio);
 // Where F12's screenshot goes: $XDG_PICTURES_DIR or ~/Pictures, in a "Rev Stand" folder, named
-// after the moment (revstand-20260102-153045.png). Made with the folder; throws
-// std::runtime_error when neither folder is known or it cannot be made.
+// after the moment (revstand-20260102-153045.png; a shot finding the name taken adds -2, -3 ...
+// before the extension). Made with the folder; throws std::runtime_error when neither folder is
+// known or it cannot be made.
 std::string ScreenshotPathInPictures();
 // The keys the program answers itself, read after each frame (whose input step took them in),
 // the same in the window and headless: M mutes and unmutes (unless a text field has the keys), F12

@@ -29,8 +29,9 @@ bool FileExists(const std::string& path);
 // or read throws StorageError. The message names the file and the reason.
 std::string ReadWholeFile(const std::string& path, std::size_t maxBytes);
 // Replaces the file so that a crash at any moment leaves the old or the new one, whole: a
-// temporary file in the same folder, flushed to disk, then renamed over the old one.
-void WriteFileSafely(const std::string& path, std::string_view bytes);  // throws StorageError
+// temporary file in the same folder, flushed to disk, then renamed over the old one. Throws
+// StorageError, also when another running game holds the data folder the file is in.
+void WriteFileSafely(const std::string& path, std::string_view bytes);
 // Renames the file to a free name beside it ("gamesave.save.unreadable", "...unreadable-2")
 // and gives that name. Throws StorageError.
 std::string MoveFileAside(const std::string& path);

@@ -17,9 +17,19 @@ namespace engine::posix {
 
 namespace {
 
-// The folders this program holds, by their real path.
+// The folders this program locks, held or not yet, by FolderKey.
 std::mutex heldMutex;
 std::map<std::string, std::weak_ptr<DataFolderLock>> held;
+
+// The folder's real path, or as much of it as exists followed by the rest: the same name for a
+// folder before and after it is made, however it is spelt.
+std::string FolderKey(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::path key = std::filesystem::weakly_canonical(folder, error);
+    if (error) return folder.string();
+    if (!key.has_filename()) key = key.parent_path();  // "RevStand/" is "RevStand"
+    return key.string();
+}
 
 std::string RealFolder(const std::string& folder) {
     std::error_code error;
@@ -28,6 +38,22 @@ std::string RealFolder(const std::string& folder) {
     const std::filesystem::path real = std::filesystem::canonical(folder, error);
     if (error) throw StorageError(folder + ": " + error.message());
     return real.string();
+}
+
+// The lock file's descriptor, with its lock taken. Throws FolderInUseError, or StorageError.
+int LockFolder(const std::string& real) {
+    const std::string lockPath = real + "/" + DataFolderLock::kFileName;
+    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0644);
+    if (fd < 0) throw StorageError(lockPath + ": cannot open the folder's lock: " + std::strerror(errno));
+    // flock, not fcntl locks: it belongs to this open file, so nothing else in the program that
+    // opens and closes the file can drop it, and the system drops it when the program dies.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK) throw FolderInUseError(real + ": the data folder is held by another running game");
+        throw StorageError(lockPath + ": cannot lock the folder: " + std::strerror(error));
+    }
+    return fd;
 }
 
 // Only called under a freshly taken lock: no other game writes here, so each one is a leftover.
@@ -48,30 +74,44 @@ void RemoveLeftoverTemporaries(const std::string& folder) {
 }  // namespace
 
 std::shared_ptr<DataFolderLock> DataFolderLock::Acquire(const std::string& folder) {
-    const std::string real = RealFolder(folder);
+    const std::string key = FolderKey(folder);
+    // Declared before the guard, so that a new lock refused here goes once the guard has let go:
+    // its destructor takes the mutex too.
+    std::shared_ptr<DataFolderLock> lock;
     const std::lock_guard<std::mutex> guard(heldMutex);
-    if (auto mine = held[real].lock()) return mine;
-
-    const std::string lockPath = real + "/" + kFileName;
-    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0644);
-    if (fd < 0) throw StorageError(lockPath + ": cannot open the folder's lock: " + std::strerror(errno));
-    // flock, not fcntl locks: it belongs to this open file, so nothing else in the program that
-    // opens and closes the file can drop it, and the system drops it when the program dies.
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
-        ::close(fd);
-        if (error == EWOULDBLOCK) throw FolderInUseError(real + ": the data folder is held by another running game");
-        throw StorageError(lockPath + ": cannot lock the folder: " + std::strerror(error));
-    }
-    RemoveLeftoverTemporaries(real);
-    std::shared_ptr<DataFolderLock> lock(new DataFolderLock(real, fd));
-    held[real] = lock;
+    lock = held[key].lock();
+    if (!lock) lock.reset(new DataFolderLock(key));
+    if (!lock->IsHeld()) lock->TryToHold();
+    held[key] = lock;
     return lock;
+}
+
+void DataFolderLock::BeforeReplacing(const std::string& path) {
+    std::shared_ptr<DataFolderLock> lock;  // before the guard, as in Acquire
+    const std::lock_guard<std::mutex> guard(heldMutex);
+    if (held.empty()) return;
+    const auto it = held.find(FolderKey(std::filesystem::path(path).parent_path()));
+    if (it == held.end()) return;
+    lock = it->second.lock();
+    if (lock && !lock->IsHeld()) lock->TryToHold();
+}
+
+void DataFolderLock::TryToHold() {
+    try {
+        const std::string real = RealFolder(folder_);
+        fd_ = LockFolder(real);
+        problem_.clear();
+        RemoveLeftoverTemporaries(real);
+    } catch (const FolderInUseError&) {
+        throw;
+    } catch (const StorageError& e) {
+        problem_ = e.what();
+    }
 }
 
 DataFolderLock::~DataFolderLock() {
     const std::lock_guard<std::mutex> guard(heldMutex);
-    ::close(fd_);  // the lock goes with the file's last descriptor
+    if (fd_ >= 0) ::close(fd_);  // the lock goes with the file's last descriptor
     const auto it = held.find(folder_);
     if (it != held.end() && it->second.expired()) held.erase(it);
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/files.h"
+#include "platform/posix/DataFolderLock.h"
 #include "platform/posix/SafeFileWrite.h"
 
 namespace engine {
@@ -77,7 +78,10 @@ std::string ReadWholeFile(const std::string& path, std::size_t maxBytes) {
     return bytes;
 }
 
-void WriteFileSafely(const std::string& path, std::string_view bytes) { posix::SafeFileWrite::Write(path, bytes); }
+void WriteFileSafely(const std::string& path, std::string_view bytes) {
+    posix::DataFolderLock::BeforeReplacing(path);
+    posix::SafeFileWrite::Write(path, bytes);
+}
 
 std::string MoveFileAside(const std::string& path) {
     constexpr int kMaxTries = 1000;

@@ -45,7 +45,21 @@ private:
     bool kept_ = false;
 };
 
+// The rename is durable only once the folder's entry is on the disk. A file system that cannot
+// flush folders answers EINVAL or ENOTSUP: its renames are as safe as it makes them.
+void FlushFolderOf(const std::string& path) {
+    const int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) Fail(path, "replaced, but its folder cannot be opened to flush it to the disk", errno);
+    const int flushed = SafeFileWrite::flushFolder(folder);
+    const int error = errno;
+    ::close(folder);
+    if (flushed != 0 && error != EINVAL && error != ENOTSUP)
+        Fail(path, "replaced, but its folder cannot be flushed to the disk", error);
+}
+
 }  // namespace
+
+SafeFileWrite::FlushCall SafeFileWrite::flushFolder = ::fsync;
 
 void SafeFileWrite::Write(const std::string& path, std::string_view bytes, const std::function<void(Step)>& afterStep) {
     const auto step = [&](Step s) {
@@ -76,12 +90,7 @@ void SafeFileWrite::Write(const std::string& path, std::string_view bytes, const
     if (::rename(temporaryPath.c_str(), path.c_str()) != 0) Fail(path, "cannot replace the file", errno);
     temporary.Keep();
     step(Step::Renamed);
-    // The rename is durable only once the folder's entry is on the disk.
-    const int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
+    FlushFolderOf(path);
     step(Step::FlushedFolder);
 }
 

@@ -36,6 +36,11 @@ void OffscreenFrame::SavePng(const std::string& path) const {
         throw std::runtime_error("cannot write " + Quoted(path, path.size()) + ": " + Printable(error, error.size()));
 }
 
+void OffscreenFrame::SavePng(std::FILE* file, const std::string& name) const {
+    std::string error;
+    if (!sdl::SavePng(surface_, file, error)) throw std::runtime_error("cannot write '" + name + "': " + error);
+}
+
 SDL_Color OffscreenFrame::PixelAt(int x, int y) const {
     const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
     const Uint8* p = row + x * 4;

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,8 @@ public:
     void Paint(const DrawList& list);
     // Throws std::runtime_error naming the file when it cannot be written.
     void SavePng(const std::string& path) const;
+    // The same into a file already open for writing, which stays open; `name` names it.
+    void SavePng(std::FILE* file, const std::string& name) const;
     // RGBA of a pixel, origin top-left as on the saved picture.
     SDL_Color PixelAt(int x, int y) const;
     int width() const { return surface_->w; }

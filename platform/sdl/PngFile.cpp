@@ -87,4 +87,17 @@ bool SavePng(SDL_Surface* surface, const std::string& path, std::string& error) 
     return false;
 }
 
+bool SavePng(SDL_Surface* surface, std::FILE* file, std::string& error) {
+    const std::lock_guard turn(sdlImageTurn);
+    SDL_RWops* out = SDL_RWFromFP(file, SDL_FALSE);
+    if (!out) {
+        error = SDL_GetError();
+        return false;
+    }
+    const bool saved = IMG_SavePNG_RW(surface, out, 0) == 0;
+    if (!saved) error = IMG_GetError();
+    SDL_RWclose(out);  // frees the stream's wrapper; the file stays open
+    return saved;
+}
+
 }  // namespace engine::sdl

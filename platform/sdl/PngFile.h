@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,5 +41,7 @@ DecodedPng DecodePng(const std::string& path);
 PixelTraits InspectPixels(const SDL_Surface* surface);
 // Throws nothing; false with the reason in `error`.
 bool SavePng(SDL_Surface* surface, const std::string& path, std::string& error);
+// The same into a file already open for writing, which stays open.
+bool SavePng(SDL_Surface* surface, std::FILE* file, std::string& error);
 
 }  // namespace engine::sdl

@@ -2,12 +2,15 @@
 // leaves the old file or the new one, whole and readable.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/files.h"
 #include "platform/posix/SafeFileWrite.h"
 #include "save/SaveTestSupport.h"
 #include "support/TempDir.h"
@@ -86,6 +89,32 @@ TEST(CrashSafety, ALinkPlantedWhereTheTemporaryFileUsedToBeIsNeitherFollowedNorR
         SafeFileWrite::Write(path, bytes);
         EXPECT_EQ(ReadFile(path), bytes);
         EXPECT_EQ(ReadFile(victim), "keep me");
+        EXPECT_EQ(TemporaryFiles(dir, path), 0u);
+    }
+}
+
+// The new file is in place once renamed, but only the folder's flush makes the rename outlive a
+// power cut: a flush that fails is a failed write, unless the file system cannot flush folders.
+TEST(CrashSafety, AFolderFlushThatFailsFailsTheWriteUnlessTheFileSystemCannotFlushFolders) {
+    struct Case {
+        int error;
+        bool fails;
+    };
+    for (const Case c : {Case{EIO, true}, Case{ENOSPC, true}, Case{EINVAL, false}, Case{ENOTSUP, false}}) {
+        SCOPED_TRACE(std::strerror(c.error));
+        TempDir dir;
+        const std::string path = dir.File("gamesave.save");
+        const savetest::FailingFolderFlush failing(c.error);
+        std::string error;
+        try {
+            SafeFileWrite::Write(path, "new");
+        } catch (const engine::StorageError& e) {
+            error = e.what();
+        }
+        const std::string expected =
+            path + ": replaced, but its folder cannot be flushed to the disk: " + std::strerror(c.error);
+        EXPECT_EQ(error, c.fails ? expected : "");
+        EXPECT_EQ(ReadFile(path), "new");
         EXPECT_EQ(TemporaryFiles(dir, path), 0u);
     }
 }

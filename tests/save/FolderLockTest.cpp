@@ -2,9 +2,6 @@
 // interrupted save left behind is cleared at the next start, under the folder's lock.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 #include <filesystem>
 
 #include "Assets/Scripts/DataManager.h"
@@ -20,21 +17,6 @@ using revstand::SaveData;
 using testsupport::ReadFile;
 using testsupport::TempDir;
 
-// Another game's hold on the folder, as its own open of the lock file.
-class OtherGame {
-public:
-    explicit OtherGame(const TempDir& dir) {
-        fd_ = ::open(dir.File(engine::posix::DataFolderLock::kFileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-        held_ = fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
-    }
-    ~OtherGame() { ::close(fd_); }
-    bool held() const { return held_; }
-
-private:
-    int fd_ = -1;
-    bool held_ = false;
-};
-
 revstand::app::DriverOptions On(const TempDir& dir) {
     revstand::app::DriverOptions o;
     o.scene = "Throttle";
@@ -48,7 +30,7 @@ TEST(FolderLock, ASecondGameOnTheFolderIsRefusedAndTouchesNothingOfTheFirst) {
     const std::string save = SaveData().Serialize();
     dir.Write("gamesave.save", save);
     const std::string itsTemporary = dir.Write("gamesave.save.tmp-a1B2c3", "the other game's save in progress");
-    OtherGame other(dir);
+    const savetest::OtherGame other(dir.path().string());
     ASSERT_TRUE(other.held());
 
     DataManager::ResetState();
@@ -71,7 +53,7 @@ TEST(FolderLock, GamesOneAfterAnotherOrSideBySideInOneProgramShareTheFolder) {
     auto beside = std::make_unique<revstand::app::GameDriver>(On(dir));
     beside.reset();
     first.reset();
-    OtherGame other(dir);
+    const savetest::OtherGame other(dir.path().string());
     EXPECT_TRUE(other.held()) << "the lock goes with the last game";
 }
 

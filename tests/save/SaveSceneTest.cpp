@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 
@@ -11,6 +12,7 @@
 #include "Assets/Scripts/Game.h"
 #include "Assets/Scripts/Translate.h"
 #include "app/GameDriver.h"
+#include "save/SaveTestSupport.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -179,6 +181,54 @@ TEST_F(SaveScene, AFailedSaveIsShownAndTheNextSaveAfterTheCauseIsMendedKeepsEver
     const SaveData saved = SaveData::ReadFile(folder + "/gamesave.save");
     EXPECT_EQ(saved.m, 2000 + bonus - 1000);
     EXPECT_EQ(*saved.dicBikes->Find("bike1_unlocked"), "1");
+}
+
+// A game whose data folder could not be locked at its start tries again before each save: while
+// a game started on the folder since holds it, the saves are refused rather than mixed into that
+// game's, and once it has gone the lock is this game's.
+TEST_F(SaveScene, AGameThatCouldNotLockItsFolderAtStartSavesOnlyOnceItHoldsTheLock) {
+    const std::string folder = dir_.Write("data", "a file where the data folder should be");
+    StartStand(folder);
+    std::filesystem::remove(folder);
+    std::filesystem::create_directory(folder);
+    float bonus = 0;
+    {
+        const savetest::OtherGame other(folder);
+        ASSERT_TRUE(other.held());
+        bonus = RevAndLeave();
+        EXPECT_TRUE(
+            Logged("The game could not be saved: " + folder + ": the data folder is held by another running game"));
+        EXPECT_EQ(NoticeShown(), NoticeText("saveFailed"));
+        EXPECT_FALSE(std::filesystem::exists(folder + "/gamesave.save"));
+    }
+
+    driver_->Tap("btBike1/btBuy");
+    driver_->Wait(0.2);
+    EXPECT_TRUE(Logged("Game Saved."));
+    EXPECT_EQ(SaveData::ReadFile(folder + "/gamesave.save").m, 2000 + bonus - 1000);
+    EXPECT_FALSE(savetest::OtherGame(folder).held()) << "this game holds the folder now";
+}
+
+// A save whose folder cannot be flushed after the rename might be undone by a power cut: it is a
+// failed save like any other, though the new file is already there for the rest of the run.
+TEST_F(SaveScene, ASaveWhoseFolderCannotBeFlushedIsToldAsFailedAndTheNextSaveRetries) {
+    StartStand();
+    float bonus = 0;
+    {
+        const savetest::FailingFolderFlush failing(EIO);
+        bonus = RevAndLeave();
+    }
+    const std::string save = dir_.File("gamesave.save");
+    EXPECT_TRUE(Logged("The game could not be saved: " + save +
+                       ": replaced, but its folder cannot be flushed to the disk: Input/output error"));
+    EXPECT_FALSE(Logged("Game Saved."));
+    EXPECT_EQ(NoticeShown(), NoticeText("saveFailed"));
+    EXPECT_EQ(SaveData::ReadFile(save).m, 2000 + bonus) << "the new file is in place";
+
+    driver_->Tap("btBike1/btBuy");
+    driver_->Wait(0.2);
+    EXPECT_TRUE(Logged("Game Saved."));
+    EXPECT_EQ(SaveData::ReadFile(save).m, 2000 + bonus - 1000);
 }
 
 // A value this version does not know may be another version's: it is shown as the first bike,

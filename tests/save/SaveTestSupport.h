@@ -1,16 +1,23 @@
 // What the save tests share: the typical record, the reference peer on Mono, and the peer's
-// text form of a record, so that a record can be compared with what the peer prints.
+// text form of a record, so that a record can be compared with what the peer prints; another
+// game's hold on a data folder, and a disk whose folder flushes fail.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "platform/posix/DataFolderLock.h"
+#include "platform/posix/SafeFileWrite.h"
 #include "platform/saverecord.h"
 
 namespace savetest {
@@ -31,6 +38,43 @@ inline engine::SaveRecord TypicalRecord() {
     for (const char* code : {"5163", "1111", "2222"}) r.listCodes->Add(code);
     return r;
 }
+
+// Another game's hold on a data folder, as its own open of the lock file.
+class OtherGame {
+public:
+    explicit OtherGame(const std::string& folder) {
+        const std::string lock = folder + "/" + engine::posix::DataFolderLock::kFileName;
+        fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        held_ = fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+    }
+    ~OtherGame() { ::close(fd_); }
+    OtherGame(const OtherGame&) = delete;
+    OtherGame& operator=(const OtherGame&) = delete;
+    bool held() const { return held_; }
+
+private:
+    int fd_ = -1;
+    bool held_ = false;
+};
+
+// While it lives, every flush of a folder after a safe write's rename fails with `error`, as on a
+// disk that fails under the game.
+class FailingFolderFlush {
+public:
+    explicit FailingFolderFlush(int error) {
+        error_ = error;
+        engine::posix::SafeFileWrite::flushFolder = [](int) {
+            errno = error_;
+            return -1;
+        };
+    }
+    ~FailingFolderFlush() { engine::posix::SafeFileWrite::flushFolder = ::fsync; }
+    FailingFolderFlush(const FailingFolderFlush&) = delete;
+    FailingFolderFlush& operator=(const FailingFolderFlush&) = delete;
+
+private:
+    static inline int error_ = 0;
+};
 
 struct Run {
     int exitCode = -1;
