@@ -7,6 +7,7 @@
 #include "Assets/Scripts/AudioManager.h"
 #include "Assets/Scripts/LoadingManager.h"
 #include "Assets/Scripts/SaveNotice.h"
+#include "Assets/Scripts/TapSound.h"
 #include "Assets/Scripts/Translate.h"
 #include "Assets/Scripts/TxtAnimate.h"
 #include "platform/audio.h"
@@ -41,9 +42,15 @@ Image* MakePicture(const char* name, Transform& parent, const char* sprite, Vec2
     return image;
 }
 
+Button* AddButton(GameObject& widget) {
+    // First, so that the tap is heard before the button's listeners run.
+    widget.AddComponent<TapSound>();
+    return widget.AddComponent<Button>();
+}
+
 GameObject* MakeButton(const char* name, Transform& parent, const char* sprite, Vec2 anchor, Vec2 position, Vec2 size) {
     GameObject* widget = MakeImage(name, parent, sprite, anchor, position, size);
-    widget->AddComponent<Button>();
+    AddButton(*widget);
     return widget;
 }
 
@@ -80,11 +87,16 @@ void AddEffectPlayer() {
         const char* name;
         float volume;
         int voices;
+        bool ofTheInterface;
     };
     // The pops come as fast as every 50 ms on a hot engine and ring for half a second: four voices
-    // each let them overlap instead of cutting one another off.
-    constexpr Effect kEffects[] = {
-        {"explosion", 1, 1}, {"turbo", 0.8f, 1}, {"pipoco", 0.9f, 4}, {"pipoco2", 0.7f, 4}, {"money", 0.8f, 1}};
+    // each let them overlap instead of cutting one another off. The interface's sounds sit under
+    // the engine, even an idling one, and like it they are heard only with the sound switch on.
+    constexpr Effect kEffects[] = {{"explosion", 1, 1, false},     {"turbo", 0.8f, 1, false},
+                                   {"pipoco", 0.9f, 4, false},     {"pipoco2", 0.7f, 4, false},
+                                   {"money", 0.8f, 1, false},      {"tap", 0.15f, 1, true},
+                                   {"refusal", 0.05f, 1, true},    {"popupOpen", 0.08f, 1, true},
+                                   {"popupClose", 0.08f, 1, true}, {"page", 0.1f, 1, true}};
     auto* player = CreateObject("AudioManager")->AddComponent<AudioManager>();
     player->mixerGroup = GetMixerGroup("effects");
     for (const Effect& e : kEffects) {
@@ -94,6 +106,7 @@ void AddEffectPlayer() {
         sound.volume = e.volume;
         sound.loop = false;
         sound.voices = e.voices;
+        sound.followsSoundSwitch = e.ofTheInterface;
         player->sounds.push_back(sound);
     }
 }
@@ -146,7 +159,7 @@ void BuildSaveNotice(GameObject& root) {
     rect->sizeDelta = kSize;
     rect->SetAnchoredPosition({0, -250});
     root.AddComponent<Image>()->color = {palette::kPanel.r, palette::kPanel.g, palette::kPanel.b, 0.96f};
-    root.AddComponent<Button>();
+    AddButton(root);
     auto* stripe = MakeWidget("stripe", root.transform(), {0, 0.5f}, {6, 0}, {12, kSize.y})->AddComponent<Image>();
     stripe->color = palette::kAccent;
     stripe->raycastTarget = false;

@@ -37,6 +37,9 @@ engine::GameObject* MakeImage(const char* name, engine::Transform& parent, const
 // An image that only shows: taps go through it to what lies behind.
 engine::Image* MakePicture(const char* name, engine::Transform& parent, const char* sprite, engine::Vec2 anchor,
                            engine::Vec2 position, engine::Vec2 size);
+// Makes the widget a button whose clicks the player hears as a tap.
+engine::Button* AddButton(engine::GameObject& widget);
+// An image that is such a button.
 engine::GameObject* MakeButton(const char* name, engine::Transform& parent, const char* sprite, engine::Vec2 anchor,
                                engine::Vec2 position, engine::Vec2 size);
 engine::Text* MakeText(const char* name, engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 position,

@@ -1,5 +1,7 @@
 #include "Assets/Scripts/AudioManager.h"
 
+#include "Assets/Scripts/Settings.h"
+
 namespace revstand {
 
 using namespace engine;
@@ -53,10 +55,16 @@ AudioSource* AudioManager::PickVoice(Sound& sound) {
     return picked;
 }
 
+bool AudioManager::Audible(const Sound& sound) {
+    if (!sound.followsSoundSwitch) return true;
+    const auto* settingsClass = FindObjectOfType<Settings>();
+    return !settingsClass || settingsClass->sound;
+}
+
 void AudioManager::Play(std::string_view name, float pitch) {
     bool found = false;
     for (Sound& sound : sounds) {
-        if (sound.name != name || !sound.source) continue;
+        if (sound.name != name || !sound.source || !Audible(sound)) continue;
         AudioSource* voice = PickVoice(sound);
         voice->Play();
         voice->SetPitch(pitch);

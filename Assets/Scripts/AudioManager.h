@@ -1,5 +1,6 @@
-// Plays the game's short named effects ("money", "explosion", "turbo", the exhaust pops). The first
-// one made lives for the whole run; a copy that a later scene brings removes its own object.
+// Plays the game's short named effects ("money", "explosion", "turbo", the exhaust pops, and the
+// interface's taps and swishes). The first one made lives for the whole run; a copy that a later
+// scene brings removes its own object.
 #pragma once
 
 #include <map>
@@ -24,18 +25,21 @@ public:
     void Links(engine::LinkVisitor& visit) override;
 
     // Starts every entry of that name, then gives it `pitch`. An entry of one voice restarts it if
-    // it is playing; one of several starts a quiet voice, or restarts the one furthest along.
+    // it is playing; one of several starts a quiet voice, or restarts the one furthest along. An
+    // entry that follows the sound switch stays quiet while the switch is off.
     void Play(std::string_view name, float pitch);
     // Stops every voice of every entry of that name.
     void Stop(std::string_view name);
 
-    // How often each name has been played, for the state the headless program reports.
+    // How often each name has been played (and heard, as far as the sound switch goes), for the
+    // state the headless program reports.
     const std::map<std::string, int, std::less<>>& playCounts() const { return playCounts_; }
 
 private:
     void SetUpSources();
     engine::AudioSource* MakeVoice(const Sound& sound);
     engine::AudioSource* PickVoice(Sound& sound);
+    static bool Audible(const Sound& sound);  // false for one that follows the switch while it is off
 
     std::map<std::string, int, std::less<>> playCounts_;
 };

@@ -74,8 +74,9 @@ void BtBike::CheckBuyBike() {
         UpdateLockedUnlocked();
         if (auto* effects = FindObjectOfType<AudioManager>()) effects->Play("money", 1);
         DataManager::SaveGame(false);
-    } else if (txtBuy) {
-        TxtAnimate::FlashText(&txtBuy->gameObject(), kFlashTimes);
+    } else {
+        if (txtBuy) TxtAnimate::FlashText(&txtBuy->gameObject(), kFlashTimes);
+        if (auto* effects = FindObjectOfType<AudioManager>()) effects->Play("refusal", 1);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Assets/Scripts/AudioManager.h"
 #include "Assets/Scripts/BikesManager.h"
 #include "Assets/Scripts/GameKeys.h"
 
@@ -46,8 +47,8 @@ void PageSwiper::Drag(const PointerEventData& data) {
     const float f = (data.pressPosition.x - data.position.x) / PageWidth(gameObject());  // > 0: the finger went left
     if (std::fabs(f) >= percentThreshold) {
         newLocation = panelLocation;
-        if (f > 0 && currentPage < totalPages) ChangePage(1);
-        else if (f < 0 && currentPage > 1) ChangePage(-1);
+        if (f > 0 && currentPage < totalPages) TurnPage(1);
+        else if (f < 0 && currentPage > 1) TurnPage(-1);
         // At either end this slides the strip back to its own page.
         MoveTo();
     } else {
@@ -57,14 +58,20 @@ void PageSwiper::Drag(const PointerEventData& data) {
 
 void PageSwiper::GoToNextPage() {
     if (currentPage >= totalPages) return;
-    ChangePage(1);
+    TurnPage(1);
     MoveTo();
 }
 
 void PageSwiper::GoToPrevPage() {
     if (currentPage <= 1) return;
-    ChangePage(-1);
+    TurnPage(-1);
     MoveTo();
+}
+
+// The player's turn by one page is heard; the garage's own jump at its start is not.
+void PageSwiper::TurnPage(int step) {
+    ChangePage(step);
+    if (AudioManager::instance) AudioManager::instance->Play("page", 1);
 }
 
 void PageSwiper::GoToPage(int page) {

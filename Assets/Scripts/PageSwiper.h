@@ -39,6 +39,7 @@ private:
     int screenHeight_ = 0;
 
     void KeyboardControls();
+    void TurnPage(int step);  // ChangePage by one, with the page's sound
     void ChangePage(int page);
     void MoveTo();
     engine::Routine SmoothMove(engine::Vec3 startpos, engine::Vec3 endpos, float seconds);

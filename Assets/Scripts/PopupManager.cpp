@@ -51,6 +51,10 @@ bool IsKnownSubject(std::string_view subject) {
                        [subject](const LinkPage& page) { return page.subject == subject; });
 }
 
+void PlayInterfaceSound(std::string_view name) {
+    if (AudioManager::instance) AudioManager::instance->Play(name, 1);
+}
+
 GameObject* ChildOf(GameObject* parent, std::string_view path) {
     if (!parent) return nullptr;
     Transform* child = parent->transform().Find(path);
@@ -82,6 +86,7 @@ GameObject* PopupManager::MakePopup(const GameObject& popupTemplate) {
     GameObject* made =
         Instantiate(popupTemplate, transform().position(), Quat::Identity(), canvas ? &canvas->transform() : nullptr);
     made->transform().localPosition = {0, 0, 0};
+    PlayInterfaceSound("popupOpen");
     return made;
 }
 
@@ -168,6 +173,7 @@ void PopupManager::ClosePopup(GameObject* which) {
     if (!which) return;
     std::erase_if(openPopups, [which](const Ref<GameObject>& open) { return open.get() == which; });
     Destroy(which);
+    PlayInterfaceSound("popupClose");
     ForgetClosedPopups();
 }
 
@@ -311,7 +317,9 @@ void PopupManager::SetBtYoutube() {
 }
 
 void PopupManager::ClosePopupSecret() {
-    if (popupSecretInstance) Destroy(popupSecretInstance.get());
+    if (!popupSecretInstance) return;
+    Destroy(popupSecretInstance.get());
+    PlayInterfaceSound("popupClose");
 }
 
 // Save-error popup

@@ -99,14 +99,51 @@ TEST(EngineClipLevel, RiseAndFallCurvesAreStrictlyMonotonicAndNearTheirEndByNine
     }
 }
 
+WavData ReadEffect(const std::string& name) { return ReadWav(kAssets / "sounds" / "effects" / (name + ".wav")); }
+
 TEST(EngineClipLevel, EffectsAreUsableShortSounds) {
-    for (const char* name : {"explosion", "turbo", "pipoco", "pipoco2", "money"}) {
-        SCOPED_TRACE(name);
-        const WavData wav = ReadWav(kAssets / "sounds" / "effects" / (std::string(name) + ".wav"));
+    struct Effect {
+        const char* name;
+        double shortest, longest;  // seconds
+    };
+    constexpr Effect kEffects[] = {{"explosion", 0.25, 3}, {"turbo", 0.25, 3},      {"pipoco", 0.25, 3},
+                                   {"pipoco2", 0.25, 3},   {"money", 0.25, 3},      {"tap", 0.02, 0.1},
+                                   {"refusal", 0.1, 0.4},  {"popupOpen", 0.1, 0.4}, {"popupClose", 0.1, 0.4},
+                                   {"page", 0.05, 0.25}};
+    for (const Effect& effect : kEffects) {
+        SCOPED_TRACE(effect.name);
+        const WavData wav = ReadEffect(effect.name);
         ExpectUsableFormat(wav);
         EXPECT_GT(MeasureLevel(wav.samples).peak, 0.5);
-        EXPECT_GT(wav.frames, 44100 / 4);
-        EXPECT_LT(wav.frames, 44100 * 3);
+        EXPECT_GT(wav.frames, effect.shortest * 44100);
+        EXPECT_LT(wav.frames, effect.longest * 44100);
+    }
+}
+
+// The interface's sounds answer a tap at once and end in silence, and the refusal is the low one.
+TEST(EngineClipLevel, TheInterfacesSoundsStartAtOnceEndInSilenceAndOnlyTheRefusalIsLow) {
+    constexpr std::size_t kSlice = 441;  // 10 ms
+    for (const char* name : {"tap", "refusal", "popupOpen", "popupClose", "page"}) {
+        SCOPED_TRACE(name);
+        const std::vector<double> x = ReadEffect(name).samples;
+        std::vector<double> slices;
+        for (std::size_t begin = 0; begin + kSlice <= x.size(); begin += kSlice)
+            slices.push_back(Rms(x, begin, begin + kSlice));
+        const double loudest = *std::max_element(slices.begin(), slices.end());
+        const auto firstLoud = std::find_if(slices.begin(), slices.end(), [&](double r) { return r >= loudest / 2; });
+        EXPECT_LT(firstLoud - slices.begin(), 5) << "within 6 dB of its loudest in the first 50 ms";
+        EXPECT_LT(Db(slices.back() / loudest), -50.0);
+
+        // How high it sounds: half the zero crossings a second, over its loud part.
+        std::size_t crossings = 0, loudSamples = 0;
+        for (std::size_t i = 0; i < slices.size(); ++i) {
+            if (slices[i] < loudest / 10) continue;
+            loudSamples += kSlice;
+            for (std::size_t n = i * kSlice + 1; n < (i + 1) * kSlice; ++n) crossings += (x[n - 1] < 0) != (x[n] < 0);
+        }
+        const double hz = 0.5 * static_cast<double>(crossings) * 44100 / static_cast<double>(loudSamples);
+        if (std::string(name) == "refusal") EXPECT_LT(hz, 300);
+        else EXPECT_GT(hz, 600);
     }
 }
 

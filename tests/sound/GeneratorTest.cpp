@@ -1,6 +1,7 @@
 // The generator gives the same bytes on every run, whatever the number of threads.
 #include <gtest/gtest.h>
 
+#include "Effects.h"
 #include "SoundGenerator.h"
 #include "SoundTestSupport.h"
 #include "support/TempDir.h"
@@ -21,7 +22,7 @@ TEST(Generator, ARerunWritesByteIdenticalFilesToTheBuildsOwn) {
                     testsupport::ReadFile((dir.path() / relative).string()));
         ++compared;
     }
-    EXPECT_EQ(compared, 40u * 5u + 5u);
+    EXPECT_EQ(compared, 40u * 5u + enginesynth::EffectNames().size());
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "Effects.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <utility>
 
 #include "Backfire.h"
 #include "Biquad.h"
@@ -148,10 +150,105 @@ std::vector<float> Money() {
     return out;
 }
 
+// The interface's sounds: short and soft, and each ends in silence, since a tail that the clip's
+// end cut off would click.
+
+// A ramp from 0 to 1 as x goes from 0 to 1, flat at both ends, so that nothing clicks in or out.
+double Ease(double x) { return std::pow(std::sin(0.5 * std::numbers::pi * std::clamp(x, 0.0, 1.0)), 2); }
+
+// 0 before `t` reaches 0, then up over `attack`, held for `hold`, and down over `release`.
+double Gate(double t, double attack, double hold, double release) {
+    if (t < 0 || t >= attack + hold + release) return 0;
+    if (t < attack) return Ease(t / attack);
+    if (t < attack + hold) return 1;
+    return Ease(1.0 - (t - attack - hold) / release);
+}
+
+// Fades the last `seconds` out, so that a tail the clip's end cuts ends in silence.
+void FadeOut(std::vector<float>& out, double seconds) {
+    const std::size_t fade = std::min(out.size(), static_cast<std::size_t>(std::lround(seconds * kSampleRate)));
+    for (std::size_t i = 0; i < fade; ++i)
+        out[out.size() - 1 - i] *= static_cast<float>(Ease(static_cast<double>(i) / static_cast<double>(fade)));
+}
+
+// A soft tick: a knock of two damped tones a sixth apart, with a breath of air at its very start.
+std::vector<float> Tap() {
+    std::vector<float> out = Silence(0.09);
+    Biquad air = Biquad::BandPass(3200, 1.0);
+    for (std::size_t n = 0; n < out.size(); ++n) {
+        const double t = Seconds(n);
+        const double knock = std::sin(kTwoPi * 1760 * t) * Strike(t, 0.0004, 0.007) +
+                             0.6 * std::sin(kTwoPi * 1050 * t) * Strike(t, 0.0006, 0.011);
+        const double breath = 0.8 * air.Process(White(n, 11)) * Strike(t, 0.0002, 0.0015);
+        out[n] = static_cast<float>(knock + breath);
+    }
+    FadeOut(out, 0.02);
+    return out;
+}
+
+// A low, short "uh-uh": two soft notes, the second a fourth below the first, rounded square
+// waves whose buzz a low-pass keeps dull.
+std::vector<float> Refusal() {
+    struct Note {
+        double at, hz, hold;
+    };
+    constexpr Note kNotes[] = {{0.0, 220, 0.06}, {0.14, 165, 0.09}};
+    std::vector<float> out = Silence(0.34);
+    Biquad dullA = Biquad::LowPass(1100, 0.707), dullB = Biquad::LowPass(1100, 0.707);
+    for (std::size_t n = 0; n < out.size(); ++n) {
+        const double t = Seconds(n);
+        double v = 0;
+        for (const Note& note : kNotes) {
+            const double u = t - note.at, phase = kTwoPi * note.hz * u;
+            const double tone = std::tanh(1.8 * std::sin(phase)) + 0.2 * std::sin(2 * phase);
+            v += tone * Gate(u, 0.006, note.hold, 0.06) * std::exp(-u / 0.15);
+        }
+        out[n] = static_cast<float>(dullB.Process(dullA.Process(v)));
+    }
+    return out;
+}
+
+// A soft whoosh whose band sweeps from `fromHz` to `toHz`, under two quick bell notes: up for a
+// popup that opens, down for one that closes.
+std::vector<float> PopupSwish(double fromHz, double toHz, double firstNoteHz, double secondNoteHz) {
+    std::vector<float> out = Silence(0.32);
+    Biquad band = Biquad::BandPass(fromHz, 2.0);
+    constexpr double kSweep = 0.2;
+    for (std::size_t n = 0; n < out.size(); ++n) {
+        const double t = Seconds(n);
+        if (n % 32 == 0) band.SetBandPass(fromHz * std::pow(toHz / fromHz, std::min(t / kSweep, 1.0)), 2.0);
+        const double whoosh = 1.5 * band.Process(White(n, 12)) * Gate(t, 0.07, 0.02, 0.13);
+        double bell = 0;
+        for (const auto& [at, hz] : {std::pair{0.03, firstNoteHz}, std::pair{0.1, secondNoteHz}}) {
+            const double u = t - at;
+            if (u > 0)
+                bell += (std::sin(kTwoPi * hz * u) + 0.25 * std::sin(kTwoPi * 2 * hz * u)) * Strike(u, 0.002, 0.07);
+        }
+        out[n] = static_cast<float>(whoosh + 0.5 * bell);
+    }
+    FadeOut(out, 0.06);
+    return out;
+}
+
+// A light swish of paper: airy noise falling in pitch, quick to rise and a little slower to go.
+std::vector<float> Page() {
+    std::vector<float> out = Silence(0.18);
+    Biquad band = Biquad::BandPass(4500, 1.2);
+    Biquad lowCut = Biquad::HighPass(900, 0.707), highCut = Biquad::LowPass(6000, 0.707);
+    for (std::size_t n = 0; n < out.size(); ++n) {
+        const double t = Seconds(n);
+        if (n % 32 == 0) band.SetBandPass(4500 * std::pow(1800.0 / 4500.0, t / 0.16), 1.2);
+        const double air = highCut.Process(lowCut.Process(band.Process(White(n, 13))));
+        out[n] = static_cast<float>(air * Gate(t, 0.035, 0.01, 0.13));
+    }
+    return out;
+}
+
 }  // namespace
 
 const std::vector<std::string>& EffectNames() {
-    static const std::vector<std::string> names{"explosion", "turbo", "pipoco", "pipoco2", "money"};
+    static const std::vector<std::string> names{"explosion", "turbo",   "pipoco",    "pipoco2",    "money",
+                                                "tap",       "refusal", "popupOpen", "popupClose", "page"};
     return names;
 }
 
@@ -161,6 +258,11 @@ Effect RenderEffect(const std::string& name) {
     if (name == "pipoco") return {name, Pipoco()};
     if (name == "pipoco2") return {name, Pipoco2()};
     if (name == "money") return {name, Money()};
+    if (name == "tap") return {name, Tap()};
+    if (name == "refusal") return {name, Refusal()};
+    if (name == "popupOpen") return {name, PopupSwish(700, 2600, 660, 880)};
+    if (name == "popupClose") return {name, PopupSwish(2600, 700, 880, 660)};
+    if (name == "page") return {name, Page()};
     throw std::invalid_argument("no effect named " + name);
 }
 

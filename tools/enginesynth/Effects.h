@@ -1,5 +1,6 @@
 // The game's sound effects, synthesised like the engines: an explosion, a turbo blow-off, two
-// exhaust pops and a cash sound. Each is mono at the generator's sample rate, peaking below
+// exhaust pops and a cash sound; and the interface's: a tap, a refusal, a popup opening and
+// closing, a page turning. Each is mono at the generator's sample rate, peaking below
 // -1 dBFS once written.
 #pragma once
 
@@ -9,7 +10,7 @@
 namespace enginesynth {
 
 struct Effect {
-    std::string name;  // "explosion", "turbo", "pipoco", "pipoco2", "money"
+    std::string name;  // one of EffectNames()
     std::vector<float> samples;
 };
 
