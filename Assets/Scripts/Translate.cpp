@@ -56,6 +56,7 @@ constexpr Entry kEntries[] = {
     {"txtFacebook", "Like the Dulvane fanpage on Facebook.", "Curta a página Brivanta no Facebook."},
     {"quitAsk", "Leave the game?", "Sair do jogo?"},
     {"leave", "LEAVE", "SAIR"},
+    {"stay", "STAY", "FICAR"},
     {"saveFailed", "Your progress could not be saved. The game will try again at the next save.",
      "Não foi possível salvar o seu progresso. O jogo tentará de novo no próximo salvamento."},
     {"saveKept", "The save file could not be read. It is kept as it is, and this game will not save over it.",
