@@ -1,5 +1,5 @@
-// The blown engine and the bonus's cap, as the player meets them: the pop button and the hints on a
-// dead engine, the wreck left on the stand, and a visit that never banks more than $999.
+// The blown engine and the bonus's cap, as the player meets them: the pop button, the hints and the
+// turbo on a dead engine, the wreck left on the stand, and a visit that never banks more than $999.
 #include "StandFixture.h"
 
 namespace standtest {
@@ -48,6 +48,27 @@ TEST_F(BlowUpTest, ADeadEngineHidesThePopButtonAndTheHintTurnsOnceToThePointingH
     driver->Wait(1);
     EXPECT_TRUE(PointingHand());
     EXPECT_FALSE(Shown("Canvas/btPipoco"));
+}
+
+// The explosion lets go of the throttle while the speed still reads the top: the frame after it
+// meets the turbo's test for a release, but a blown engine has nothing to blow off.
+TEST_F(BlowUpTest, OnATurboBikeNoBlowOffFollowsTheExplosion) {
+    for (int number : {20, 40}) {
+        SCOPED_TRACE(number);
+        Boot boot;
+        boot.bike = number;
+        Start(boot);
+        ASSERT_TRUE(bike().turbo);
+        HoldUntilItBlows();
+        const int before = Played("turbo");
+        driver->Frames(1);
+        ASSERT_TRUE(Shown("explosion"));
+        driver->KeyUp(Key::W);
+        driver->Wait(2);
+        EXPECT_EQ(Played("turbo"), before) << "a blown engine has no boost to dump";
+        EXPECT_EQ(Played("explosion"), 1);
+        driver.reset();
+    }
 }
 
 TEST_F(BlowUpTest, TheWreckStaysBurntAndSmokingAfterTheFireballUntilThePlayerLeaves) {
