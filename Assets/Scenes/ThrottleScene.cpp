@@ -97,6 +97,8 @@ void BuildControls(Transform& canvas, Game& game) {
         if (g) g->ToggleEcho();
     });
     game.btEcho = echo->GetComponent<Image>();
+    game.echoOn = LoadSprite(sprites::kEcho);
+    game.echoOff = LoadSprite(sprites::kEchoOff);
 }
 
 // What a blown engine leaves: dark smoke rising from it for the rest of the visit. Kept inactive

@@ -82,7 +82,11 @@ void Game::CreateScenario(int scenario) {
 }
 
 void Game::ShowEchoState() {
-    if (btEcho) btEcho->color = Color::White((DataManager::echo ? 255.0f : 100.0f) / 255.0f);
+    // A faded button would read as disabled: either state is solid, its picture says which.
+    if (btEcho) {
+        btEcho->color = Color::White();
+        if (const SpritePtr& picture = DataManager::echo ? echoOn : echoOff) btEcho->sprite = picture;
+    }
     // The scenario with echo is the darker one.
     const float light = (DataManager::echo ? 120.0f : 160.0f) / 255.0f;
     RenderSettings::SetAmbientLight({light, light, light, 1});

@@ -30,6 +30,7 @@ public:
     engine::Ref<engine::GameObject> explosionPrefab;
     engine::Ref<engine::GameObject> explosionSmoke;  // left smoking on the wreck, from the explosion on
     engine::Ref<engine::Image> btEcho;
+    engine::SpritePtr echoOn, echoOff;  // the echo button's pictures
     bool explode = false;
     bool addBonus = false;
 
