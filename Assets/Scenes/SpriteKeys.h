@@ -9,6 +9,7 @@ inline constexpr const char* kFlame = "effects/fire";
 inline constexpr const char* kGlow = "effects/exhaustGlow";
 inline constexpr const char* kSmoke = "effects/smoke";
 inline constexpr const char* kExplosion = "effects/explosion";
+inline constexpr const char* kSpark = "effects/spark";
 inline constexpr const char* kGaugeBack = "ui/rpmGauge";
 inline constexpr const char* kGaugeStripes = "ui/rpmStripes";
 inline constexpr const char* kThrottle = "ui/btAccelerate";
