@@ -136,7 +136,7 @@ void BuildPopupHacked(GameObject& root) {
     TranslateAs(*txt, "txtWasHacked");
 }
 
-// Asked before the game ends from the title screen: leave, or close and stay.
+// Asked before the game ends from the title screen: stay, the lit answer, or leave.
 void BuildPopupQuit(GameObject& root) {
     MakeDimLayer(root);
     Transform& t = root.transform();
@@ -144,7 +144,8 @@ void BuildPopupQuit(GameObject& root) {
     Text* txt = MakeBody("txt", t, {0, 60}, {kTextWidth, 120}, 36, true);
     txt->text = "Sair do jogo?";
     TranslateAs(*txt, "quitAsk");
-    MakeLabelledButton("btLeave", t, "ui/btPopup", {0, -90}, kActionSize, "SAIR", "leave");
+    MakeLabelledButton("btStay", t, "ui/btPopupSmall", {-140, -90}, kHalfActionSize, "FICAR", "stay");
+    MakeLabelledButton("btLeave", t, "ui/btPopupCancel", {140, -90}, kHalfActionSize, "SAIR", "leave");
     MakeCloseButton(t, kPanelShort);
 }
 

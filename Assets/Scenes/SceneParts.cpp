@@ -10,6 +10,7 @@
 #include "Assets/Scripts/TapSound.h"
 #include "Assets/Scripts/Translate.h"
 #include "Assets/Scripts/TxtAnimate.h"
+#include "Assets/Scripts/TxtGlow.h"
 #include "platform/audio.h"
 
 namespace revstand {
@@ -138,17 +139,22 @@ void BuildDebugLine(GameObject& root) {
     text->alignment = TextAnchor::MiddleLeft;
 }
 
+// A floating copy of the bonus: it carries the figure and its fade, but what shows is a warm glow
+// behind the live figure. Ten a second grow and fade there while the engine revs, more and
+// brighter at the cut-off: a pulse, where letters of their own would smear the figure.
 void BuildFloatingText(GameObject& root) {
     root.AddComponent<RectTransform>()->sizeDelta = {420, 64};
     auto* text = root.AddComponent<Text>();
     text->fontSize = 40;
     text->bold = true;
     text->color = palette::kAccent;
-    // Copies of the bonus rise over each other several times a second: the dark edge of each
-    // newer one cuts it out of the older ones instead of leaving an orange smear.
-    text->outlineColor = {0x15 / 255.0f, 0x17 / 255.0f, 0x1C / 255.0f, 1};
-    text->outlineWidth = 4;  // as on the live bonus they copy
+    text->enabled = false;  // the letters are not drawn
     root.AddComponent<TxtAnimate>();
+    Image* glow = MakePicture("glow", root.transform(), sprites::kBonusGlow, anchor::kCentre, {0, 0}, {280, 96});
+    glow->color = Color::White(0);
+    auto* pulse = root.AddComponent<TxtGlow>();
+    pulse->glow = glow;
+    pulse->strength = 1.3f;  // bright enough to read on the workshop's pale wall
 }
 
 // A strip across the top of the screen with the reason; tapping it closes it.

@@ -11,6 +11,8 @@ namespace palette {
 inline constexpr engine::Color kText{0xF2 / 255.0f, 0xF2 / 255.0f, 0xF2 / 255.0f, 1};
 inline constexpr engine::Color kMoney{0x7C / 255.0f, 0xD9 / 255.0f, 0x92 / 255.0f, 1};
 inline constexpr engine::Color kAccent{0xFF / 255.0f, 0x8A / 255.0f, 0x1F / 255.0f, 1};
+inline constexpr engine::Color kDanger{0xFF / 255.0f, 0x3B / 255.0f, 0x30 / 255.0f, 1};
+inline constexpr engine::Color kBackground{0x15 / 255.0f, 0x17 / 255.0f, 0x1C / 255.0f, 1};
 inline constexpr engine::Color kPanel{0x23 / 255.0f, 0x27 / 255.0f, 0x30 / 255.0f, 1};
 inline constexpr engine::Color kSecondary{0xA9 / 255.0f, 0xB0 / 255.0f, 0xBC / 255.0f, 1};
 }  // namespace palette

@@ -8,6 +8,7 @@
 #include "Assets/Scripts/Game.h"
 #include "Assets/Scripts/PopupManager.h"
 #include "Assets/Scripts/SceneControl.h"
+#include "Assets/Scripts/TxtAnimate.h"
 #include "art/BikeArtLayout.h"
 #include "platform/ui.h"
 
@@ -21,7 +22,7 @@ namespace {
 constexpr float kMargin = 24;
 // The money and the bonus sit on a bright workshop wall or a dark tunnel: a dark edge keeps them
 // readable on both.
-constexpr Color kTextEdge{0x15 / 255.0f, 0x17 / 255.0f, 0x1C / 255.0f, 1};
+constexpr Color kTextEdge = palette::kBackground;
 constexpr float kTextEdgeWidth = 4;
 using namespace anchor;
 
@@ -34,6 +35,7 @@ void BuildTopBand(Transform& canvas, Game& game, SceneControl& control) {
     GameObject* back =
         MakeButton("btBack", canvas, sprites::kBack, kTopLeft, {kMargin + 60, -kMargin - 60}, {120, 120});
     control.btBack = back->GetComponent<Button>();
+    game.btBack = back;
 
     game.txtMoney = MakeText("txtMoney", canvas, kTopRight, {-kMargin - 200, -kMargin - 40}, {400, 80}, 44, true,
                              palette::kMoney, TextAnchor::MiddleRight);
@@ -50,9 +52,9 @@ void BuildTopBand(Transform& canvas, Game& game, SceneControl& control) {
     game.rpmStripes = gauge;
 }
 
-// The pending bonus, under the gauge. Made last, so that only what the stand puts up later (the
-// bonus's floating copies, a popup, the loading overlay) is drawn over it; the throttle loop lifts
-// it back over its copies.
+// The pending bonus, under the gauge. Made after the controls, so that only the blow-up's message
+// and what the stand puts up later (the bonus's floating copies, a popup, the loading overlay) are
+// drawn over it; the throttle loop lifts it back over its copies.
 void BuildBonus(Transform& canvas, Game& game) {
     game.txtBonus =
         MakeText("txtBonus", canvas, kTop, {0, -290}, {420, 64}, 40, true, palette::kAccent, TextAnchor::MiddleCenter);
@@ -80,6 +82,7 @@ GameObject* MakeHand(const char* name, Transform& throttle, const char* sprite, 
 void BuildControls(Transform& canvas, Game& game) {
     GameObject* throttle = MakeImage("btAccelerate", canvas, sprites::kThrottle, kBottomRight, {-190, 240}, {260, 260});
     throttle->AddComponent<ButtonsManager>();
+    game.btAccelerate = throttle->GetComponent<Image>();
     // Released, the hand comes from the upper left and points at the button's middle, its finger
     // on the rim; held, it presses the middle.
     game.hand = MakeHand("hand", throttle->transform(), sprites::kHandPoint, art::kHandTip, {-64, 64}, -135);
@@ -97,6 +100,61 @@ void BuildControls(Transform& canvas, Game& game) {
         if (g) g->ToggleEcho();
     });
     game.btEcho = echo->GetComponent<Image>();
+    game.echoOn = LoadSprite(sprites::kEcho);
+    game.echoOff = LoadSprite(sprites::kEchoOff);
+}
+
+// A widget spread across its parent's whole width, and its whole height too when `height` is 0.
+GameObject* MakeSpread(const char* name, Transform& parent, float y, float height) {
+    GameObject* widget = MakeWidget(name, parent, kCentre, {0, y}, {0, height});
+    auto* rect = widget->GetComponent<RectTransform>();
+    rect->anchorMin = {0, height > 0 ? 0.5f : 0};
+    rect->anchorMax = {1, height > 0 ? 0.5f : 1};
+    rect->sizeDelta = {0, height};
+    rect->SetAnchoredPosition({0, y});
+    return widget;
+}
+
+// The blow-up's flash: a warm white over the world, under the controls. The throttle loop lights
+// it and lets it fade.
+void BuildFlash(Transform& canvas, Game& game) {
+    GameObject* flash = MakeSpread("flash", canvas, 0, 0);
+    auto* image = flash->AddComponent<Image>();
+    image->color = {1, 0.97f, 0.9f, 0};
+    image->raycastTarget = false;
+    flash->SetActive(false);
+    game.flash = image;
+}
+
+// What the stand says once the engine has blown: a dark band across the middle of the view, over
+// the wreck and under the gift button, with the verdict stamped in and the way on. Shown by the
+// throttle loop.
+void BuildBlownMessage(Transform& canvas, Game& game) {
+    constexpr float kHeight = 200;
+    GameObject* band = MakeSpread("blownMessage", canvas, 64, kHeight);
+    auto* shade = band->AddComponent<Image>();
+    shade->color = {palette::kBackground.r, palette::kBackground.g, palette::kBackground.b, 0.84f};
+    shade->raycastTarget = false;
+    for (float edge : {kHeight / 2 - 3, -kHeight / 2 + 3}) {
+        auto* line = MakeSpread("edge", band->transform(), edge, 6)->AddComponent<Image>();
+        line->color = palette::kDanger;
+        line->raycastTarget = false;
+    }
+    Text* title = MakeText("txtBlown", band->transform(), kCentre, {0, 42}, {680, 80}, 54, true, palette::kDanger,
+                           TextAnchor::MiddleCenter);
+    title->wrap = false;
+    Outline(*title);
+    TranslateAs(*title, "engineBlown");
+    // Stamped in: from twice its size down to its own in a sixth of a second.
+    title->transform().localScale = {2, 2, 2};
+    auto* stamp = title->gameObject().AddComponent<TxtAnimate>();
+    stamp->fadeIn = true;
+    stamp->animSpeed = 6;
+    Text* info = MakeText("txtBlownInfo", band->transform(), kCentre, {0, -44}, {680, 90}, 28, true, palette::kText,
+                          TextAnchor::MiddleCenter);
+    TranslateAs(*info, "engineBlownInfo");
+    band->SetActive(false);
+    game.blownMessage = band;
 }
 
 // What a blown engine leaves: dark smoke rising from it for the rest of the visit. Kept inactive
@@ -141,9 +199,11 @@ void BuildThrottleScene() {
     game->scenario2Transform = ExtendedBackdrop("scenario2");
     game->explosionPrefab = LoadTemplate("explosion");
     game->explosionSmoke = BuildWreckSmoke();
+    game->explosionSparks = LoadTemplate("explosionSparks");
 
     AddSharedManagers();
     Transform& canvas = MakeCanvas();
+    BuildFlash(canvas, *game);
     BuildTopBand(canvas, *game, *control);
     BuildControls(canvas, *game);
 
@@ -155,6 +215,7 @@ void BuildThrottleScene() {
     });
     control->btGiftReward = gift;
     BuildBonus(canvas, *game);
+    BuildBlownMessage(canvas, *game);
 }
 
 }  // namespace revstand

@@ -1,5 +1,5 @@
-// The stand's world: the 40 bikes, the camera, the two backdrops and the explosion, as templates
-// that the bike manager and the throttle loop instantiate.
+// The stand's world: the 40 bikes, the camera, the two backdrops and the explosion with its
+// sparks, as templates that the bike manager and the throttle loop instantiate.
 #include "Assets/Scenes/WorldTemplates.h"
 
 #include <algorithm>
@@ -62,6 +62,12 @@ constexpr int kExhaustSmokeOrder = 12;
 constexpr int kFlameOrder = 13;
 constexpr int kHeatSmokeOrder = 14;
 constexpr int kExplosionOrder = 20;
+constexpr int kSparksOrder = 22;
+// The explosion's size, and where its fireball bursts from the engine: up and back over the bike,
+// where the close-up shows it whole (the close-up keeps the engine near its left edge to fit the
+// flames in on the right).
+constexpr float kExplosionScale = 0.3f;
+constexpr Vec3 kFireballFromEngine{1.6f * kExplosionScale, 0.6f * kExplosionScale, 0};
 constexpr float kEchoDelaySeconds = 0.11f;
 constexpr float kEchoDecay = 0.45f;
 
@@ -238,11 +244,9 @@ void BuildBackdrop(GameObject& root, const char* key) {
 }
 
 void BuildExplosion(GameObject& root) {
-    root.transform().localScale = {0.3f, 0.3f, 0.3f};
-    // The fireball bursts from the engine up and back over the bike, where the close-up shows it
-    // whole: the close-up keeps the engine near its left edge to fit the flames in on the right.
+    root.transform().localScale = {kExplosionScale, kExplosionScale, kExplosionScale};
     GameObject* fireball = CreateObject("fireball", &root.transform());
-    fireball->transform().localPosition = {1.6f, 0.6f, 0};
+    fireball->transform().localPosition = kFireballFromEngine * (1 / kExplosionScale);
     auto* flash = fireball->AddComponent<SpriteRenderer>();
     flash->sprite = LoadSprite(sprites::kExplosion);
     flash->sortingOrder = kExplosionOrder;
@@ -255,6 +259,29 @@ void BuildExplosion(GameObject& root) {
     debris->startColor = {1, 0.6f, 0.2f, 0.9f};
     debris->endColor = {0.2f, 0.2f, 0.2f, 0};
     debris->sortingOrder = kExplosionOrder + 1;
+}
+
+// White-hot sparks thrown up and out of the fireball, arcing down and cooling to red as they fall.
+// Three bursts of them at three speeds, so that they fly out as a spray rather than a ring. The
+// throttle loop throws them all at once, from the engine; none come by themselves.
+void BuildExplosionSparks(GameObject& root) {
+    for (float speed : {2.2f, 3.6f, 5.2f}) {
+        GameObject* burst = CreateObject("burst", &root.transform());
+        burst->transform().localPosition = kFireballFromEngine;
+        auto* sparks = burst->AddComponent<ParticleSystem>();
+        sparks->sprite = LoadSprite(sprites::kSpark);
+        sparks->rateOverTime = 0;
+        sparks->direction = {0.2f, 1, 0};
+        sparks->spreadAngle = 85;
+        sparks->startSpeed = speed;
+        sparks->gravity = {0, -9, 0};
+        sparks->startLifetime = 0.7f + 0.1f * speed;
+        sparks->startSize = 0.07f;
+        sparks->endSize = 0.5f;
+        sparks->startColor = {1, 0.97f, 0.85f, 1};
+        sparks->endColor = {1, 0.3f, 0.05f, 0};
+        sparks->sortingOrder = kSparksOrder;
+    }
 }
 
 void BuildBikeManager(GameObject& root) {
@@ -273,6 +300,7 @@ void RegisterWorldTemplates() {
     RegisterTemplate("scenario1", [](GameObject& root) { BuildBackdrop(root, sprites::kBackdrop1); });
     RegisterTemplate("scenario2", [](GameObject& root) { BuildBackdrop(root, sprites::kBackdrop2); });
     RegisterTemplate("explosion", BuildExplosion);
+    RegisterTemplate("explosionSparks", BuildExplosionSparks);
     RegisterTemplate("BikeManager", BuildBikeManager);
 }
 

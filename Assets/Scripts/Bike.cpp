@@ -123,7 +123,10 @@ void Bike::UpdateCutOffRumble() {
 
 // One blow-off a release: in the first frame of the release that meets the test, and not again
 // until the throttle has been held once more. Played every frame, it would restart 60 times a second.
+// A blown engine has no boost left to dump: the explosion lets go of the throttle while the speed
+// still reads the top, and would otherwise blow off a frame after it.
 void Bike::UpdateTurbo() {
+    if (broken) return;
     if (accelerating) {
         turboBlownOff_ = false;
         return;

@@ -1,5 +1,8 @@
 #include "Assets/Scripts/CameraController.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "Assets/Scripts/Bike.h"
 #include "Assets/Scripts/Functions.h"
 
@@ -12,6 +15,9 @@ constexpr Vec3 kFlyInStart{0, 1.7f, -10};
 constexpr float kFlyInSpeed = 5;
 constexpr float kApproachSpeed = 0.3f;
 constexpr float kDriftBackSpeed = 0.1f;
+// A jolt's two wobbles, across and up: quick, and out of step so that it never swings in a line.
+constexpr float kShakeAcrossHz = 23;
+constexpr float kShakeUpHz = 17;
 }  // namespace
 
 void CameraController::Links(LinkVisitor& v) {
@@ -41,9 +47,12 @@ void CameraController::SetAspectRatio() {
 }
 
 void CameraController::Update() {
+    // The moves below run from the camera's path, not from where the shake threw it.
+    transform().localPosition -= shakeOffset_;
     z = camTransform ? camTransform->transform().position().z : transform().position().z;
     UpdatePosition();
     UpdateBlack();
+    UpdateShake();
 }
 
 void CameraController::MoveTowards(Vec3 target, float speed) {
@@ -91,6 +100,24 @@ void CameraController::UpdateBlack() {
 void CameraController::VibrateCamera() {
     if (camTransform && bikeClass)
         camTransform->transform().localPosition += Random::InsideUnitSphere() * (bikeClass->rpmPercent / 10000);
+}
+
+void CameraController::Shake(float seconds, float units) {
+    shakeSeconds_ = shakeLeft_ = seconds;
+    shakeUnits_ = units;
+}
+
+// A fixed wobble, not a random one: the game's random draws stay where they were.
+void CameraController::UpdateShake() {
+    shakeOffset_ = {};
+    if (shakeLeft_ <= 0) return;
+    const float fade = shakeLeft_ / shakeSeconds_;
+    const float reach = shakeUnits_ * fade * fade;
+    const float t = shakeSeconds_ - shakeLeft_;
+    constexpr float kTurn = 2 * std::numbers::pi_v<float>;
+    shakeOffset_ = Vec3{std::sin(kTurn * kShakeAcrossHz * t), std::cos(kTurn * kShakeUpHz * t), 0} * reach;
+    transform().localPosition += shakeOffset_;
+    shakeLeft_ -= Time::deltaTime();
 }
 
 }  // namespace revstand

@@ -29,6 +29,9 @@ public:
 
     // Shakes the view by up to 0.01 at full speed. Not called every frame: scenes may bind it.
     void VibrateCamera();
+    // A jolt: the view shakes by up to `units` across, dying away over `seconds`, around the path
+    // the camera keeps following meanwhile.
+    void Shake(float seconds, float units);
 
 private:
     void SetAspectRatio();
@@ -39,6 +42,12 @@ private:
     void zoomOutMove();
     void UpdateBlack();
     void MoveTowards(engine::Vec3 target, float speed);
+    void UpdateShake();
+
+    float shakeSeconds_ = 0;  // the length of the current jolt
+    float shakeUnits_ = 0;
+    float shakeLeft_ = 0;       // seconds of it still to come
+    engine::Vec3 shakeOffset_;  // where this frame's shake put the camera, off its path
 };
 
 }  // namespace revstand

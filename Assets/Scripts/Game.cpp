@@ -7,6 +7,7 @@
 
 #include "Assets/Scripts/Bike.h"
 #include "Assets/Scripts/BikeManager.h"
+#include "Assets/Scripts/CameraController.h"
 #include "Assets/Scripts/DataManager.h"
 #include "Assets/Scripts/GameKeys.h"
 #include "Assets/Scripts/PopupManager.h"
@@ -24,6 +25,21 @@ constexpr float kMaxBonus = 999;
 constexpr float kBonusDrainPerFrame = 10;
 constexpr float kBonusSeconds = 0.1f;
 constexpr float kExplosionSeconds = 0.3f;
+// The blow-up hits at once: a flash that fades fast, the view jolted, sparks thrown out and
+// falling; the verdict comes once the fireball is gone.
+constexpr float kFlashPeak = 0.9f;
+constexpr float kFlashSeconds = 0.25f;
+constexpr float kShakeSeconds = 0.5f;
+constexpr float kShakeUnits = 0.08f;
+constexpr int kSparks = 45;
+constexpr float kSparksSeconds = 1.5f;
+constexpr float kMessageDelaySeconds = 0.35f;
+// What the blow-up leaves greyed: the throttle, and the lost bonus in the secondary text colour.
+constexpr Color kDeadThrottle{0.5f, 0.5f, 0.5f, 0.55f};
+constexpr Color kLostBonus{0xA9 / 255.0f, 0xB0 / 255.0f, 0xBC / 255.0f, 1};
+// Then the back button beckons: a gentle swell, one in how long.
+constexpr float kBeckonGrowth = 0.12f;
+constexpr float kBeckonSeconds = 0.9f;
 // What fire leaves of the paint and chrome: soot black with a brown cast.
 constexpr Color kBurnt{0.42f, 0.36f, 0.33f, 1};
 constexpr int kWreckFirstPuffs = 16;
@@ -48,7 +64,12 @@ void Game::Links(LinkVisitor& v) {
     v(btPipoco);
     v(explosionPrefab);
     v(explosionSmoke);
+    v(explosionSparks);
     v(btEcho);
+    v(flash);
+    v(blownMessage);
+    v(btAccelerate);
+    v(btBack);
 }
 
 void Game::Start() {
@@ -71,6 +92,7 @@ void Game::Update() {
     UpdateBtPipoco();
     UpdateBonus();
     MoveHand();
+    ShowBlownEngine();
 }
 
 void Game::CreateScenario(int scenario) {
@@ -82,7 +104,11 @@ void Game::CreateScenario(int scenario) {
 }
 
 void Game::ShowEchoState() {
-    if (btEcho) btEcho->color = Color::White((DataManager::echo ? 255.0f : 100.0f) / 255.0f);
+    // A faded button would read as disabled: either state is solid, its picture says which.
+    if (btEcho) {
+        btEcho->color = Color::White();
+        if (const SpritePtr& picture = DataManager::echo ? echoOn : echoOff) btEcho->sprite = picture;
+    }
     // The scenario with echo is the darker one.
     const float light = (DataManager::echo ? 120.0f : 160.0f) / 255.0f;
     RenderSettings::SetAmbientLight({light, light, light, 1});
@@ -106,16 +132,40 @@ void Game::UpdateRpmStripes() {
 
 void Game::CheckExplosion() {
     if (!bikeClass->broken || explode) return;
-    if (explosionPrefab) {
-        Transform* smoke = bike ? bike->transform().Find("smoke") : nullptr;
-        const Vec3 at = smoke ? smoke->position() : bikeClass->transform().position();
-        Destroy(Instantiate(*explosionPrefab, at, bikeClass->transform().rotation()), kExplosionSeconds);
-    }
+    MakeExplosion();
     LeaveWreck();
     AccelerateUp();
-    // The release that follows leaves the hints alone on a broken bike: they change here, once.
-    ShowHand(false);
+    // The release that follows leaves the hints alone on a broken bike: they go here, once. The
+    // throttle that no longer answers is greyed out, and so is the bonus that drains away.
+    if (hand) hand->SetActive(false);
+    if (hand2) hand2->SetActive(false);
+    if (btAccelerate) btAccelerate->color = kDeadThrottle;
+    if (txtBonus) txtBonus->color = kLostBonus;
+    blownAt_ = Time::time();
+    Invoke(&Game::ShowBlownMessage, kMessageDelaySeconds);
     explode = true;
+}
+
+Vec3 Game::EngineAt() const {
+    Transform* engine = bike ? bike->transform().Find("smoke") : nullptr;
+    return engine ? engine->position() : bikeClass->transform().position();
+}
+
+void Game::MakeExplosion() {
+    const Quat turn = bikeClass->transform().rotation();
+    if (explosionPrefab) Destroy(Instantiate(*explosionPrefab, EngineAt(), turn), kExplosionSeconds);
+    ThrowSparks();
+    if (auto* camera = FindObjectOfType<CameraController>()) camera->Shake(kShakeSeconds, kShakeUnits);
+}
+
+// The sparks outlive the fireball: they fly and fall on their own object.
+void Game::ThrowSparks() {
+    if (!explosionSparks) return;
+    GameObject* sparks = Instantiate(*explosionSparks, EngineAt(), bikeClass->transform().rotation());
+    sparks->SetActive(true);
+    const std::vector<ParticleSystem*> bursts = sparks->GetComponentsInChildren<ParticleSystem>();
+    for (ParticleSystem* burst : bursts) burst->Emit(kSparks / static_cast<int>(bursts.size()));
+    Destroy(sparks, kSparksSeconds);
 }
 
 void Game::LeaveWreck() {
@@ -123,12 +173,29 @@ void Game::LeaveWreck() {
     if (auto* picture = bike->GetComponent<SpriteRenderer>()) picture->color = kBurnt;
     // The fireball goes with its object; the smoke stays on the bike until the player leaves.
     if (!explosionSmoke) return;
-    Transform* engine = bike->transform().Find("smoke");
-    const Vec3 at = engine ? engine->position() : bike->transform().position();
-    GameObject* smoke = Instantiate(*explosionSmoke, at, bike->transform().rotation(), &bike->transform());
+    GameObject* smoke = Instantiate(*explosionSmoke, EngineAt(), bike->transform().rotation(), &bike->transform());
     smoke->SetActive(true);
     // A thick first cloud where the fireball was, thinning to the steady smoke.
     if (auto* particles = smoke->GetComponent<ParticleSystem>()) particles->Emit(kWreckFirstPuffs);
+}
+
+void Game::ShowBlownMessage() {
+    if (blownMessage) blownMessage->SetActive(true);
+}
+
+void Game::ShowBlownEngine() {
+    if (!explode) return;
+    const float since = static_cast<float>(Time::time() - blownAt_);
+    if (flash) {
+        const float left = std::max(0.0f, 1 - since / kFlashSeconds);
+        flash->color.a = kFlashPeak * left * left;
+        flash->gameObject().SetActive(left > 0);
+    }
+    if (btBack && since > kMessageDelaySeconds) {
+        const float phase = std::fmod((since - kMessageDelaySeconds) / kBeckonSeconds, 1.0f);
+        const float swell = 1 + kBeckonGrowth * (1 - std::cos(2 * std::numbers::pi_v<float> * phase)) / 2;
+        btBack->transform().localScale = {swell, swell, 1};
+    }
 }
 
 void Game::UpdateBtPipoco() {

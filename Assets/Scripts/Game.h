@@ -28,8 +28,16 @@ public:
     engine::Ref<engine::GameObject> hand2;  // shown while it is held
     engine::Ref<engine::GameObject> btPipoco;
     engine::Ref<engine::GameObject> explosionPrefab;
-    engine::Ref<engine::GameObject> explosionSmoke;  // left smoking on the wreck, from the explosion on
+    engine::Ref<engine::GameObject> explosionSmoke;   // left smoking on the wreck, from the explosion on
+    engine::Ref<engine::GameObject> explosionSparks;  // thrown out of the blast, falling for a second
     engine::Ref<engine::Image> btEcho;
+    engine::SpritePtr echoOn, echoOff;  // the echo button's pictures
+    // What else the blow-up shows: a flash over the world, the message that the engine is blown
+    // and the bonus lost, the throttle that does nothing any more, and the back button, the way on.
+    engine::Ref<engine::Image> flash;
+    engine::Ref<engine::GameObject> blownMessage;
+    engine::Ref<engine::Image> btAccelerate;
+    engine::Ref<engine::GameObject> btBack;
     bool explode = false;
     bool addBonus = false;
 
@@ -51,7 +59,12 @@ private:
     void UpdateRpmStripes();
     void KeyboardControls();
     void CheckExplosion();
+    void MakeExplosion();
+    void ThrowSparks();
     void LeaveWreck();
+    void ShowBlownMessage();
+    void ShowBlownEngine();         // the flash fading, the back button beckoning
+    engine::Vec3 EngineAt() const;  // where the engine sits: the explosion's centre
     void UpdateBtPipoco();
     void UpdateBonus();
     void AddBonus();
@@ -64,6 +77,7 @@ private:
     void ShowEchoState();
 
     engine::Vec2 handRest_;
+    double blownAt_ = 0;  // game time of the explosion
 };
 
 }  // namespace revstand

@@ -144,8 +144,8 @@ void PopupManager::CreatePopupCredits() {
     SetBtClose();
 }
 
-void PopupManager::SetBtClose() {
-    Button* close = ButtonOf(popupInstance.get(), "btClose");
+void PopupManager::SetBtClose(const char* child) {
+    Button* close = ButtonOf(popupInstance.get(), child);
     if (!close) return;
     // Each popup's own close button closes that popup, even when a newer one is open above it.
     close->onClick.AddListener([self = Ref<PopupManager>(this), own = popupInstance] {
@@ -256,6 +256,7 @@ void PopupManager::CreatePopupQuit() {
     if (!popupQuit) return;
     OpenPopup(*popupQuit);
     SetBtClose();
+    SetBtClose("btStay");
     if (Button* leave = ButtonOf(popupInstance.get(), "btLeave")) leave->onClick.AddListener([] { App::Quit(); });
 }
 

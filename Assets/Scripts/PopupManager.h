@@ -35,7 +35,7 @@ public:
     // "youtube", "googleplay", "instagram", "facebook" or "website"; any other opens the channel.
     void CreatePopupLink(const std::string& subject);
     void CreatePopupWatchAd();
-    // Asks before the game ends: its leave button ends it, its close button keeps playing.
+    // Asks before the game ends: its leave button ends it, its stay and close buttons keep playing.
     void CreatePopupQuit();
     void CreatePopupSecret(const std::string& subject);  // "secret" or "gift"
     // Tells the player that saving failed; stays until the scene is left.
@@ -80,7 +80,7 @@ private:
     void ClosePopup(engine::GameObject* which);
     void CloseRewardShown();
     void ForgetClosedPopups();
-    void SetBtClose();
+    void SetBtClose(const char* child = "btClose");  // the child closes its own popup
     void SetBtLink(const std::string& link);
     void SetLinkText(const std::string& subject);
     void SetBtWatchAd();

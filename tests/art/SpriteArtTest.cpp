@@ -127,12 +127,14 @@ const ExpectedSprite kOtherSprites[] = {
     {"backdrops/scenario1", 720, 1560, true}, {"backdrops/scenario2", 720, 1560, true},
     {"effects/fire", 256, 128, false},        {"effects/exhaustGlow", 128, 128, false},
     {"effects/smoke", 128, 128, false},       {"effects/explosion", 512, 512, false},
+    {"effects/spark", 32, 32, false},         {"ui/bonusGlow", 320, 120, false},
     {"ui/rpmStripes", 600, 50, false},        {"ui/rpmGauge", 640, 90, false},
     {"ui/btAccelerate", 260, 260, false},     {"ui/hand", 150, 190, false},
     {"ui/hand2", 150, 190, false},            {"ui/btPipoco", 150, 150, false},
-    {"ui/btEcho", 150, 150, false},           {"ui/btBack", 110, 110, false},
-    {"ui/btGift", 110, 110, false},           {"ui/black", 720, 1560, true},
-    {"ui/loading", 720, 1560, true},          {"ui/imgLoading", 160, 160, false},
+    {"ui/btEcho", 150, 150, false},           {"ui/btEchoOff", 150, 150, false},
+    {"ui/btBack", 110, 110, false},           {"ui/btGift", 110, 110, false},
+    {"ui/black", 720, 1560, true},            {"ui/loading", 720, 1560, true},
+    {"ui/imgLoading", 160, 160, false},
     // The title screen
     {"backdrops/title", 720, 1560, true},     {"ui/title", 680, 300, false},
     {"ui/btLangEn", 460, 110, false},         {"ui/btLangPt", 460, 110, false},
@@ -209,7 +211,8 @@ TEST(SpriteArt, ButtonsLabelsAndCardPicturesStayInsideTheirPictures) {
     // A shape, shadow or label running off its picture would show as a hard straight edge.
     // Several keys a line, in the order the scenes show them.
     // clang-format off
-    std::vector<std::string> keys = {"ui/btAccelerate", "ui/btPipoco", "ui/btEcho",  "ui/btBack", "ui/btGift",
+    std::vector<std::string> keys = {"ui/btAccelerate", "ui/btPipoco", "ui/btEcho", "ui/btEchoOff", "ui/bonusGlow",
+                                     "effects/spark",   "ui/btBack",   "ui/btGift",
                                      "ui/imgLoading",   "ui/title",    "ui/btLangEn", "ui/btLangPt", "ui/btPolicy",
                                      "ui/card",         "ui/btBuy",    "ui/btGo",     "ui/btNext",   "ui/btPrev",
                                      "ui/popupMid",     "ui/popupShort", "ui/btClose", "ui/btPopup", "ui/btPopupSmall",

@@ -84,6 +84,31 @@ TEST_F(PopupTest, OnTheTitleEscapeAsksBeforeLeavingAndOnlyTheLeaveButtonEndsTheG
     EXPECT_TRUE(driver->engine().quitRequested());
 }
 
+TEST_F(PopupTest, TheLeaveQuestionsStayButtonClosesItAndTheTitleGoesOnInEitherLanguage) {
+    for (int lang : {0, 1}) {
+        SCOPED_TRACE(lang);
+        ResetRun();
+        StartIn("intro");
+        UseLanguage(lang);
+        driver->TapKey(Key::Escape);
+        driver->Frames(1);
+        ASSERT_NE(FindObject("Canvas/popupQuit/btStay"), nullptr);
+        EXPECT_EQ(ShownText("popupQuit/txt"), lang == 0 ? "Leave the game?" : "Sair do jogo?");
+        EXPECT_EQ(ShownText("popupQuit/btStay/Text"), lang == 0 ? "STAY" : "FICAR");
+        EXPECT_EQ(ShownText("popupQuit/btLeave/Text"), lang == 0 ? "LEAVE" : "SAIR");
+        EXPECT_TRUE(Reaches("popupQuit/btStay"));
+        driver->Tap("popupQuit/btStay");
+        driver->Frames(1);
+        EXPECT_EQ(FindObject("Canvas/popupQuit"), nullptr);
+        EXPECT_FALSE(driver->engine().quitRequested());
+        driver->Tap("btLangEn");  // the title takes taps again
+        driver->Wait(0.2);
+        EXPECT_EQ(driver->engine().activeScene(), "Bikes");
+        EXPECT_FALSE(driver->engine().quitRequested());
+        driver.reset();
+    }
+}
+
 TEST_F(PopupTest, OnTheStandEscapeClosesTheVideoOfferThenBanksAndLeaves) {
     StartIn("Throttle");
     driver->Wait(1.5);

@@ -139,19 +139,19 @@ TEST_F(StandTest, TheEchoButtonSwapsBackdropLightAndEchoAndTwoTogglesRestoreThem
     driver->Wait(0.5);
     const auto wet = [this] { return bike().gameObject().GetComponent<AudioEchoFilter>()->wetMix(); };
     const auto light = [] { return RenderSettings::ambientLight().r; };
-    const auto alpha = [this] { return Object("Canvas/btEcho")->GetComponent<Image>()->color.a; };
+    const auto picture = [this] { return Object("Canvas/btEcho")->GetComponent<Image>()->sprite->name(); };
     Ref<GameObject> first(Object("scenario"));
     ASSERT_TRUE(first);
     EXPECT_EQ(wet(), 0);
     EXPECT_FLOAT_EQ(light(), 160.0f / 255);
-    EXPECT_FLOAT_EQ(alpha(), 100.0f / 255);
+    EXPECT_EQ(picture(), "ui/btEchoOff");
 
     driver->Tap("btEcho");
     EXPECT_TRUE(DataManager::echo);
     EXPECT_EQ(DataManager::scenario, 2);
     EXPECT_FLOAT_EQ(wet(), 0.4f);
     EXPECT_FLOAT_EQ(light(), 120.0f / 255);
-    EXPECT_FLOAT_EQ(alpha(), 1);
+    EXPECT_EQ(picture(), "ui/btEcho");
     EXPECT_FALSE(first) << "the old backdrop is gone";
     Ref<GameObject> second(Object("scenario"));
     ASSERT_TRUE(second);
@@ -161,7 +161,7 @@ TEST_F(StandTest, TheEchoButtonSwapsBackdropLightAndEchoAndTwoTogglesRestoreThem
     EXPECT_EQ(DataManager::scenario, 1);
     EXPECT_EQ(wet(), 0);
     EXPECT_FLOAT_EQ(light(), 160.0f / 255);
-    EXPECT_FLOAT_EQ(alpha(), 100.0f / 255);
+    EXPECT_EQ(picture(), "ui/btEchoOff");
     EXPECT_FALSE(second);
     EXPECT_TRUE(Object("scenario")) << "a fresh backdrop after each toggle";
 }

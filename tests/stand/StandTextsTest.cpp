@@ -1,5 +1,6 @@
-// The stand's texts can be read on both backdrops: the money and the pending bonus, measured on
-// screenshots as a player sees them, with the floating copies of the bonus rising around it.
+// The stand can be read on both backdrops: the money and the pending bonus, measured on screenshots
+// as a player sees them, with the floating copies of the bonus pulsing behind it, and the echo
+// button in either state.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -115,6 +116,79 @@ TEST_F(StandTest, WithoutItsEdgeTheMoneyIsTooPaleForTheWorkshopWall) {
         MeasureText(testsupport::Picture(png), *money->gameObject().GetComponent<RectTransform>(), money->color);
     EXPECT_GT(m.letterPixels, 300);
     EXPECT_LT(m.contrast, 3);
+}
+
+// The copies of the bonus are light behind the figure: where they lie, they only warm what is
+// behind them. A copy with letters and a dark edge of its own would darken the wall around the
+// figure in a smear of outlines.
+TEST_F(StandTest, TheBonusCopiesPulseAsAWarmGlowBehindTheFigureAndDrawNoEdgeOfTheirOwn) {
+    Start();
+    driver->KeyDown(Key::W);
+    driver->Wait(4);  // at the cut-off: ten copies a second, the biggest and brightest
+    std::vector<GameObject*> copies;
+    for (GameObject* child : Object("Canvas")->children())
+        if (child->name == "txtAnimated") copies.push_back(child);
+    ASSERT_GE(copies.size(), 2u);
+
+    const std::string withCopies = dir.File("with.png"), without = dir.File("without.png");
+    driver->Screenshot(withCopies);
+    for (GameObject* copy : copies) Destroy(copy);
+    driver->Screenshot(without);
+    const testsupport::Picture a(withCopies), b(without);
+    const Rect bonus = Object("Canvas/txtBonus")->GetComponent<RectTransform>()->screenRect();
+    const float top = static_cast<float>(a.height()) - bonus.y - bonus.height;
+    int warmed = 0, darkened = 0;
+    // Around the figure, as far as the biggest copy reaches.
+    for (float y = std::max(0.0f, top - bonus.height); y < top + 2 * bonus.height; ++y) {
+        for (float x = bonus.x; x < bonus.x + bonus.width; ++x) {
+            const int red = static_cast<int>(a.At(x, y) >> 24) - static_cast<int>(b.At(x, y) >> 24);
+            warmed += red > 8;
+            darkened += red < -8;
+        }
+    }
+    EXPECT_GT(warmed, 2000) << "the copies glow";
+    EXPECT_EQ(darkened, 0) << "no edge nor letter of a copy";
+}
+
+// Off, in the bright workshop, the button is as solid as on in the dark tunnel, so it never reads
+// as disabled; its waves say which it is, lit in the accent only while the echo is on.
+TEST_F(StandTest, TheEchoButtonIsSolidInBothStatesAndItsWavesLightUpOnlyWhenTheEchoIsOn) {
+    Start();
+    driver->Wait(2);  // the fly-in over
+    struct Look {
+        double face;  // the brightest of a few points of the button's face around its icon
+        int lit;      // accent-coloured pixels where the waves are
+    };
+    const auto look = [this](const std::string& name) {
+        const std::string png = dir.File(name);
+        driver->Screenshot(png);
+        const testsupport::Picture picture(png);
+        const Rect r = Object("Canvas/btEcho")->GetComponent<RectTransform>()->screenRect();
+        const auto at = [&](float across, float down) {
+            return picture.At(r.x + across * r.width,
+                              static_cast<float>(picture.height()) - r.y - r.height + down * r.height);
+        };
+        const auto channel = [](std::uint32_t p, int shift) { return ((p >> shift) & 0xFF) / 255.0; };
+        Look l{0, 0};
+        for (auto [across, down] : {std::pair{0.2f, 0.5f}, {0.5f, 0.82f}, {0.5f, 0.2f}})
+            l.face = std::max(l.face, Luminance(at(across, down)));
+        for (float down = 0.3f; down < 0.7f; down += 0.01f) {
+            for (float across = 0.55f; across < 0.82f; across += 0.01f) {
+                const std::uint32_t p = at(across, down);
+                l.lit += channel(p, 24) > 0.8 && channel(p, 16) > 0.35 && channel(p, 16) < 0.75 && channel(p, 8) < 0.35;
+            }
+        }
+        return l;
+    };
+    ASSERT_FALSE(DataManager::echo);
+    const Look off = look("off.png");
+    driver->Tap("btEcho");
+    driver->Frames(2);
+    const Look on = look("on.png");
+    EXPECT_LT(on.face, 0.1) << "the button's dark face";
+    EXPECT_NEAR(off.face, on.face, 0.01) << "as solid on the pale wall: not faded into it";
+    EXPECT_GT(on.lit, 40) << "the echo's waves light up";
+    EXPECT_EQ(off.lit, 0);
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ std::vector<Picture> EffectPainter::Pictures() {
     return {{"effects/fire", 256, 128, Flame},
             {"effects/exhaustGlow", 128, 128, Glow},
             {"effects/smoke", 128, 128, Smoke},
-            {"effects/explosion", 512, 512, Explosion}};
+            {"effects/explosion", 512, 512, Explosion},
+            {"effects/spark", 32, 32, Spark}};
 }
 
 void EffectPainter::Flame(CairoPainter& p) {
@@ -106,6 +107,20 @@ void EffectPainter::Explosion(CairoPainter& p) {
         p.Capsule(c + dir * from, c + dir * (from + 12 + (i * 11) % 20), 5 + i % 3);
         p.Fill(Colour::Hex(0xFFC04A, 0.9));
     }
+}
+
+void EffectPainter::Spark(CairoPainter& p) {
+    // A white-hot point in a small yellow halo; the particles tint it from white to a dying red.
+    const Point c{16, 16};
+    p.Circle(c, 16);
+    cairo_pattern_t* spark = cairo_pattern_create_radial(c.x, c.y, 0, c.x, c.y, 16);
+    cairo_pattern_add_color_stop_rgba(spark, 0, 1, 1, 1, 1);
+    cairo_pattern_add_color_stop_rgba(spark, 0.25, 1, 0.95, 0.7, 1);
+    cairo_pattern_add_color_stop_rgba(spark, 0.55, 1, 0.75, 0.3, 0.45);
+    cairo_pattern_add_color_stop_rgba(spark, 1, 1, 0.5, 0.1, 0);
+    cairo_set_source(p.cr(), spark);
+    cairo_fill(p.cr());
+    cairo_pattern_destroy(spark);
 }
 
 }  // namespace artgen

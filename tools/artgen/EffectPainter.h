@@ -1,5 +1,5 @@
 // The effect sprites of the stand: the exhaust flame, the glow of a hot outlet, a smoke puff for
-// the particle systems, and the explosion of a broken engine.
+// the particle systems, and the explosion of a broken engine with its sparks.
 #pragma once
 
 #include <vector>
@@ -20,6 +20,7 @@ private:
     static void Glow(CairoPainter& p);
     static void Smoke(CairoPainter& p);
     static void Explosion(CairoPainter& p);
+    static void Spark(CairoPainter& p);
 };
 
 }  // namespace artgen

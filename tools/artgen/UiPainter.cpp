@@ -38,7 +38,9 @@ std::vector<Picture> UiPainter::Pictures() {
             {"ui/hand", 150, 190, [](CairoPainter& p) { Hand(p, false); }},
             {"ui/hand2", 150, 190, [](CairoPainter& p) { Hand(p, true); }},
             {"ui/btPipoco", 150, 150, PopButton},
-            {"ui/btEcho", 150, 150, EchoButton},
+            {"ui/btEcho", 150, 150, [](CairoPainter& p) { EchoButton(p, true); }},
+            {"ui/btEchoOff", 150, 150, [](CairoPainter& p) { EchoButton(p, false); }},
+            {"ui/bonusGlow", 320, 120, BonusGlow},
             {"ui/btBack", 110, 110, BackButton},
             {"ui/btGift", 110, 110, GiftButton},
             {"ui/black", kScreenWidth, kScreenHeight, Black},
@@ -153,18 +155,40 @@ void UiPainter::PopButton(CairoPainter& p) {
     FlameIcon(p, {75, 76}, 40);
 }
 
-void UiPainter::EchoButton(CairoPainter& p) {
+void UiPainter::EchoButton(CairoPainter& p, bool on) {
+    // The same solid button either way, so that neither state looks disabled: with the echo on, a
+    // speaker with waves spreading from it, lit in the accent; off, the speaker's own sound
+    // alone, the echo's waves only traced.
     UiShapes::RoundButton(p, 150, palette::kPanel.Lighter(0.05));
-    // A speaker with echo waves spreading from it.
-    Colour icon = palette::kText;
     p.Polygon({{40, 62}, {54, 62}, {74, 44}, {74, 104}, {54, 86}, {40, 86}});
-    p.Fill(icon);
+    p.Fill(palette::kText);
     cairo_t* cr = p.cr();
     for (int i = 0; i < 3; ++i) {
         cairo_new_path(cr);
         cairo_arc(cr, 74, 74, 16 + i * 14, -M_PI * 0.3, M_PI * 0.3);
-        p.Stroke(icon.WithAlpha(1 - i * 0.28), 6);
+        if (on) p.Stroke(palette::kAccent.Lighter(0.1 * i).WithAlpha(1 - i * 0.15), 6);
+        else p.Stroke(i == 0 ? palette::kText : Colour{1, 1, 1, 0.16}, i == 0 ? 6 : 3);
     }
+}
+
+void UiPainter::BonusGlow(CairoPainter& p) {
+    // A soft pill of warm light, brightest along its middle, for the bonus to pulse on: no edge
+    // anywhere, so that copies of it growing and fading read as light, not as shapes.
+    const double w = p.width(), h = p.height();
+    cairo_t* cr = p.cr();
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h / 2);
+    cairo_scale(cr, w / h, 1);
+    cairo_arc(cr, 0, 0, h / 2, 0, 2 * M_PI);
+    cairo_pattern_t* glow = cairo_pattern_create_radial(0, 0, 0, 0, 0, h / 2);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.86, 0.55, 0.9);
+    cairo_pattern_add_color_stop_rgba(glow, 0.35, 1, 0.62, 0.2, 0.55);
+    cairo_pattern_add_color_stop_rgba(glow, 0.7, 1, 0.45, 0.1, 0.16);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.4, 0.1, 0);
+    cairo_set_source(cr, glow);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+    cairo_restore(cr);
 }
 
 void UiPainter::BackButton(CairoPainter& p) {

@@ -1,6 +1,6 @@
-// The interface sprites: the stand's RPM gauge, throttle button and hint hands, its pop, echo and
-// back buttons; the gift button that the stand and the garage share; the camera's black overlay,
-// and the loading overlay with its spinner.
+// The interface sprites: the stand's RPM gauge, throttle button and hint hands, its pop, echo (on
+// and off) and back buttons, and the glow the bonus pulses on; the gift button that the stand and
+// the garage share; the camera's black overlay, and the loading overlay with its spinner.
 #pragma once
 
 #include <vector>
@@ -31,7 +31,8 @@ private:
     static void Throttle(CairoPainter& p);
     static void Hand(CairoPainter& p, bool pressing);
     static void PopButton(CairoPainter& p);
-    static void EchoButton(CairoPainter& p);
+    static void EchoButton(CairoPainter& p, bool on);
+    static void BonusGlow(CairoPainter& p);
     static void BackButton(CairoPainter& p);
     static void GiftButton(CairoPainter& p);
     static void Black(CairoPainter& p);
