@@ -39,13 +39,13 @@ SportFairingPainter::SportFairingPainter(CairoPainter& painter, const BikeDesign
 void SportFairingPainter::Paint() {
     if (d_.longBody) {
         HyperScreen();
-        Inside(HyperShell(), &SportFairingPainter::HyperPanels);
+        PaintShell(HyperShell(), &SportFairingPainter::HyperPanels);
         HyperLamp();
         Mirror({front_.x + 74, head_.y - 40});
         return;
     }
     Screen();
-    Inside(Shell(), &SportFairingPainter::Panels);
+    PaintShell(Shell(), &SportFairingPainter::Panels);
     Lamps();
     Mirror(screenBase_);
 }
@@ -74,7 +74,7 @@ std::vector<Point> SportFairingPainter::Shell() const {
 }
 // clang-format on
 
-void SportFairingPainter::Inside(const std::vector<Point>& shell, void (SportFairingPainter::*panels)()) {
+void SportFairingPainter::PaintShell(const std::vector<Point>& shell, void (SportFairingPainter::*panels)()) {
     const double top = head_.y - 40, bottom = belly_ + 16;
     p_.SmoothShape(shell, Roundness());
     // A soft shadow where the shell stands off the frame and engine behind it.

@@ -23,8 +23,8 @@ private:
     std::vector<Point> Shell() const;
     std::vector<Point> HyperShell() const;
     double Roundness() const;
-    // The shell's own drawing inside its outline: everything in it is clipped to the shell.
-    void Inside(const std::vector<Point>& shell, void (SportFairingPainter::*panels)());
+    // The shell in its paint, with its shadow and outline, and the panels drawn inside it.
+    void PaintShell(const std::vector<Point>& shell, void (SportFairingPainter::*panels)());
     void Screen();
     void HyperScreen();
     void Panels();
