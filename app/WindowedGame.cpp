@@ -10,10 +10,9 @@
 #include <thread>
 
 #include "Assets/Scenes/GameScenes.h"
-#include "Assets/Scenes/SpriteKeys.h"
 #include "app/Backends.h"
+#include "app/FirstPicture.h"
 #include "app/GameBoot.h"
-#include "platform/core/DrawList.h"
 
 namespace revstand::app {
 
@@ -81,10 +80,9 @@ WindowedGame::WindowedGame(DriverOptions options, DesktopOptions desktop)
         audio_ = GameAudio::Open(options.assetDir);
         return DesktopBackend(engine, options.assetDir, *audio_, pointer_, window_);
     });
-    // The window shows the loading picture at once, while the sound device opens and the first
-    // scene is built and started; the engine draws no frame of it before that.
-    window_.Show(
-        engine::DrawList::Backdrop(engine::LoadSprite(sprites::kLoadingOverlay), window_.width(), window_.height()));
+    // The window shows its first picture at once, while the sound device opens and the first scene
+    // is built and started; the engine draws no frame of it before that.
+    window_.Show(FirstPicture(window_.width(), window_.height()));
     if (desktop_.echo != engine::LogBuffer::Echo::All) SilenceAlsa();
     audio_->OpenOutput(*engine_);
     if (prefs_.masterMuted) {

@@ -59,7 +59,7 @@ void AddLinkButtons(Transform& canvas) {
 
 // Five taps on the title open the code popup; nothing shows that it can be tapped.
 void AddSecretTarget(Transform& canvas) {
-    GameObject* target = MakeWidget("btSecret", canvas, kTop, {0, -180}, {578, 255});
+    GameObject* target = MakeWidget("btSecret", canvas, kTop, kLogoAt, kLogoSize);
     target->AddComponent<Image>()->color = Color::White(0);
     auto* secret = target->AddComponent<Secret>();
     target->AddComponent<Button>()->onClick.AddListener([s = Ref<Secret>(secret)] {
@@ -79,7 +79,7 @@ void BuildIntroScene() {
     // it, and a window wider than a phone the same dark garage on either side.
     MakeBackdrop(canvas, sprites::kLoadingOverlay);
     MakePicture("backdropPicture", canvas, sprites::kTitleBackdrop, kBottom, {0, 780}, {720, 1560});
-    MakePicture("title", canvas, sprites::kTitle, kTop, {0, -180}, {578, 255});
+    MakePicture("title", canvas, sprites::kTitle, kTop, kLogoAt, kLogoSize);
 
     GameObject* policy = MakeButton("btPolicy", canvas, sprites::kPolicy, kBottomLeft, {72, 72}, {96, 96});
     auto* buttons = policy->AddComponent<ButtonsManager>();

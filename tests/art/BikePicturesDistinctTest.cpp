@@ -128,8 +128,12 @@ TEST(BikePictures, NoTwoBikesLookNearlyTheSame) {
             // In shape alone: the cells whose coverage changes wherever the outline of the tank,
             // the tail, the screen, the luggage, the lamps or the exhaust differs. A recoloured
             // twin differs in none; the pairs that still read as one design differed in 12 or fewer.
+            // The sports and naked bikes, whose fairings, tanks and tails once came in one or two
+            // shapes (their closest pairs differed in 20 to 27), differ in outline at a glance.
             int reshaped = DifferingCells(p.cells, q.cells, 3);
-            EXPECT_GE(reshaped, 16) << a.pictureKey << " and " << b.pictureKey << " differ only in colour";
+            const std::string kind = KindOf(a.bikeNumber);
+            EXPECT_GE(reshaped, kind == "sport" || kind == "naked" ? 30 : 16)
+                << a.pictureKey << " and " << b.pictureKey << " share nearly one outline";
         }
 }
 

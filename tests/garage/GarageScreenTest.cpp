@@ -1,8 +1,12 @@
 // The garage screen: what a first start shows, the slide to the chosen bike's page, the dimmed
-// page buttons and the notice at the ends, the money, and the layout on other screen shapes.
+// page buttons and the notice at the ends, the money, and the layout and backdrop on other screen
+// shapes.
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 
 #include "GarageFixture.h"
+#include "support/Picture.h"
 
 namespace garagetest {
 namespace {
@@ -131,6 +135,59 @@ TEST_F(GarageTest, ATallScreenGivesEveryPageTheTallMargins) {
         const float scale = std::min(static_cast<float>(s.width) / 720, static_cast<float>(s.height) / 1280);
         const Rect first = ScreenRectOf(Card(1));
         EXPECT_NEAR(static_cast<float>(s.height) - (first.y + first.height), s.top * scale, 0.01f);
+        driver.reset();
+    }
+}
+
+// The largest step in any colour channel between two pixels (0xRRGGBBAA).
+int ColourStep(std::uint32_t a, std::uint32_t b) {
+    int step = 0;
+    for (int shift = 8; shift <= 24; shift += 8)
+        step = std::max(step, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+    return step;
+}
+
+// From the first row of cards to the last, the columns no card covers (beside the cards, between
+// them, and in a wide window the bands beside the canvas) show only the backdrop's soft shading:
+// no band, stripe or pattern peeks out between the cards.
+TEST_F(GarageTest, BetweenAndBesideTheCardsTheBackdropShowsOnlyItsSmoothShading) {
+    struct Screen {
+        int width, height;
+    };
+    for (const Screen s : {Screen{540, 960}, Screen{540, 1170}, Screen{1280, 720}}) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        ResetRun();
+        StartGarage({.width = s.width, .height = s.height});
+        driver->Wait(0.5);
+        const std::string png = dir.File("garage.png");
+        driver->Screenshot(png);
+        const testsupport::Picture shot(png);
+        ASSERT_EQ(shot.width(), s.width);
+        // Card rectangles are in screen pixels from the bottom; the picture's rows count from the top.
+        const Rect left = ScreenRectOf(Card(1)), right = ScreenRectOf(Card(2)), bottom = ScreenRectOf(Card(7));
+        const float top = static_cast<float>(s.height) - (left.y + left.height);
+        const float end = static_cast<float>(s.height) - bottom.y;
+        // A pixel of margin round each card, where its own antialiased rim may fall, and round the
+        // view's edges, where the bands' dimming begins.
+        const Rect view = ViewRect();
+        auto near = [](float x, float edge) { return x > edge - 2 && x < edge + 2; };
+        auto uncovered = [&](int x) {
+            const float fx = static_cast<float>(x);
+            const bool besideCards =
+                fx < left.x - 2 || (fx > left.x + left.width + 1 && fx < right.x - 2) || fx > right.x + right.width + 1;
+            return besideCards && !near(fx, view.x) && !near(fx, view.x + view.width);
+        };
+        int steepest = 0, atX = 0, atY = 0;
+        for (int y = static_cast<int>(top); y + 1 < static_cast<int>(end); ++y)
+            // Not the screen's outermost columns: a band that starts at half a pixel ends a pixel
+            // short of the screen's edge, which the renderer's truncation does, not the backdrop.
+            for (int x = 1; x + 2 < s.width; ++x) {
+                if (!uncovered(x) || !uncovered(x + 1)) continue;
+                const std::uint32_t here = shot.At(x, y);
+                const int step = std::max(ColourStep(here, shot.At(x + 1, y)), ColourStep(here, shot.At(x, y + 1)));
+                if (step > steepest) steepest = step, atX = x, atY = y;
+            }
+        EXPECT_LE(steepest, 3) << "a step in the backdrop at " << atX << ", " << atY;
         driver.reset();
     }
 }

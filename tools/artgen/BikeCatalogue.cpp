@@ -1,5 +1,7 @@
 #include "BikeCatalogue.h"
 
+#include <optional>
+
 namespace artgen {
 
 namespace {
@@ -27,7 +29,9 @@ using W = WheelStyle;
 using H = HeadlightStyle;
 using T = TankStyle;
 using R = TailStyle;  // the rear end
+using F = FrameStyle;
 using L = Luggage;
+using V = SideVent;
 
 // The shape details that tell bikes of one kind apart, beside their paint.
 struct Details {
@@ -37,7 +41,16 @@ struct Details {
     double engineScale = 1;
     double screenScale = 1;
     bool bellyPan = false;
+    std::optional<FrameStyle> frame = std::nullopt;  // the kind's own when not given
+    SideVent vent = SideVent::Blades;                // a full fairing's
+    double fairingDepth = 1;
+    double noseRise = 0;
 };
+
+// Sports and naked bikes show an alloy beam over the engine; the others, tubes round it.
+FrameStyle FrameOf(BikeKind kind) {
+    return kind == BikeKind::Sport || kind == BikeKind::Naked ? FrameStyle::Beam : FrameStyle::Cradle;
+}
 
 BikeDesign Bike(int number, const char* key, K kind, E engine, X exhaust, int mufflers, W wheels, H light, Colour main,
                 Colour accent, bool liquid, Details details) {
@@ -59,6 +72,10 @@ BikeDesign Bike(int number, const char* key, K kind, E engine, X exhaust, int mu
     d.engineScale = details.engineScale;
     d.screenScale = details.screenScale;
     d.bellyPan = details.bellyPan;
+    d.frame = details.frame.value_or(FrameOf(kind));
+    d.vent = details.vent;
+    d.fairingDepth = details.fairingDepth;
+    d.noseRise = details.noseRise;
     return d;
 }
 
@@ -67,7 +84,7 @@ std::vector<BikeDesign> MakeBikes() {
         Bike(1, "biz", K::StepThrough, E::Single, X::Low, 1, W::ThreeSpoke, H::Angular, kRed, kSilver, false,
              {T::Rounded, R::Level, L::None, 0.85}),
         Bike(2, "xj6", K::Naked, E::InlineFour, X::Stubby, 1, W::FiveSpoke, H::Angular, kBlue, kWhite, true,
-             {T::Rounded, R::Upswept}),
+             {T::Shrouded, R::Pointed}),
         Bike(3, "xt660", K::Trail, E::Single, X::High, 2, W::Spoked, H::Round, kWhite, kBlue, true,
              {T::Rounded, R::Level, L::None, 1.1}),
         Bike(4, "africa", K::Adventure, E::ParallelTwin, X::High, 1, W::Spoked, H::Twin, kGreen, kWhite, true,
@@ -77,23 +94,23 @@ std::vector<BikeDesign> MakeBikes() {
         Bike(6, "cbx750", K::SportTourer, E::InlineFour, X::Low, 2, W::SplitSpoke, H::Angular, kRed, kWhite, false,
              {T::Angular, R::Level}),
         Bike(7, "gsx750", K::Sport, E::InlineFour, X::Low, 1, W::ThreeSpoke, H::Round, kBlue, kWhite, true,
-             {T::Rounded, R::Level}),
+             {.tank = T::Rounded, .tail = R::Level, .screenScale = 1.45, .vent = V::Duct, .noseRise = 26}),
         Bike(8, "bandit1250", K::Naked, E::InlineFour, X::Low, 1, W::ThreeSpoke, H::Round, kNavy, kSilver, false,
-             {T::Rounded, R::Level, L::Rack, 1.08}),
+             {.tank = T::Rounded, .tail = R::Upswept, .luggage = L::Rack, .engineScale = 1.08, .frame = F::Cradle}),
         Bike(9, "crf230", K::Trail, E::Single, X::High, 1, W::Spoked, H::Angular, kRed, kWhite, false,
              {T::Slim, R::Upswept, L::None, 0.88}),
         Bike(10, "ninja300", K::Sport, E::ParallelTwin, X::Low, 1, W::FiveSpoke, H::Twin, kLime, kBlack, true,
-             {T::Rounded, R::Upswept, L::None, 0.85, 0.85}),
-        Bike(11, "cbr1000rr", K::Sport, E::InlineFour, X::Low, 1, W::SplitSpoke, H::Angular, kRed, kWhite, true,
-             {T::Angular, R::Short, L::None, 1.05}),
+             {.tank = T::Angular, .tail = R::Pointed, .engineScale = 0.85, .screenScale = 0.85, .vent = V::Gill}),
+        Bike(11, "cbr1000rr", K::Sport, E::InlineFour, X::Stubby, 1, W::SplitSpoke, H::Angular, kRed, kWhite, true,
+             {.tank = T::Angular, .tail = R::Stubby, .engineScale = 1.05, .vent = V::Blades, .fairingDepth = 0.55}),
         Bike(12, "fazer", K::Street, E::Single, X::Upswept, 1, W::ThreeSpoke, H::Angular, kBlue, kSilver, false,
              {T::Shrouded, R::Upswept, L::None, 0.95}),
         Bike(13, "daytona675", K::Sport, E::Triple, X::UnderSeat, 1, W::ThreeSpoke, H::Angular, kYellow, kBlack, true,
-             {T::Angular, R::Upswept, L::None, 1, 1.15}),
+             {.tank = T::Angular, .tail = R::SeatCowl, .screenScale = 1.3, .vent = V::Slots, .fairingDepth = 0.7}),
         Bike(14, "start", K::Street, E::Single, X::Low, 1, W::Spoked, H::Round, kBlack, kRed, false,
              {T::Slim, R::Level, L::Rack, 0.82}),
         Bike(15, "hornet", K::Naked, E::InlineFour, X::High, 1, W::ThreeSpoke, H::Round, kOrange, kBlack, true,
-             {T::Angular, R::Short}),
+             {T::Rounded, R::Stubby}),
         Bike(16, "xre300", K::Trail, E::Single, X::High, 1, W::Spoked, H::Angular, kBlue, kRed, false,
              {T::Shrouded, R::Upswept, L::Rack, 0.95}),
         Bike(17, "r1200", K::Adventure, E::Boxer, X::High, 1, W::Spoked, H::Angular, kWhite, kBlue, false,
@@ -106,10 +123,10 @@ std::vector<BikeDesign> MakeBikes() {
              {T::Angular, R::Short, L::None, 1.05, 1, true}),
         Bike(21, "tiger800", K::Adventure, E::Triple, X::High, 1, W::Spoked, H::Angular, kOrange, kGraphite, true,
              {T::Rounded, R::Level, L::TopBox, 1, 0.95}),
-        Bike(22, "cbr600rr", K::Sport, E::InlineFour, X::UnderSeat, 1, W::SplitSpoke, H::Twin, kWhite, kRed, true,
-             {T::Rounded, R::Short}),
+        Bike(22, "cbr600rr", K::Sport, E::InlineFour, X::Undertail, 2, W::SplitSpoke, H::Twin, kWhite, kRed, true,
+             {.tank = T::Rounded, .tail = R::Undertail, .screenScale = 0.8, .vent = V::Gill}),
         Bike(23, "f800r", K::Naked, E::ParallelTwin, X::Upswept, 1, W::FiveSpoke, H::Twin, kMaroon, kWhite, true,
-             {T::Rounded, R::Upswept, L::None, 1, 1, true}),
+             {T::Rounded, R::SeatCowl, L::None, 1, 1, true}),
         Bike(24, "f800Gs", K::Adventure, E::ParallelTwin, X::High, 1, W::Spoked, H::Angular, kYellow, kGraphite, true,
              {T::Angular, R::Upswept, L::Rack, 1, 0.85}),
         Bike(25, "twister08", K::Street, E::Single, X::Upswept, 1, W::FiveSpoke, H::Angular, kOrange, kBlack, false,
@@ -118,10 +135,10 @@ std::vector<BikeDesign> MakeBikes() {
              {T::Angular, R::Level, L::TopBox, 1, 1.25}),
         Bike(27, "bros160", K::Trail, E::Single, X::High, 1, W::FiveSpoke, H::Square, kYellow, kBlack, false,
              {T::Shrouded, R::Level, L::Rack, 0.86}),
-        Bike(28, "cb650", K::Naked, E::InlineFour, X::Low, 1, W::FiveSpoke, H::Round, kPurple, kGold, true,
-             {T::Angular, R::Upswept, L::None, 1, 1, true}),
+        Bike(28, "cb650", K::Naked, E::InlineFour, X::Stubby, 1, W::FiveSpoke, H::Round, kPurple, kGold, true,
+             {.tank = T::Teardrop, .tail = R::Level, .frame = F::Cradle}),
         Bike(29, "z1000", K::Naked, E::InlineFour, X::Low, 2, W::SplitSpoke, H::Twin, kGreen, kBlack, true,
-             {T::Shrouded, R::Upswept, L::None, 1.05}),
+             {T::Muscular, R::Pointed, L::None, 1.05}),
         Bike(30, "cb300", K::Street, E::Single, X::Low, 1, W::SplitSpoke, H::Angular, kSilver, kRed, false,
              {T::Rounded, R::Upswept, L::None, 0.95, 1, true}),
         Bike(31, "cbx", K::Classic, E::InlineSix, X::Low, 2, W::Spoked, H::Round, kRed, kGold, false,
@@ -134,12 +151,12 @@ std::vector<BikeDesign> MakeBikes() {
              {T::Shrouded, R::Short, L::None, 1, 0.75}),
         Bike(35, "mt03", K::Naked, E::ParallelTwin, X::Stubby, 1, W::FiveSpoke, H::Twin, kCyan, kBlue, true,
              {T::Shrouded, R::Upswept, L::None, 0.88}),
-        Bike(36, "hornet05", K::Naked, E::InlineFour, X::UnderSeat, 2, W::ThreeSpoke, H::Angular, kRed, kWhite, true,
-             {T::Angular, R::Upswept, L::None, 0.95}),
+        Bike(36, "hornet05", K::Naked, E::InlineFour, X::Undertail, 2, W::ThreeSpoke, H::Angular, kRed, kWhite, true,
+             {T::Muscular, R::Undertail, L::None, 0.95}),
         Bike(37, "g310", K::Naked, E::Single, X::Low, 1, W::FiveSpoke, H::Angular, kWhite, kBlue, true,
-             {T::Slim, R::Upswept, L::None, 0.85}),
+             {.tank = T::Slim, .tail = R::Upswept, .engineScale = 0.85, .frame = F::Trellis}),
         Bike(38, "mt07", K::Naked, E::ParallelTwin, X::Stubby, 1, W::SplitSpoke, H::Round, kLime, kGraphite, true,
-             {T::Angular, R::Short}),
+             {.tank = T::Angular, .tail = R::Stubby, .frame = F::Trellis}),
         Bike(39, "rd350", K::Classic, E::TwoStrokeTwin, X::ExpansionChamber, 2, W::ThreeSpoke, H::Round, kYellow,
              kBlack, false, {T::Slim, R::Upswept}),
         Bike(40, "hayabusa", K::Sport, E::InlineFour, X::Low, 2, W::ThreeSpoke, H::Twin, kPurple, kSilver, true,

@@ -12,17 +12,27 @@ enum class BikeKind { StepThrough, Street, Trail, Naked, Sport, SportTourer, Adv
 enum class EngineLayout { Single, ParallelTwin, Triple, InlineFour, InlineSix, VTwin, Boxer, TwoStrokeTwin };
 // Where the muffler sits: low beside the rear wheel, high beside the tail, under the seat, a stubby
 // can under the engine, a cruiser's long pipes, or a two-stroke's expansion chambers.
-// Upswept is a low can tilted up steeply beside the rear wheel.
-enum class ExhaustStyle { Low, High, UnderSeat, Stubby, Shotgun, ExpansionChamber, Upswept };
+// Upswept is a low can tilted up steeply beside the rear wheel; Undertail hides the muffler in the
+// tail unit, its outlets showing under the tail light.
+enum class ExhaustStyle { Low, High, UnderSeat, Stubby, Shotgun, ExpansionChamber, Upswept, Undertail };
 enum class WheelStyle { Spoked, ThreeSpoke, FiveSpoke, SplitSpoke };
 // Twin is two lamps stacked one over the other; Square a rectangular lamp.
 enum class HeadlightStyle { Round, Angular, Twin, Square };
-// The tank's outline: soft and round, creased with sharp corners, small and low, or carried down
-// over the radiator in side shrouds.
-enum class TankStyle { Rounded, Angular, Slim, Shrouded };
-// The tail: rising to a pillion step, a level bench, or cut short over the rear wheel.
-enum class TailStyle { Upswept, Level, Short };
+// The tank's outline: soft and round, creased with sharp corners, small and low, carried down over
+// the radiator in side shrouds, tall and broad-shouldered falling steeply to the seat, or a long
+// low teardrop with knee pads.
+enum class TankStyle { Rounded, Angular, Slim, Shrouded, Muscular, Teardrop };
+// The tail: rising to a pillion step, a level bench, or cut short over the rear wheel with the
+// plate on a hanger; a long thin wedge rising to a point, a short high block cut off square, a
+// deep unit with the muffler inside, or a pointed tail with a painted cowl over the pillion seat.
+enum class TailStyle { Upswept, Level, Short, Pointed, Stubby, Undertail, SeatCowl };
+// The frame that shows: tubes cradling the engine, an alloy beam over it, or a trellis of thin
+// straight tubes.
+enum class FrameStyle { Cradle, Beam, Trellis };
 enum class Luggage { None, Rack, TopBox, Panniers };
+// The openings in a full fairing's side panel: slanted blades, one big gill pointing forward, a
+// rounded duct with slats, or a stack of short slots.
+enum class SideVent { Blades, Gill, Duct, Slots };
 
 struct BikeDesign {
     int number = 0;
@@ -39,10 +49,14 @@ struct BikeDesign {
     bool longBody = false;      // the long, rounded hyper-sport
     TankStyle tank = TankStyle::Rounded;
     TailStyle tail = TailStyle::Upswept;
+    FrameStyle frame = FrameStyle::Cradle;
     Luggage luggage = Luggage::None;
-    bool bellyPan = false;   // a short fairing panel under the engine
-    double engineScale = 1;  // the engine's size against its kind's, so a 110 looks small
-    double screenScale = 1;  // the windscreen's height against its kind's
+    SideVent vent = SideVent::Blades;
+    double fairingDepth = 1;  // 1: a full fairing's belly runs under the engine; less cuts it higher
+    double noseRise = 0;      // how much taller than its kind's the full fairing's nose stands
+    bool bellyPan = false;    // a short fairing panel under the engine
+    double engineScale = 1;   // the engine's size against its kind's, so a 110 looks small
+    double screenScale = 1;   // the windscreen's height against its kind's
 
     int Cylinders() const {
         switch (engine) {

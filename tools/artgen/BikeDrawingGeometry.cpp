@@ -46,6 +46,10 @@ void ApplyDetails(const BikeDesign& d, KindShape& s) {
         case TailStyle::Upswept: s.tailY -= 14; break;
         case TailStyle::Level: s.tailY += 16, s.tailDx += 8; break;
         case TailStyle::Short: s.tailDx -= 40, s.tailY -= 4; break;
+        case TailStyle::Pointed: s.tailDx += 28, s.tailY -= 30; break;
+        case TailStyle::Stubby: s.tailDx -= 34, s.tailY -= 22; break;
+        case TailStyle::Undertail: s.tailDx -= 4, s.tailY -= 12; break;
+        case TailStyle::SeatCowl: s.tailDx += 10, s.tailY -= 20; break;
     }
     if (d.tank == TankStyle::Slim) s.tankTopY += 14;
     if (d.tank == TankStyle::Shrouded) s.tankTopY -= 6;
@@ -74,7 +78,7 @@ void PlaceMufflers(const BikeDesign& d, BikeDrawingGeometry& g) {
             farOffset = {-12, -26};
             break;
         case ExhaustStyle::UnderSeat:
-            near = {{g.tailTip.x - 128, g.tailTip.y + 66}, {g.tailTip.x - 16, g.tailTip.y + 34}, 20};
+            near = {{g.tailTip.x - 150, g.tailTip.y + 104}, {g.tailTip.x - 8, g.tailTip.y + 70}, 19};
             farOffset = {4, -24};
             break;
         case ExhaustStyle::Upswept: near = {{rear.x - 96, ground - 104}, {rear.x + 44, rear.y - 104}, 17}; break;
@@ -84,6 +88,11 @@ void PlaceMufflers(const BikeDesign& d, BikeDrawingGeometry& g) {
         case ExhaustStyle::Shotgun:
             near = {{crank.x + 60, ground - 70}, {rear.x + 110, ground - 104}, 13};
             farOffset = {-4, -32};
+            break;
+        case ExhaustStyle::Undertail:
+            // The muffler runs inside the tail unit; only its outlets show, under the tail light.
+            near = {{g.tailTip.x - 60, g.tailTip.y + 72}, {g.tailTip.x + 4, g.tailTip.y + 66}, 11};
+            farOffset = {-6, -23};
             break;
         case ExhaustStyle::ExpansionChamber:
             near = {{crank.x + 120, ground - 66}, {rear.x + 44, rear.y - 30}, 11};

@@ -2,20 +2,14 @@
 
 #include <cmath>
 
+#include "BikeColours.h"
+#include "SportFairingPainter.h"
+
 namespace artgen {
 
 namespace {
 
-constexpr Colour kSeat = Colour::Hex(0x1E2025);
-constexpr Colour kRubber = Colour::Hex(0x26282D);
-constexpr Colour kAlloy = Colour::Hex(0xB9C0C8);
-constexpr Colour kDarkAlloy = Colour::Hex(0x40444C);
-constexpr Colour kCarbon = Colour::Hex(0x2E3138);
-constexpr Colour kGoldFork = Colour::Hex(0xD9A33A);
-constexpr Colour kLens = Colour::Hex(0xEAF6FF);
-constexpr Colour kTailRed = Colour::Hex(0xE3242B);
-constexpr Colour kIndicator = Colour::Hex(0xFF9E2C);
-constexpr Colour kScreen = Colour::Hex(0x4E6A80);
+using namespace bikecolours;
 
 Point Normal(Point v) { return {-v.y, v.x}; }
 
@@ -30,6 +24,7 @@ BikePainter::BikePainter(CairoPainter& painter, const BikeDesign& design, const 
     if (Is(BikeKind::Sport) || Is(BikeKind::Naked)) frameColour_ = kAlloy;
     if (d_.key == "hornet" || d_.key == "z1000" || d_.key == "mt07") frameColour_ = d_.accent.Mix(d_.main, 0.3);
     if (Is(BikeKind::Trail)) frameColour_ = Colour::Hex(0x9AA1AB);
+    if (d_.frame == FrameStyle::Trellis) frameColour_ = d_.accent.Mix(d_.main, 0.15);
     exhaustColour_ = kAlloy;
     if (Is(BikeKind::Classic) || Is(BikeKind::Cruiser) || Is(BikeKind::Street) || Is(BikeKind::StepThrough))
         exhaustColour_ = palette::kChrome;
@@ -52,17 +47,21 @@ void BikePainter::Paint() {
     Wheel(g_.rearAxle, g_.rearRadius, g_.rearTyre, false);
     Wheel(g_.frontAxle, g_.frontRadius, g_.frontTyre, true);
     // The far muffler is on the other side of the bike, but it is drawn over the wheel so that its
-    // outlet, and the flame that comes out of it, stay in view.
-    for (size_t i = g_.mufflers.size(); i-- > 1;) MufflerCan(i);
+    // outlet, and the flame that comes out of it, stay in view; outlets in the tail come out of it.
+    const bool inTail = d_.exhaust == ExhaustStyle::Undertail;
+    if (!inTail)
+        for (size_t i = g_.mufflers.size(); i-- > 1;) MufflerCan(i);
     Swingarm();
     RearShock();
-    if (!Is(BikeKind::Sport) && !Is(BikeKind::Naked)) Frame();
+    const bool frameOverEngine = d_.frame != FrameStyle::Cradle;
+    if (!frameOverEngine) Frame();
     Engine();
-    if (Is(BikeKind::Sport) || Is(BikeKind::Naked)) Frame();
+    if (frameOverEngine) Frame();
     Headers();
     if (d_.bellyPan) BellyPan();
-    bool besideTail = d_.exhaust == ExhaustStyle::High || d_.exhaust == ExhaustStyle::UnderSeat;
-    if (!besideTail) MufflerCan(0);
+    // A high can runs beside the tail; one under the seat tucks up under it.
+    bool besideTail = d_.exhaust == ExhaustStyle::High;
+    if (!besideTail && !inTail) MufflerCan(0);
     Footpegs();
     if (Is(BikeKind::StepThrough)) {
         StepThroughBody();
@@ -71,12 +70,13 @@ void BikePainter::Paint() {
         TailAndSeat();
         LuggageAndRack();
         if (besideTail) MufflerCan(0);
+        if (inTail)
+            for (size_t i = g_.mufflers.size(); i-- > 0;) MufflerCan(i);
         Tank();
     }
     Fork();
     FrontFender();
-    if (HasFullFairing() && d_.longBody) HyperFairing();
-    else if (HasFullFairing()) SportFairing();
+    if (HasFullFairing()) SportFairingPainter(p_, d_, g_).Paint();
     if (Is(BikeKind::SportTourer)) HalfFairing();
     if (Is(BikeKind::Adventure)) AdventureBodywork();
     Handlebars();
@@ -106,6 +106,21 @@ void BikePainter::MufflerCan(size_t index) {
         return;
     }
     double r = m.radius;
+    if (d_.exhaust == ExhaustStyle::Undertail) {
+        // Only the outlet's end pokes out of the tail: a short pipe with a bright rim round the hole.
+        Point root = m.end - dir * 24;
+        p_.Capsule(root, m.end, 2 * r + 6);
+        p_.Fill(Colour{0, 0, 0, 0.35});
+        p_.Capsule(root, m.end, 2 * r);
+        p_.FillVertical(metal.Lighter(0.5), metal.Darker(0.3), m.end.y - r, m.end.y + r, true);
+        p_.Stroke(palette::kOutline, 2);
+        p_.Ellipse(g_.Outlet(index), r * 0.45, r * 0.85);
+        p_.Fill(palette::kChrome, true);
+        p_.Stroke(palette::kOutline, 1.5);
+        p_.Ellipse(g_.Outlet(index), r * 0.3, r * 0.62);
+        p_.Fill(Colour::Hex(0x0A0A0C));
+        return;
+    }
     // The can: a capsule with a darker end cap and the dark outlet hole.
     p_.Capsule(m.start, m.end, 2 * r);
     p_.FillVertical(metal.Lighter(0.45), metal.Darker(0.4), std::min(m.start.y, m.end.y) - r,
@@ -287,7 +302,11 @@ void BikePainter::RearShock() {
 
 void BikePainter::Frame() {
     Point head = g_.steeringHead, pivot = g_.swingarmPivot, crank = g_.crankCentre;
-    if (Is(BikeKind::Sport) || Is(BikeKind::Naked)) {
+    if (d_.frame == FrameStyle::Trellis) {
+        Trellis();
+        return;
+    }
+    if (d_.frame == FrameStyle::Beam) {
         // A beam from the steering head back above the cylinders, then down to the swingarm pivot.
         double sY = g_.seatTopY;
         p_.SmoothShape({head + Point{6, 10},
@@ -317,6 +336,30 @@ void BikePainter::Frame() {
             14, frameColour_);
     p_.Tube({{g_.tankRearX - 10, g_.seatTopY + 24}, seatRail}, 11, frameColour_);
     p_.Tube({pivot + Point{4, -16}, seatRail}, 11, frameColour_);
+}
+
+void BikePainter::Trellis() {
+    // Two straight rails from the steering head back to the swingarm pivot, one under the tank and
+    // one over the engine, braced by diagonals into a lattice of triangles.
+    const Point head = g_.steeringHead, pivot = g_.swingarmPivot;
+    const Point top0 = head + Point{8, 10}, top1 = {g_.tankRearX - 6, g_.seatTopY + 34};
+    const Point low0 = head + Point{16, 58}, low1 = pivot + Point{-4, -10};
+    const int bays = 3;
+    std::vector<Point> zigzag;
+    for (int i = 0; i <= bays; ++i) {
+        double t = static_cast<double>(i) / bays;
+        zigzag.push_back(top0 + (top1 - top0) * t);
+        zigzag.push_back(low0 + (low1 - low0) * t);
+    }
+    const double tube = 9;
+    for (size_t i = 0; i + 1 < zigzag.size(); ++i) p_.Tube({zigzag[i], zigzag[i + 1]}, tube, frameColour_);
+    p_.Tube({top0, top1}, tube + 2, frameColour_);
+    p_.Tube({low0, low1}, tube + 2, frameColour_);
+    p_.Tube({top1, pivot + Point{6, -6}}, tube + 2, frameColour_);
+    // The plates round the swingarm pivot that the rails end in.
+    p_.SmoothShape({pivot + Point{-30, -36}, pivot + Point{14, -30}, pivot + Point{20, 16}, pivot + Point{-20, 18}},
+                   0.5);
+    p_.Body(frameColour_.Darker(0.15), pivot.y - 36, pivot.y + 18, 2);
 }
 
 void BikePainter::Engine() {
@@ -466,6 +509,9 @@ void BikePainter::Headers() {
         Point drop = {port.x - 22 - 4 * i, c.y + h * 0.25};
         Point under = {c.x - w * 0.1, std::min(ground - 44.0, c.y + h * 0.62 + 14 - 5 * i)};
         std::vector<Point> path = {port, drop, under};
+        // Behind a full fairing only the collector under the belly shows: the pipes run down behind
+        // the shell, not round the front of the engine where the wheel arch would bare them.
+        if (HasFullFairing()) path = {{g_.frontAxle.x + g_.frontRadius + 40 + 6 * i, c.y - 10}, under};
         if (d_.exhaust == ExhaustStyle::High || d_.exhaust == ExhaustStyle::UnderSeat)
             path.push_back(g_.swingarmPivot + Point{-10, 20});
         if (d_.engine == EngineLayout::VTwin)
@@ -559,7 +605,7 @@ void BikePainter::RearFender() {
 // clang-format off
 void BikePainter::TailAndSeat() {
     double sF = g_.seatFrontX, sR = g_.seatRearX, sY = g_.seatTopY;
-    Point tail = g_.tailTip, pivot = g_.swingarmPivot;
+    Point tail = g_.tailTip;
     if (Is(BikeKind::Cruiser)) {
         double rearEnd = g_.rearAxle.x - 30;
         p_.SmoothShape({{sF - 10, sY - 4}, {sF + 40, sY - 30}, {sF + 120, sY - 24}, {rearEnd, sY - 6},
@@ -573,23 +619,18 @@ void BikePainter::TailAndSeat() {
         HumpTail();
         return;
     }
+    // A tail unit of its own stands on a subframe that runs up to it from the swingarm pivot.
+    if (!Is(BikeKind::Sport) && FloatingTail())
+        p_.Tube({g_.swingarmPivot + Point{16, -24}, {sR - 96, sY + 44}}, 10, Colour::Hex(0x2A2C31));
     // Side panel and tail unit in the main paint.
-    if (Is(BikeKind::Sport)) {
-        p_.SmoothShape({{sF - 10, sY + 4}, {sF + 120, sY - 6}, tail, tail + Point{-8, 24}, {sF + 120, sY + 52},
-                        pivot + Point{10, -48}, {sF - 30, sY + 44}},
-                       d_.tail == TailStyle::Short ? 0.2 : 0.35);
-    } else if (d_.tail == TailStyle::Level) {
-        // A bench: the tail runs straight back under the seat to a squared end.
-        p_.SmoothShape({{sF - 10, sY + 8}, {sR - 20, sY + 4}, tail, tail + Point{-2, 26}, {sR - 60, sY + 50},
-                        {sF + 40, sY + 46}, {sF - 24, sY + 40}},
-                       0.25);
-    } else {
-        p_.SmoothShape({{sF - 10, sY + 8}, {sR - 30, sY - 4}, tail, tail + Point{-6, 20}, {sR - 70, sY + 46},
-                        {sF + 40, sY + 44}, {sF - 24, sY + 40}},
-                       d_.tail == TailStyle::Short ? 0.25 : 0.45);
-    }
+    const TailOutline shape = Tail();
+    std::vector<Point> outline = shape.top;
+    // A sports bike's tail is a slim wedge over the frame, rising from behind the tank.
+    if (Is(BikeKind::Sport)) outline.insert(outline.end(), {{sF + 40, sY + 66}, {sF - 30, sY + 44}});
+    else outline.insert(outline.end(), {{sF + 40, sY + (d_.tail == TailStyle::Level ? 46 : 44)}, {sF - 24, sY + 40}});
+    p_.SmoothShape(outline, shape.roundness);
     p_.Body(d_.main, std::min(tail.y, sY) - 10, sY + 60);
-    if (!Is(BikeKind::Sport)) {
+    if (!Is(BikeKind::Sport) && !FloatingTail()) {
         // The side cover under the front of the seat.
         p_.SmoothShape({{sF - 8, sY + 30}, {sF + 84, sY + 36}, {sF + 66, sY + 98}, {sF - 2, sY + 92}}, 0.5);
         p_.Body(d_.main.Darker(0.12), sY + 30, sY + 98);
@@ -597,24 +638,88 @@ void BikePainter::TailAndSeat() {
     // An accent stripe along the tail, up to the tip.
     p_.Curve({{sF + 10, sY + 34}, {sR - 70, sY + 22}, tail + Point{-20, 12}});
     p_.Stroke(d_.accent, Is(BikeKind::Sport) ? 9 : 6);
-    if (d_.tail == TailStyle::Short) PlateHanger();
-    Seats();
+    if (d_.tail == TailStyle::SeatCowl) SeatCowl();
+    if (d_.tail == TailStyle::Short || d_.tail == TailStyle::Stubby) PlateHanger();
+    Seats(shape);
 }
 
-void BikePainter::Seats() {
+bool BikePainter::FloatingTail() const {
+    return d_.tail == TailStyle::Pointed || d_.tail == TailStyle::Stubby || d_.tail == TailStyle::Undertail ||
+           d_.tail == TailStyle::SeatCowl;
+}
+
+BikePainter::TailOutline BikePainter::Tail() const {
+    double sF = g_.seatFrontX, sR = g_.seatRearX, sY = g_.seatTopY;
+    Point tail = g_.tailTip;
+    switch (d_.tail) {
+        case TailStyle::Level:
+            // A bench: the tail runs straight back under the seat to a squared end.
+            return {{{sF - 10, sY + 8}, {sR - 20, sY + 4}, tail, tail + Point{-2, 26}, {sR - 60, sY + 50}}, 0.25};
+        case TailStyle::Pointed:
+            // A thin wedge rising to a sharp point well behind the wheel's axle.
+            return {{{sF - 10, sY + 6}, {sR - 80, sY - 10}, tail + Point{-30, -2}, tail + Point{16, 4},
+                     tail + Point{-20, 30}, {sR - 100, sY + 52}}, 0.12};
+        case TailStyle::Stubby:
+            // Short and high, cut off square behind the tail light.
+            return {{{sF - 10, sY + 6}, {sR - 70, sY - 12}, tail + Point{0, -2}, tail + Point{6, 34},
+                     tail + Point{-34, 46}, {sR - 100, sY + 50}}, 0.12};
+        case TailStyle::Undertail:
+            // Deep under the pillion seat, where the muffler hides.
+            return {{{sF - 10, sY + 6}, {sR - 50, sY - 10}, tail, tail + Point{-2, 40}, tail + Point{-16, 82},
+                     {sR - 90, sY + 82}, {sF + 70, sY + 62}}, 0.3};
+        case TailStyle::SeatCowl:
+            // The cowl's hump rises behind the rider, then tapers to a point.
+            return {{{sF - 10, sY + 6}, {sF + 146, sY - 2}, {sF + 190, tail.y + 6}, {sF + 236, tail.y - 6},
+                     tail + Point{12, 2}, tail + Point{-26, 22}, {sR - 100, sY + 46}}, 0.4};
+        case TailStyle::Short:
+            return {{{sF - 10, sY + 8}, {sR - 30, sY - 4}, tail, tail + Point{-6, 20}, {sR - 70, sY + 46}}, 0.25};
+        case TailStyle::Upswept: break;
+    }
+    return {{{sF - 10, sY + 8}, {sR - 30, sY - 4}, tail, tail + Point{-6, 20}, {sR - 70, sY + 46}},
+            Is(BikeKind::Sport) ? 0.35 : 0.45};
+}
+
+void BikePainter::SeatCowl() {
+    // The cover over the pillion seat swells up behind the rider's pad: its joint with the tail
+    // below, the light on its hump, and a badge in the accent on its flank.
+    double sF = g_.seatFrontX, sY = g_.seatTopY;
+    Point tail = g_.tailTip;
+    p_.Curve({{sF + 150, sY + 10}, {sF + 220, tail.y + 30}, tail + Point{-30, 14}});
+    p_.Stroke(palette::kOutline.WithAlpha(0.6), 2.2);
+    p_.Curve({{sF + 158, sY - 4}, {sF + 196, tail.y + 2}, {sF + 260, tail.y + 4}});
+    p_.Stroke(Colour{1, 1, 1, 0.35}, 4);
+    p_.SmoothShape({{sF + 200, tail.y + 10}, {sF + 250, tail.y + 8}, {sF + 240, tail.y + 24}, {sF + 196, tail.y + 26}},
+                   0.4);
+    p_.Fill(d_.accent);
+}
+
+void BikePainter::Seats(const TailOutline& shape) {
     double sF = g_.seatFrontX, sR = g_.seatRearX, sY = g_.seatTopY;
     double rise = (g_.tailTip.y - sY) * 0.6;
-    if (Is(BikeKind::Sport)) {
-        // The rider's pad and a painted cowl over the pillion seat.
-        SeatPad(sF, sF + 150, 0);
-    } else if (d_.tail == TailStyle::Upswept) {
-        // The rider sits low; the pillion pad steps up behind.
-        SeatPad(sF + 90, sR, rise);
-        SeatPad(sF, sF + 130, 0);
-    } else if (d_.tail == TailStyle::Short) {
-        SeatPad(sF, sR - 30, rise * 0.6);
-    } else {
-        SeatPad(sF, sR, 0);
+    // A pillion pad laid on the tail's top line between two points along it.
+    auto pillion = [&](double from, double to) {
+        SeatPad(from, to, shape.TopAt(from) - (sY + 6), shape.TopAt(to) - (sY + 6));
+    };
+    switch (d_.tail) {
+        case TailStyle::Pointed:
+        case TailStyle::Stubby:
+        case TailStyle::Undertail:
+            // The rider's pad low, the pillion's perched on the tail behind.
+            pillion(sF + 168, sR - (d_.tail == TailStyle::Pointed ? 80 : 60));
+            SeatPad(sF, sF + 150);
+            break;
+        case TailStyle::SeatCowl: SeatPad(sF, sF + 150); break;
+        case TailStyle::Upswept:
+            if (Is(BikeKind::Sport)) {
+                SeatPad(sF, sF + 150);
+                break;
+            }
+            // The rider sits low; the pillion pad steps up behind.
+            SeatPad(sF + 90, sR, 0, rise);
+            SeatPad(sF, sF + 130);
+            break;
+        case TailStyle::Short: SeatPad(sF, sR - 30, 0, rise * 0.6); break;
+        case TailStyle::Level: SeatPad(sF, sR); break;
     }
     if (Is(BikeKind::Street) || Is(BikeKind::Classic)) {
         // The pillion grab rail.
@@ -624,14 +729,22 @@ void BikePainter::Seats() {
     }
 }
 
-void BikePainter::SeatPad(double from, double to, double rise) {
+double BikePainter::TailOutline::TopAt(double x) const {
+    for (size_t i = 0; i + 1 < top.size(); ++i) {
+        const Point a = top[i], b = top[i + 1];
+        if (x >= a.x && x <= b.x) return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+    }
+    return top.front().y;
+}
+
+void BikePainter::SeatPad(double from, double to, double riseFrom, double riseTo) {
     double sY = g_.seatTopY;
-    p_.SmoothShape({{from - 16, sY + 2}, {from + 20, sY - 16}, {to - 10, sY - 18 + rise}, {to + 6, sY - 4 + rise},
-                    {to - 10, sY + 12 + rise * 0.8}, {from, sY + 16}},
+    p_.SmoothShape({{from - 16, sY + 2 + riseFrom}, {from + 20, sY - 16 + riseFrom}, {to - 10, sY - 18 + riseTo},
+                    {to + 6, sY - 4 + riseTo}, {to - 10, sY + 12 + riseTo * 0.8}, {from, sY + 16 + riseFrom}},
                    0.6);
-    p_.FillVertical(kSeat.Lighter(0.18), kSeat, sY - 26 + std::min(rise, 0.0), sY + 16, true);
+    p_.FillVertical(kSeat.Lighter(0.18), kSeat, sY - 26 + std::min(riseFrom, riseTo), sY + 16 + riseFrom, true);
     p_.Stroke(palette::kOutline, 2);
-    p_.Curve({{from + 20, sY - 8}, {to - 16, sY - 10 + rise}});
+    p_.Curve({{from + 20, sY - 8 + riseFrom}, {to - 16, sY - 10 + riseTo}});
     p_.Stroke(Colour{1, 1, 1, 0.1}, 3);
 }
 
@@ -658,7 +771,7 @@ void BikePainter::HumpTail() {
     p_.Stroke(d_.accent, 8);
     p_.Curve({{sF + 170, hump + 8}, {sF + 250, hump + 8}});
     p_.Stroke(Colour{1, 1, 1, 0.35}, 4);
-    SeatPad(sF, sF + 140, 0);
+    SeatPad(sF, sF + 140);
 }
 
 void BikePainter::Tank() {
@@ -674,6 +787,16 @@ void BikePainter::Tank() {
         p_.SmoothShape({{tF - 4, head.y - 2}, {tF + 44, tY - 6}, {tR - 40, tY + 2}, {tR + 6, sY - 4},
                         {tR - 26, sY + 34}, {tF + 60, tY + 74}, {tF + 20, head.y + 56}},
                        0.12);
+    } else if (d_.tank == TankStyle::Muscular) {
+        // Broad shoulders standing above the tank's line at the front, falling steeply to the seat.
+        p_.SmoothShape({{tF - 6, head.y - 6}, {tF + 30, tY - 18}, {tF + 104, tY - 14}, {tR - 34, tY + 22},
+                        {tR + 8, sY - 2}, {tR - 22, sY + 38}, {tF + 70, tY + 90}, {tF + 12, head.y + 64}},
+                       0.32);
+    } else if (d_.tank == TankStyle::Teardrop) {
+        // A long, low teardrop, round at the nose and tapering into the seat.
+        p_.SmoothShape({{tF + 2, head.y + 6}, {tF + 34, tY + 2}, {tF + 120, tY - 4}, {tR - 14, tY + 14},
+                        {tR + 12, sY + 2}, {tR - 24, sY + 28}, {tF + 60, tY + 62}},
+                       0.85);
     } else if (d_.tank == TankStyle::Slim) {
         // A small, low tank that leaves the frame's top tube showing under it.
         p_.SmoothShape({{tF + 8, head.y + 8}, {tF + 40, tY + 2}, {tR - 40, tY + 4}, {tR - 2, sY - 2},
@@ -685,8 +808,23 @@ void BikePainter::Tank() {
                         {tR + 4, sY - 2}, {tR - 12, sY + 36}, {tF + 30, head.y + 54}},
                        0.55);
     }
-    p_.Body(d_.main, tY - 6, sY + 40);
+    p_.Body(d_.main, d_.tank == TankStyle::Muscular ? tY - 18 : tY - 6, sY + 40);
     TankPaint();
+    if (d_.tank == TankStyle::Muscular) {
+        // The air scoop cut into the shoulder's front, and the crease running back from it.
+        p_.SmoothShape({{tF + 6, tY + 30}, {tF + 58, tY + 18}, {tF + 48, tY + 58}, {tF + 10, tY + 62}}, 0.3);
+        p_.Fill(kVent, true);
+        p_.Stroke(palette::kOutline, 1.5);
+        p_.Curve({{tF + 60, tY + 14}, {tR - 40, tY + 30}, {tR + 2, sY}});
+        p_.Stroke(Colour{1, 1, 1, 0.3}, 3);
+    }
+    if (d_.tank == TankStyle::Teardrop) {
+        // A rubber knee pad at the rear, and the maker's badge in the accent at the front.
+        p_.SmoothShape({{tR - 64, tY + 30}, {tR - 20, tY + 34}, {tR - 14, sY + 18}, {tR - 60, sY + 22}}, 0.6);
+        p_.Body(kRubber, tY + 30, sY + 22, 1.5);
+        p_.Ellipse({tF + 44, tY + 30}, 18, 9);
+        p_.Body(d_.accent, tY + 21, tY + 39, 1.5);
+    }
     if (d_.tank == TankStyle::Shrouded) {
         // Shrouds: the tank's paint carried down in front of the engine, with a dark scoop.
         p_.SmoothShape({{tF + 2, head.y + 36}, {tF + 70, tY + 52}, {tF + 44, tY + 132}, {tF - 8, tY + 114}}, 0.35);
@@ -710,7 +848,13 @@ void BikePainter::TankPaint() {
         p_.Curve({{tF + 20, tY + 44}, {(tF + tR) / 2, tY + 42}, {tR - 6, tY + 52}});
         p_.Stroke(d_.accent, 10, true);
         p_.Stroke(Colour{1, 1, 1, 0.25}, 2);
-    } else if (d_.tank == TankStyle::Angular) {
+    } else if (d_.tank == TankStyle::Teardrop) {
+        // Twin pinstripes following the tank's lower edge.
+        for (double dy : {0.0, 7.0}) {
+            p_.Curve({{tF + 24, tY + 44 + dy}, {(tF + tR) / 2, tY + 50 + dy}, {tR - 70, tY + 42 + dy}});
+            p_.Stroke(d_.accent, 2.5);
+        }
+    } else if (d_.tank == TankStyle::Angular || d_.tank == TankStyle::Muscular) {
         // A sharp flash pointing forward.
         p_.Polygon({{tR - 12, tY + 40}, {tF + 70, tY + 50}, {tR - 30, sY + 28}});
         p_.Body(d_.accent.Mix(d_.main, 0.15), tY + 40, sY + 28, 1.5);
@@ -806,101 +950,6 @@ void BikePainter::BellyPan() {
     p_.Stroke(d_.accent, 4);
 }
 
-void BikePainter::HyperFairing() {
-    // The long, rounded hyper-sport nose: one bulbous shell from a beak low over the front wheel,
-    // swelling over the head and wrapping deep round the engine, with gills behind the wheel.
-    Point head = g_.steeringHead, front = g_.frontAxle, c = g_.crankCentre;
-    double nose = front.x - 16;
-    double belly = BikeDrawingGeometry::kGroundY - 70;
-    double back = g_.swingarmPivot.x - 10;
-    double wheelBack = front.x + g_.frontRadius;
-    // A bubble screen that carries the nose's curve on over the bars.
-    double screenTop = head.y - 50 - 30 * d_.screenScale;
-    p_.SmoothShape({{nose + 60, head.y - 36}, {head.x - 30, screenTop + 10}, {head.x + 20, screenTop},
-                    {head.x + 64, head.y - 22}},
-                   0.9);
-    p_.FillVertical(kScreen.Lighter(0.3).WithAlpha(0.95), kScreen.Darker(0.3).WithAlpha(0.95), screenTop,
-                    head.y - 24, true);
-    p_.Stroke(palette::kOutline, 2);
-    p_.SmoothShape({{nose - 10, head.y + 40}, {nose + 10, head.y - 10}, {nose + 80, head.y - 46},
-                    {head.x + 40, head.y - 34}, {head.x + 90, head.y + 4}, {head.x + 140, c.y - 46}, {back, c.y - 20},
-                    {back + 4, belly - 10}, {c.x - 40, belly + 16}, {wheelBack + 20, belly + 12},
-                    {wheelBack + 6, front.y - 50}, {nose + 80, head.y + 96}, {nose + 14, head.y + 80}},
-                   0.95);
-    p_.Body(d_.main, head.y - 46, belly + 16, 2.5);
-    // The two-tone livery: the accent over the lower fairing, and the gills.
-    p_.SmoothShape({{wheelBack - 6, head.y + 80}, {head.x + 140, c.y - 10}, {back - 6, c.y + 6},
-                    {back - 2, belly - 12}, {c.x - 40, belly + 10}, {wheelBack + 18, belly + 4}},
-                   0.9);
-    p_.Body(d_.accent.Mix(d_.main, 0.2), head.y + 80, belly + 10, 1.5);
-    cairo_t* cr = p_.cr();
-    cairo_new_path(cr);
-    for (int i = 0; i < 3; ++i) {
-        double x = head.x + 70 + i * 26;
-        cairo_move_to(cr, x, c.y - 40 + i * 6);
-        cairo_curve_to(cr, x + 30, c.y - 20 + i * 6, x + 30, c.y + 10, x + 10, c.y + 30);
-    }
-    p_.Stroke(Colour::Hex(0x15161A), 7);
-    // The ram-air mouth under the lamps, and the gloss along the upper shell.
-    p_.Ellipse({nose + 18, head.y + 58}, 12, 16);
-    p_.Fill(Colour::Hex(0x0E0F12));
-    p_.Curve({{nose + 30, head.y - 10}, {head.x + 10, head.y - 34}, {head.x + 80, head.y - 10}});
-    p_.Stroke(Colour{1, 1, 1, 0.35}, 5);
-}
-
-void BikePainter::SportFairing() {
-    Point head = g_.steeringHead, front = g_.frontAxle, c = g_.crankCentre;
-    double nose = front.x + 8;
-    double belly = BikeDrawingGeometry::kGroundY - 112;
-    double back = g_.swingarmPivot.x - 20;
-    // The windscreen first, so the fairing's top edge overlaps its base.
-    double screenTop = head.y - 36 - 56 * d_.screenScale;
-    p_.SmoothShape({{nose + 40, head.y - 36}, {head.x - 10, screenTop}, {head.x + 44, screenTop + 14},
-                    {head.x + 30, head.y - 20}},
-                   0.5);
-    p_.FillVertical(kScreen.Lighter(0.3).WithAlpha(0.95), kScreen.Darker(0.3).WithAlpha(0.95), head.y - 90,
-                    head.y - 20, true);
-    p_.Stroke(palette::kOutline, 2);
-    // A creased fairing has sharp corners and a lower edge cut up in a point behind the wheel.
-    bool creased = d_.tank == TankStyle::Angular;
-    double roundness = creased ? 0.18 : 0.45;
-    double cut = creased ? 30 : 0;
-    // The nose points forward over the wheel; the lower fairing wraps the engine behind the wheel.
-    double wheelBack = front.x + g_.frontRadius;
-    p_.SmoothShape({{nose - 14, head.y + 8}, {nose + 40, head.y - 40}, {head.x + 36, head.y - 28},
-                    {head.x + 70, head.y + 10}, {head.x + 110, c.y - 40}, {back, c.y - 10}, {back - 10, belly + 8},
-                    {c.x - 60, belly + 18 - cut}, {wheelBack + 24, belly + 6}, {wheelBack + 10, front.y - 40},
-                    {nose + 70, head.y + 84}, {nose + 26, head.y + 56}},
-                   roundness);
-    p_.Body(d_.main, head.y - 40, belly + 18, 2.5);
-    // The livery: an accent band sweeping back from the nose (a sharp arrow on a creased fairing),
-    // and the dark vents.
-    if (creased) {
-        p_.Polygon({{nose - 2, head.y + 20}, {head.x + 170, head.y + 40}, {head.x + 70, head.y + 60},
-                    {nose + 30, head.y + 46}});
-    } else {
-        p_.SmoothShape({{nose - 2, head.y + 22}, {head.x + 60, head.y + 30}, {head.x + 160, head.y + 52},
-                        {head.x + 60, head.y + 54}, {nose + 20, head.y + 44}},
-                       0.6);
-    }
-    p_.Fill(d_.accent.WithAlpha(0.95));
-    if (creased) {
-        for (double dy : {-34.0, 2.0})
-            p_.Polygon({{head.x + 24, c.y + dy}, {head.x + 120, c.y + dy - 14}, {head.x + 100, c.y + dy + 12},
-                        {head.x + 30, c.y + dy + 18}});
-        p_.Fill(Colour::Hex(0x15161A));
-    } else {
-        p_.SmoothShape({{head.x + 30, c.y - 30}, {head.x + 110, c.y - 20}, {head.x + 100, c.y + 8}, {head.x + 20, c.y}},
-                       0.7);
-        p_.Fill(Colour::Hex(0x15161A));
-        p_.Curve({{head.x + 40, c.y - 22}, {head.x + 98, c.y - 14}});
-        p_.Stroke(d_.main.Darker(0.4), 2);
-    }
-    // Lit gloss on the upper fairing.
-    p_.Curve({{nose + 40, head.y - 14}, {head.x + 20, head.y - 24}, {head.x + 60, head.y - 6}});
-    p_.Stroke(Colour{1, 1, 1, 0.35}, 4);
-}
-
 void BikePainter::HalfFairing() {
     Point head = g_.steeringHead;
     // The square upper fairing of the eighties with its rectangular headlight.
@@ -948,51 +997,7 @@ void BikePainter::Headlight() {
     Point at = g_.headlight;
     double r = g_.headlightRadius;
     cairo_t* cr = p_.cr();
-    if (HasFullFairing() && d_.longBody) {
-        // The tall stacked lamp in the round nose.
-        Point head = g_.steeringHead;
-        double nose = g_.frontAxle.x - 16;
-        p_.SmoothShape({{nose + 8, head.y + 30}, {nose + 30, head.y - 24}, {nose + 62, head.y - 30},
-                        {nose + 52, head.y + 8}, {nose + 26, head.y + 42}},
-                       0.7);
-        p_.FillVertical(kLens, Colour::Hex(0x9FC6E0), head.y - 30, head.y + 42, true);
-        p_.Stroke(palette::kOutline, 2);
-        p_.Curve({{nose + 14, head.y + 8}, {nose + 54, head.y - 6}});
-        p_.Stroke(palette::kOutline.WithAlpha(0.6), 2);
-        return;
-    }
-    if (HasFullFairing() && d_.headlight == HeadlightStyle::Twin) {
-        // Two lamps side by side under a sharp brow.
-        Point head = g_.steeringHead;
-        double nose = g_.frontAxle.x + 8;
-        for (double dx : {0.0, 40.0}) {
-            p_.SmoothShape({{nose + 4 + dx, head.y + 10 - dx * 0.4}, {nose + 30 + dx, head.y - 6 - dx * 0.4},
-                            {nose + 40 + dx, head.y + 2 - dx * 0.4}, {nose + 14 + dx, head.y + 20 - dx * 0.4}},
-                           0.5);
-            p_.FillVertical(kLens, Colour::Hex(0x9FC6E0), head.y - 24, head.y + 20, true);
-            p_.Stroke(palette::kOutline, 2);
-        }
-        return;
-    }
-    if (HasFullFairing() && d_.headlight == HeadlightStyle::Round) {
-        // One big oval lamp filling the nose, as the older sports bikes had.
-        Point head = g_.steeringHead;
-        double nose = g_.frontAxle.x + 8;
-        p_.Ellipse({nose + 30, head.y + 4}, 24, 17);
-        p_.FillVertical(kLens, Colour::Hex(0x9FC6E0), head.y - 13, head.y + 21, true);
-        p_.Stroke(palette::kOutline, 2);
-        return;
-    }
-    if (HasFullFairing()) {
-        // Slanted eyes in the fairing's nose.
-        Point head = g_.steeringHead;
-        double nose = g_.frontAxle.x + 8;
-        p_.SmoothShape({{nose + 6, head.y + 6}, {nose + 50, head.y - 18}, {nose + 70, head.y - 8}, {nose + 30, head.y + 16}},
-                       0.5);
-        p_.FillVertical(kLens, Colour::Hex(0x9FC6E0), head.y - 18, head.y + 16, true);
-        p_.Stroke(palette::kOutline, 2);
-        return;
-    }
+    if (HasFullFairing()) return;  // its lamps are the fairing's
     if (Is(BikeKind::SportTourer)) {
         Point head = g_.steeringHead;
         p_.RoundedRect(head.x - 60, head.y - 20, 30, 46, 4);
@@ -1038,7 +1043,7 @@ void BikePainter::Headlight() {
         for (double dy : {-0.55, 0.5}) {
             Point lamp = at + Point{-r * 0.3, r * dy};
             p_.Circle(lamp, r * 0.42);
-            p_.FillRadial(lamp - Point{3, 3}, r * 0.45, kLens, Colour::Hex(0x9FC6E0), true);
+            p_.FillRadial(lamp - Point{3, 3}, r * 0.45, kLens, kLensShade, true);
             p_.Stroke(palette::kOutline, 1.5);
         }
         p_.SmoothShape({at + Point{-r * 0.5, -r * 1.1}, at + Point{0, -r * 2.0}, at + Point{r * 0.7, -r * 1.7},
@@ -1065,7 +1070,7 @@ void BikePainter::Headlight() {
         p_.SmoothShape({at + Point{-r - 4, -r * 0.3}, at + Point{-r * 0.2, -r * 0.6}, at + Point{-r * 0.1, r * 0.5},
                         at + Point{-r * 0.9, r * 0.4}},
                        0.5);
-        p_.FillVertical(kLens, Colour::Hex(0x9FC6E0), at.y - r * 0.6, at.y + r * 0.5, true);
+        p_.FillVertical(kLens, kLensShade, at.y - r * 0.6, at.y + r * 0.5, true);
         p_.Stroke(palette::kOutline, 1.5);
         if (Is(BikeKind::Naked)) {
             // A small flyscreen above the lamp.
@@ -1105,7 +1110,8 @@ void BikePainter::Handlebars() {
     p_.Fill(kRubber);
     // The clutch lever in front of the grip.
     p_.Tube({grip + Point{-4, 4}, grip + Point{-30, 10}}, 4, kAlloy);
-    // The instrument pod.
+    // The instrument pod; a full fairing hides it behind the screen.
+    if (HasFullFairing()) return;
     Point pod = yoke + Point{-8, -18};
     p_.RoundedRect(pod.x - 14, pod.y - 16, 30, 24, 6);
     p_.Fill(kSeat, true);
@@ -1117,6 +1123,9 @@ void BikePainter::TailLight() {
     Point tail = g_.tailTip;
     Point at = tail + Point{-8, Is(BikeKind::Cruiser) ? 30.0 : 12.0};
     if (Is(BikeKind::Sport)) at = tail + Point{-4, 10};
+    // On the squared rear face of a stubby or deep tail; just under a pointed one's tip.
+    if (d_.tail == TailStyle::Stubby || d_.tail == TailStyle::Undertail) at = tail + Point{-2, 15};
+    if (d_.tail == TailStyle::Pointed || d_.tail == TailStyle::SeatCowl) at = tail + Point{-6, 8};
     p_.SmoothShape({at + Point{-10, -8}, at + Point{10, -6}, at + Point{12, 8}, at + Point{-8, 10}}, 0.6);
     p_.FillVertical(kTailRed.Lighter(0.3), kTailRed.Darker(0.2), at.y - 8, at.y + 10, true);
     p_.Stroke(palette::kOutline, 1.5);

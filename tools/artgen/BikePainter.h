@@ -28,6 +28,7 @@ private:
     void Swingarm();
     void RearShock();
     void Frame();
+    void Trellis();
     void Engine();
     void Cylinders(Point base, double lean, int count, Colour metal);
     void BoxerCylinder();
@@ -36,18 +37,28 @@ private:
     void Fork();
     void FrontFender();
     void RearFender();
+    // The tail unit's top edge from under the seat's front to the tip and on round its rear end
+    // and underside (the front of the underside is the kind's), and how round its corners are.
+    struct TailOutline {
+        std::vector<Point> top;
+        double roundness;
+        double TopAt(double x) const;  // the height of the top edge, where it runs left to right
+    };
+    TailOutline Tail() const;
+    // A modern tail that is a unit of its own, with no side cover under the seat's front.
+    bool FloatingTail() const;
     void TailAndSeat();
-    void Seats();
-    void SeatPad(double from, double to, double rise);
+    void SeatCowl();
+    void Seats(const TailOutline& shape);
+    // A seat pad from one x to another, its front and rear raised (negative: up) off the seat's top.
+    void SeatPad(double from, double to, double riseFrom = 0, double riseTo = 0);
     void PlateHanger();
     void HumpTail();
     void Tank();
     void TankPaint();
     void LuggageAndRack();
     void BellyPan();
-    void HyperFairing();
     void StepThroughBody();
-    void SportFairing();
     void HalfFairing();
     void AdventureBodywork();
     void Headlight();

@@ -78,7 +78,10 @@ void CairoPainter::Polygon(std::initializer_list<Point> points) {
 }
 
 void CairoPainter::SmoothShape(std::initializer_list<Point> points, double roundness) {
-    std::vector<Point> p(points);
+    SmoothShape(std::vector<Point>(points), roundness);
+}
+
+void CairoPainter::SmoothShape(const std::vector<Point>& p, double roundness) {
     size_t n = p.size();
     cairo_new_path(cr_);
     // Each corner is cut at `roundness` / 2 of its two edges and bridged by a curve through it.

@@ -49,6 +49,7 @@ public:
     void Polygon(std::initializer_list<Point> points);
     // A closed path through the points with rounded corners: a smooth body panel.
     void SmoothShape(std::initializer_list<Point> points, double roundness = 0.5);
+    void SmoothShape(const std::vector<Point>& points, double roundness = 0.5);
     // A thick line from a to b with round ends, as a fillable path.
     void Capsule(Point a, Point b, double width);
     // An open smooth curve through the points (Catmull-Rom), for pipes and tubes.

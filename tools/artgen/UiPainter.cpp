@@ -229,17 +229,15 @@ void UiPainter::Black(CairoPainter& p) {
     cairo_paint(p.cr());
 }
 
+// Only the shading and the glow: the garage shows this picture between and beside its cards, and
+// a window wider than a phone stretches its edge columns across the bands, so any band or pattern
+// drawn across it would peek out there.
 void UiPainter::LoadingOverlay(CairoPainter& p) {
     p.RoundedRect(0, 0, kScreenWidth, kScreenHeight, 0);
     p.FillVertical(palette::kBackground.Lighter(0.04), palette::kBackground.Darker(0.25), 0, kScreenHeight);
     Point c{kScreenWidth / 2.0, kScreenHeight / 2.0};
     p.Circle(c, 420);
     p.FillRadial(c, 420, palette::kAccent.WithAlpha(0.10), palette::kAccent.WithAlpha(0));
-    // A faint tyre tread band across the screen, under where the spinner turns.
-    for (double x = -20; x < kScreenWidth + 20; x += 36) {
-        p.Polygon({{x, c.y + 160}, {x + 22, c.y + 160}, {x + 36, c.y + 190}, {x + 14, c.y + 190}});
-        p.Fill(Colour{1, 1, 1, 0.04});
-    }
 }
 
 void UiPainter::Spinner(CairoPainter& p) {
