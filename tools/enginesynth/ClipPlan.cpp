@@ -75,7 +75,7 @@ ClipPlan PlanUp(const EngineProfile& engine, const FamilyPreset& preset) {
     plan.startAngle = StartAngle(engine);
     plan.warmup = Samples(0.25);
     for (int n = 0; n < plan.warmup; ++n) plan.Append(engine.idleRpm, preset.idleLoad, false);
-    const RpmCurve curve = RpmCurve::Rising(engine.idleRpm, engine.limitRpm, preset.sweepShape);
+    const RpmCurve curve = RpmCurve::Rising(engine.idleRpm, engine.limitRpm);
     const int length = Samples(engine.upSeconds);
     const int throttleOpening = Samples(0.08);
     for (int n = 0; n < length; ++n) {
@@ -93,7 +93,7 @@ ClipPlan PlanDown(const EngineProfile& engine, const FamilyPreset& preset) {
     plan.hiss = 1.0;
     plan.warmup = Samples(0.15);
     for (int n = 0; n < plan.warmup; ++n) plan.Append(engine.limitRpm, kDownLoad, false);
-    const RpmCurve curve = RpmCurve::Falling(engine.idleRpm, engine.limitRpm, preset.sweepShape);
+    const RpmCurve curve = RpmCurve::Falling(engine.idleRpm, engine.limitRpm);
     const int length = Samples(engine.downSeconds);
     for (int n = 0; n < length; ++n) {
         const double u = static_cast<double>(n) / length;

@@ -18,7 +18,6 @@ struct FamilyPreset {
     double mechanical;       // weight of the mechanical noise
     double headerStaggerMs;  // extra primary length of every second cylinder
     double idleWobble;       // relative rpm wobble at idle
-    double sweepShape;       // steepness of the rev sweep shared by the rising and falling clips
     double bounceMs;         // limiter bounce period
     bool expansionChamber;   // two-stroke: the engine comes on the pipe near the top
     double idleLoad;         // throttle opening at idle, which sets the idle's level under the cut
