@@ -93,7 +93,8 @@ private:
     std::map<std::string, std::vector<double>> perSample_;
 };
 
-// Bikes with the shortest and the longest rising clips, and two whose sounds differ most.
+// The bikes with the shortest and the longest rising clips, the slow-turning V-twin and the
+// two-stroke.
 TEST_F(BlipTest, AQuarterSecondTapLeavesTheDeadZoneIsHeardAsABlipAndFallsBackWithoutAJump) {
     for (const int number : {19, 22, 5, 39}) {
         SCOPED_TRACE("bike " + std::to_string(number));
