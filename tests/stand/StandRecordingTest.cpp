@@ -75,18 +75,22 @@ TEST_F(StandTest, ARevIsHeardRisingWhileHeldAndSettlingBackToIdle) {
 
     const std::vector<float> x = ReadLeft(wav);
     ASSERT_EQ(x.size(), 9u * kRate);
-    // A quarter of a second at a time: the throttle goes down at 1 s and up at 5 s.
+    // A quarter of a second at a time: the throttle goes down at 1 s and up at 5 s, and the rise
+    // reaches the cut-off about a second after the press.
     const auto level = [&](double t) { return Level(x, t, t + 0.25); };
     const auto rate = [&](double t) { return FiringRate(x, t, t + 0.25); };
-    const double idleRate = rate(0.25), idleLevel = level(0.25);
-    EXPECT_LT(rate(1.25), rate(2.0));
-    EXPECT_LT(rate(2.0), rate(2.75));
-    EXPECT_GT(rate(2.75), 4 * idleRate) << "the engine turns faster as it rises";
+    // An idling single fires three times in a quarter second, each firing its own strength, so
+    // the idle's level is taken over half a second.
+    const auto idleLevelAt = [&](double t) { return Level(x, t, t + 0.5); };
+    const double idleRate = rate(0.25), idleLevel = idleLevelAt(0.25);
+    EXPECT_LT(rate(1.25), rate(1.5));
+    EXPECT_LT(rate(1.5), rate(1.75));
+    EXPECT_GT(rate(1.75), 4 * idleRate) << "the engine turns faster as it rises";
     EXPECT_LT(level(1.25), level(2.75));
     EXPECT_GT(level(4.5), 3 * idleLevel) << "louder at the cut-off";
     EXPECT_GT(rate(5.0), rate(6.0)) << "and slower again after the release";
     EXPECT_NEAR(rate(8.5) / idleRate, 1, 0.2) << "back to idle";
-    EXPECT_NEAR(level(8.5) / idleLevel, 1, 0.3);
+    EXPECT_NEAR(idleLevelAt(8.4) / idleLevel, 1, 0.3);
 }
 
 TEST_F(StandTest, AtFullRevsAndHotTheStandShowsFlamesSmokeAndAFullGauge) {

@@ -26,7 +26,11 @@ TEST_F(StandTest, RevvingEarnsTenASecondTwentyAtTheCutOffAndNothingAtIdle) {
     before = Game::totalBonus;
     driver->Wait(1);
     EXPECT_NEAR(Game::totalBonus - before, 20, 2);
-    EXPECT_EQ(TextOf(Object("Canvas/txtBonus")), "+$" + FloatToText(Game::totalBonus));
+    // The text is set in the frame's update and a tick may land after it, so it may show the
+    // bonus of the tick before until the next frame.
+    EXPECT_TRUE(
+        FramesUntil([&] { return TextOf(Object("Canvas/txtBonus")) == "+$" + FloatToText(Game::totalBonus); }, 2))
+        << "the text shows the bonus";
     EXPECT_NE(Object("Canvas/txtAnimated"), nullptr) << "each tick floats a copy of the bonus";
 
     Game::totalBonus = 5000;

@@ -12,6 +12,7 @@ namespace enginesynth {
 namespace {
 
 constexpr double kIdleLoopSeconds = 2.0;
+constexpr int kWobblePartials = 6;
 constexpr double kDownLoad = 0.1;
 constexpr int kBounces = 12;
 constexpr double kBounceDrop = 0.035;
@@ -46,8 +47,10 @@ void ClipPlan::Append(double rpmValue, double loadValue, bool cut) {
     sparkCut.push_back(cut ? 1 : 0);
 }
 
-// A whole number of cycles at the idle speed, with a slow wobble of whole periods that averages
-// to zero, so the crank turns exactly that many cycles per period.
+// A whole number of cycles at the idle speed, with a wander of the speed that averages to zero:
+// a few slow swings of whole periods per loop (half a hertz to three), of random sizes and
+// phases, so the idle hunts as a real one does and the crank still turns exactly that many
+// cycles per period.
 ClipPlan PlanIdle(const EngineProfile& engine, const FamilyPreset& preset) {
     ClipPlan plan;
     plan.kind = ClipKind::Idle;
@@ -56,15 +59,22 @@ ClipPlan PlanIdle(const EngineProfile& engine, const FamilyPreset& preset) {
     plan.loopCycles = static_cast<int>(std::lround(kIdleLoopSeconds / cycleSeconds));
     const int length = Samples(plan.loopCycles * cycleSeconds);
     const double rpm = plan.loopCycles * engine.CycleDegrees() * kSampleRate / (6.0 * length);
-    const double seconds = static_cast<double>(length) / kSampleRate;
-    const double slow = std::max(1.0, std::round(0.8 * seconds));
-    const double fast = std::round(1.9 * seconds);
-    const double phase1 = std::numbers::pi * HashSigned(engine.seed, 0, 0, kWobblePhase);
-    const double phase2 = std::numbers::pi * HashSigned(engine.seed, 1, 0, kWobblePhase);
+    std::vector<double> weights, phases;
+    double power = 0;
+    for (int k = 1; k <= kWobblePartials; ++k) {
+        weights.push_back((0.5 + HashUnit(engine.seed, k, 1, kWobblePhase)) / std::sqrt(k));
+        phases.push_back(std::numbers::pi * HashSigned(engine.seed, k, 0, kWobblePhase));
+        power += 0.5 * weights.back() * weights.back();
+    }
+    // Scaled to an RMS of half the preset's wobble, so the swings reach about its size.
+    const double scale = 0.5 * preset.idleWobble / std::sqrt(power);
     for (int n = 0; n < length; ++n) {
         const double x = 2.0 * std::numbers::pi * n / length;
-        const double wobble = 0.7 * std::sin(slow * x + phase1) + 0.3 * std::sin(fast * x + phase2);
-        plan.Append(rpm * (1.0 + preset.idleWobble * wobble), preset.idleLoad, false);
+        double wobble = 0;
+        for (int k = 1; k <= kWobblePartials; ++k)
+            wobble +=
+                weights[static_cast<std::size_t>(k - 1)] * std::sin(k * x + phases[static_cast<std::size_t>(k - 1)]);
+        plan.Append(rpm * (1.0 + scale * wobble), preset.idleLoad, false);
     }
     return plan;
 }
@@ -75,9 +85,9 @@ ClipPlan PlanUp(const EngineProfile& engine, const FamilyPreset& preset) {
     plan.startAngle = StartAngle(engine);
     plan.warmup = Samples(0.25);
     for (int n = 0; n < plan.warmup; ++n) plan.Append(engine.idleRpm, preset.idleLoad, false);
-    const RpmCurve curve = RpmCurve::Rising(engine.idleRpm, engine.limitRpm, preset.sweepShape);
+    const RpmCurve curve = RpmCurve::Rising(engine.idleRpm, engine.limitRpm);
     const int length = Samples(engine.upSeconds);
-    const int throttleOpening = Samples(0.08);
+    const int throttleOpening = Samples(0.1);
     for (int n = 0; n < length; ++n) {
         const double opening = std::min(1.0, static_cast<double>(n) / throttleOpening);
         const double load = preset.idleLoad + (1.0 - preset.idleLoad) * opening;
@@ -93,7 +103,7 @@ ClipPlan PlanDown(const EngineProfile& engine, const FamilyPreset& preset) {
     plan.hiss = 1.0;
     plan.warmup = Samples(0.15);
     for (int n = 0; n < plan.warmup; ++n) plan.Append(engine.limitRpm, kDownLoad, false);
-    const RpmCurve curve = RpmCurve::Falling(engine.idleRpm, engine.limitRpm, preset.sweepShape);
+    const RpmCurve curve = RpmCurve::Falling(engine.idleRpm, engine.limitRpm);
     const int length = Samples(engine.downSeconds);
     for (int n = 0; n < length; ++n) {
         const double u = static_cast<double>(n) / length;

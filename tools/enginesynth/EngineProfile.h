@@ -22,6 +22,10 @@ struct EngineProfile {
     double upSeconds = 0;
     double downSeconds = 0;
     std::string character;
+    // The bike's own exhaust within its family, each -1, 0 or 1: how boomy rather than barky its
+    // can rings, and how open it is, from muffled to bright with the mechanics heard.
+    int boom = 0;
+    int openness = 0;
     std::uint32_t seed = 0;
 
     double CycleDegrees() const { return strokes == 2 ? 360.0 : 720.0; }

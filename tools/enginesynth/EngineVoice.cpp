@@ -22,7 +22,9 @@ constexpr double kBurningFollow = 1.0 / (3.0 * kMs);
 constexpr double kHissLevel = 0.03;
 constexpr double kCutPuff = 0.05;
 constexpr double kPopAfterCutChance = 0.12;
-constexpr double kOverrunPopChance = 0.06;
+// The chance of a pop on overrun at each turn of the first cylinder, at the top of the fall: over
+// the quick fall, about one bike in five pops once.
+constexpr double kOverrunPopChance = 0.15;
 constexpr double kOverrunPopStrength = 0.35;
 constexpr double kOverrunPopMaxSpeed = 0.5;
 constexpr double kRingDingMaxSpeed = 0.3;
@@ -38,6 +40,22 @@ constexpr double kTickLevel = 0.05;
 constexpr double kTickDecayMs = 0.4;
 // Where in the cycle, after its firing, a cylinder's valves seat: the tick of the valve train.
 constexpr double kTickAfterFiringDeg = 470.0;
+// A closed throttle burns less evenly: idle and the overrun vary most from firing to firing.
+constexpr double kLightLoadRoughness = 0.4;
+// The blast of each burn through the opening valve: noise under an envelope of its own, longer
+// than the pulse, as strong as the firing that makes it, give or take.
+constexpr double kBlastLevel = 0.5;
+constexpr double kBlastLength = 2.0;  // time constant, in blowdown time constants
+constexpr double kBlastSpread = 0.5;
+constexpr double kBlastLowestHz = 500;
+// The clatter of the pistons and the valve train swells at every firing and dies away between.
+constexpr double kClatterFloor = 0.4;
+constexpr double kClatterMs = 1.5;
+// The crank's speed wanders from cycle to cycle as the burns vary, by this many times the
+// firing-to-firing timing spread (at a closed throttle, more).
+constexpr double kWanderWeight = 2.0;
+// Each intake stroke draws its own amount of air.
+constexpr double kIntakeSpread = 0.35;
 
 enum Purpose : std::uint32_t {
     kTrim = 1,
@@ -52,7 +70,12 @@ enum Purpose : std::uint32_t {
     kBurnNoise,
     kWidth,
     kDrift,
-    kTickNoise
+    kTickNoise,
+    kBlast,
+    kBlastNoise,
+    kClatter,
+    kWander,
+    kIntakeDraw
 };
 
 double Smoothstep(double edge0, double edge1, double x) {
@@ -74,6 +97,7 @@ EngineVoice::EngineVoice(const EngineProfile& engine, const ClipPlan& plan)
       crank_(engine.fireDeg, engine.CycleDegrees(), plan.startAngle),
       exhaust_(preset_),
       flows_(static_cast<std::size_t>(exhaust_.Pipes())),
+      blasts_(flows_.size()),
       lastFlows_(flows_.size(), 0.0),
       ports_(flows_.size(), 0.0),
       backfire_(engine.seed),
@@ -84,6 +108,7 @@ EngineVoice::EngineVoice(const EngineProfile& engine, const ClipPlan& plan)
       hissBand_(Biquad::BandPass(3200, 0.8)),
       burnNoise_(Biquad::LowPass(3500, 0.707)),
       tickBand_(Biquad::BandPass(1.7 * preset_.mechanicalHz, 2.0)),
+      blastBand_(Biquad::HighPass(kBlastLowestHz, 0.707)),
       noisePeriod_(plan.IsLoop() ? plan.Length() : kOneShotNoisePeriod),
       overrunPopChance_(kOverrunPopChance) {
     // Each cylinder's own strength and pulse width give an even-fire engine its cycle-rate
@@ -139,13 +164,19 @@ double EngineVoice::RenderSample(std::int64_t n) {
         const double flow = flows_[i].FlowAt(static_cast<double>(n));
         const double flowRate = (flow - lastFlows_[i]) * kSampleRate;
         lastFlows_[i] = flow;
-        ports_[i] = 0.6 * flow + 0.4 * flowRate / 2000.0;
+        ports_[i] = (1.0 - preset_.radiance) * flow + preset_.radiance * flowRate / 2000.0;
     }
     // No two burns are alike: noise rides on every pulse, loudest where the flow is strongest.
     const double burn =
-        kBurnNoiseGain *
+        kBurnNoiseGain * JitterAt(firingCycle_) *
         burnNoise_.Process(HashSigned(engine_.seed, static_cast<std::uint64_t>(n % noisePeriod_), 0, kBurnNoise));
-    for (double& port : ports_) port *= 1.0 + preset_.combustion * burn;
+    // The blast is the rush of gas, not a thump: it leaves the pipe's low resonances to the pulses.
+    const double blastNoise =
+        blastBand_.Process(HashSigned(engine_.seed, static_cast<std::uint64_t>(n % noisePeriod_), 0, kBlastNoise));
+    for (std::size_t i = 0; i < ports_.size(); ++i) {
+        ports_[i] = ports_[i] * (1.0 + preset_.combustion * burn) +
+                    kBlastLevel * preset_.blast * blasts_[i].FlowAt(static_cast<double>(n)) * blastNoise;
+    }
     ports_[0] += backfire_.NoiseAt(n, noisePeriod_);
 
     exhaust_.SetChamber(OnPipe(rpm));
@@ -161,8 +192,9 @@ double EngineVoice::RenderSample(std::int64_t n) {
     burning_ += kBurningFollow * ((plan_.sparkCut[static_cast<std::size_t>(step)] ? kCutIntake : 1.0) - burning_);
     const double intake =
         kIntakeLevel * preset_.intake * load * speed * burning_ * IntakeGate() * intakeBand_.Process(white);
+    const double clatter = kClatterFloor + (1.0 - kClatterFloor) * clatter_.FlowAt(static_cast<double>(n));
     const double mechanical =
-        kMechanicalLevel * preset_.mechanical * (0.3 + 0.7 * speed) * mechanicalBand_.Process(white);
+        kMechanicalLevel * preset_.mechanical * (0.3 + 0.7 * speed) * clatter * mechanicalBand_.Process(white);
     const double hiss = kHissLevel * plan_.hiss * speed * hissBand_.Process(white);
     const double ticks =
         kTickLevel * preset_.valveTicks * (0.4 + 0.6 * speed) * ValveTicksAt(static_cast<double>(n), n);
@@ -176,13 +208,16 @@ void EngineVoice::Fire(const FiringEvent& event, std::int64_t n, int step) {
     const std::uint64_t cycle = CycleKey(event.cycle);
     const auto k = static_cast<std::uint64_t>(event.cylinder);
     const double samplesPerDegree = kSampleRate / (6.0 * rpm);
+    firingCycle_ = event.cycle;
 
+    const double roughness = 1.0 + kLightLoadRoughness * (1.0 - load);
     double t = static_cast<double>(n) + event.fraction;
-    t += preset_.timingDeg * HashSigned(engine_.seed, cycle, k, kTiming) * samplesPerDegree;
+    const double jitter = HashSigned(engine_.seed, cycle, k, kTiming) + kWanderWeight * roughness * Wander(event.cycle);
+    t += preset_.timingDeg * jitter * samplesPerDegree;
     if (event.cylinder % 2 == 1) t += preset_.headerStaggerMs * kMs;
 
     // Each firing has its own strength, and the mixture drifts slowly from cycle to cycle.
-    const double spread = preset_.amplitudeSpread * JitterAt(event.cycle);
+    const double spread = roughness * preset_.amplitudeSpread * JitterAt(event.cycle);
     double amplitude = trim_[k] * (1.0 + spread * HashSigned(engine_.seed, cycle, k, kAmplitude)) *
                        (1.0 + kDriftWeight * preset_.amplitudeSpread * CycleDrift(event.cycle)) * (0.3 + 0.7 * load) *
                        std::pow(rpm / engine_.limitRpm, 0.15);
@@ -216,6 +251,22 @@ void EngineVoice::Fire(const FiringEvent& event, std::int64_t n, int step) {
     pulse.humpWeight = 0.25;
     FlowOfCylinder(event.cylinder).Add(pulse);
 
+    Pulse blast;
+    blast.start = t;
+    blast.amplitude =
+        amplitude * (1.0 + kBlastSpread * JitterAt(event.cycle) * HashSigned(engine_.seed, cycle, k, kBlast));
+    blast.blowdown = kBlastLength * pulse.blowdown;
+    blast.exhaustOpen = blast.blowdown;
+    blasts_[PipeOfCylinder(event.cylinder)].Add(blast);
+
+    Pulse knock;
+    knock.start = t;
+    knock.amplitude =
+        (1.0 - kClatterFloor) * (1.0 + JitterAt(event.cycle) * HashSigned(engine_.seed, cycle, k, kClatter));
+    knock.blowdown = kClatterMs * kMs;
+    knock.exhaustOpen = knock.blowdown;
+    clatter_.Add(knock);
+
     if (plan_.kind == ClipKind::Down && event.cylinder == 0) PopsOnOverrun(event, t, step);
     if (preset_.valveTicks > 0) ticks_.push_back(t + kTickAfterFiringDeg * samplesPerDegree);
 }
@@ -237,6 +288,14 @@ double EngineVoice::CycleDrift(std::int64_t cycle) const {
     if (!plan_.IsLoop()) return drift;
     const double swell = std::sin(std::numbers::pi * (static_cast<double>(CycleKey(cycle)) + 0.5) / plan_.loopCycles);
     return drift * swell * swell;
+}
+
+// A smooth random offset of the crank from cycle to cycle, about -1..1: neighbouring cycles
+// share most of it, so it reads as the speed wandering rather than as single late firings.
+double EngineVoice::Wander(std::int64_t cycle) const {
+    return 0.25 * HashSigned(engine_.seed, CycleKey(cycle - 1), 0, kWander) +
+           0.5 * HashSigned(engine_.seed, CycleKey(cycle), 0, kWander) +
+           0.25 * HashSigned(engine_.seed, CycleKey(cycle + 1), 0, kWander);
 }
 
 // The valve train's ticks: a short burst of noise as each valve seats, rung through a narrow band.
@@ -281,18 +340,26 @@ double EngineVoice::OnPipe(double rpm) const {
 double EngineVoice::IntakeGate() const {
     if (engine_.strokes == 2) return 0.6;
     double gate = 0;
-    for (double fire : engine_.fireDeg) {
-        const double phase = PositiveModulo(crank_.Angle() - fire - 340.0, engine_.CycleDegrees());
-        if (phase < 240.0) gate += std::sin(std::numbers::pi * phase / 240.0);
+    const double cycleDegrees = engine_.CycleDegrees();
+    for (std::size_t k = 0; k < engine_.fireDeg.size(); ++k) {
+        const double sinceOpening = crank_.Angle() - engine_.fireDeg[k] - 340.0;
+        const double phase = PositiveModulo(sinceOpening, cycleDegrees);
+        if (phase >= 240.0) continue;
+        const auto stroke = static_cast<std::int64_t>(std::floor(sinceOpening / cycleDegrees));
+        const double draw =
+            1.0 + kIntakeSpread * JitterAt(stroke) * HashSigned(engine_.seed, CycleKey(stroke), k, kIntakeDraw);
+        gate += draw * std::sin(std::numbers::pi * phase / 240.0);
     }
     return gate;
 }
 
 // With two pipes, the first half of the cylinders feeds one and the rest the other, so the
 // banks beat against each other once a cycle.
-PulseTrain& EngineVoice::FlowOfCylinder(int cylinder) {
-    return flows_[static_cast<std::size_t>(cylinder * exhaust_.Pipes() / engine_.Cylinders())];
+std::size_t EngineVoice::PipeOfCylinder(int cylinder) const {
+    return static_cast<std::size_t>(cylinder * exhaust_.Pipes() / engine_.Cylinders());
 }
+
+PulseTrain& EngineVoice::FlowOfCylinder(int cylinder) { return flows_[PipeOfCylinder(cylinder)]; }
 
 std::uint64_t EngineVoice::CycleKey(std::int64_t cycle) const {
     if (!plan_.IsLoop()) return static_cast<std::uint64_t>(cycle + (1 << 20));

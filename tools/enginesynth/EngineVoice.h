@@ -1,5 +1,6 @@
-// Renders one clip of one engine from its plan: firings from the crank, their exhaust pulses and
-// pops through the exhaust, the tone filter, intake and mechanical noise, and the DC blocker.
+// Renders one clip of one engine from its plan: firings from the crank, their exhaust pulses, the
+// blast of noise of each burn and the pops through the exhaust, the tone filter, the intake and
+// the mechanical clatter, and the DC blocker.
 // A loop is rendered three times round and its last period kept, so it joins itself seamlessly.
 #pragma once
 
@@ -38,8 +39,10 @@ private:
     double IntakeGate() const;
     double CycleDrift(std::int64_t cycle) const;
     double JitterAt(std::int64_t cycle) const;
+    double Wander(std::int64_t cycle) const;
     double ValveTicksAt(double t, std::int64_t n);
     std::uint64_t CycleKey(std::int64_t cycle) const;
+    std::size_t PipeOfCylinder(int cylinder) const;
     PulseTrain& FlowOfCylinder(int cylinder);
 
     const EngineProfile& engine_;
@@ -49,16 +52,19 @@ private:
     std::vector<double> widthTrim_;
     Crank crank_;
     Exhaust exhaust_;
-    std::vector<PulseTrain> flows_;  // one per pipe
+    std::vector<PulseTrain> flows_;   // one per pipe
+    std::vector<PulseTrain> blasts_;  // the envelopes of the burns' noise, one per pipe
+    PulseTrain clatter_;              // the envelope of the mechanical clatter
     std::vector<double> lastFlows_;
     std::vector<double> ports_;
     Backfire backfire_;
-    Biquad toneA_, toneB_, intakeBand_, mechanicalBand_, hissBand_, burnNoise_, tickBand_;
+    Biquad toneA_, toneB_, intakeBand_, mechanicalBand_, hissBand_, burnNoise_, tickBand_, blastBand_;
     std::vector<double> ticks_;  // start times (samples) of the valve ticks still ringing
     DcBlocker dcBlocker_;
     std::int64_t noisePeriod_;
     bool sparkWasCut_ = false;
-    double burning_ = 1.0;  // follows the spark: 1 while it fires, less under a cut
+    std::int64_t firingCycle_ = 0;  // the cycle of the latest firing
+    double burning_ = 1.0;          // follows the spark: 1 while it fires, less under a cut
     double overrunPopChance_;
 };
 

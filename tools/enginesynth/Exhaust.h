@@ -23,6 +23,7 @@ public:
 private:
     std::vector<PipeComb> pipes_;
     Biquad body_, bark_, rasp_, chamber_;
+    double bodyGain_, barkGain_;
     bool hasChamber_;
     double onPipe_ = 0;
 };

@@ -18,7 +18,6 @@ struct FamilyPreset {
     double mechanical;       // weight of the mechanical noise
     double headerStaggerMs;  // extra primary length of every second cylinder
     double idleWobble;       // relative rpm wobble at idle
-    double sweepShape;       // steepness of the rev sweep shared by the rising and falling clips
     double bounceMs;         // limiter bounce period
     bool expansionChamber;   // two-stroke: the engine comes on the pipe near the top
     double idleLoad;         // throttle opening at idle, which sets the idle's level under the cut
@@ -26,7 +25,11 @@ struct FamilyPreset {
     double intakeHz = 700;       // airbox resonance of the intake roar
     double mechanicalHz = 3500;  // centre of the mechanical clatter
     double combustion = 0.35;    // weight of the burn's noise riding on each exhaust pulse
+    double blast = 1.0;          // weight of each burn's blast of noise through the valve
     double valveTicks = 0;       // weight of the valve train's ticks (air-cooled engines)
+    double bodyGain = 1.2;       // how strongly the body and the bark resonances ring
+    double barkGain = 0.8;
+    double radiance = 0.4;  // share of the flow's rate of change in the sound: its brightness
 };
 
 const FamilyPreset& PresetOf(Family family);

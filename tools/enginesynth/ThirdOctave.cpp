@@ -3,36 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
-#include <numbers>
+
+#include "Fft.h"
 
 namespace enginesynth {
 
 namespace {
 
 constexpr std::size_t kFrame = 8192;
-
-// In-place radix-2 transform; the frame length is a power of two.
-void Fft(std::vector<std::complex<double>>& x) {
-    const std::size_t n = x.size();
-    for (std::size_t i = 1, j = 0; i < n; ++i) {
-        std::size_t bit = n >> 1;
-        for (; j & bit; bit >>= 1) j ^= bit;
-        j ^= bit;
-        if (i < j) std::swap(x[i], x[j]);
-    }
-    for (std::size_t len = 2; len <= n; len <<= 1) {
-        const std::complex<double> w = std::polar(1.0, -2.0 * std::numbers::pi / static_cast<double>(len));
-        for (std::size_t i = 0; i < n; i += len) {
-            std::complex<double> wk = 1;
-            for (std::size_t k = 0; k < len / 2; ++k, wk *= w) {
-                const std::complex<double> u = x[i + k];
-                const std::complex<double> v = x[i + k + len / 2] * wk;
-                x[i + k] = u + v;
-                x[i + k + len / 2] = u - v;
-            }
-        }
-    }
-}
 
 // Power per bin averaged over the frames; a sound shorter than a frame is zero-padded.
 std::vector<double> PowerSpectrum(const std::vector<float>& samples) {
@@ -41,9 +19,8 @@ std::vector<double> PowerSpectrum(const std::vector<float>& samples) {
     int frames = 0;
     for (std::size_t begin = 0; frames == 0 || begin + kFrame <= samples.size(); begin += kFrame / 2) {
         for (std::size_t i = 0; i < kFrame; ++i) {
-            const double hann = 0.5 * (1.0 - std::cos(2.0 * std::numbers::pi * static_cast<double>(i) / kFrame));
             const double s = begin + i < samples.size() ? samples[begin + i] : 0.0;
-            frame[i] = hann * s;
+            frame[i] = HannWeight(i, kFrame) * s;
         }
         Fft(frame);
         for (std::size_t k = 0; k < power.size(); ++k) power[k] += std::norm(frame[k]);
@@ -85,6 +62,13 @@ double ThirdOctave::LargestDifference(const std::vector<double>& a, const std::v
     double largest = 0;
     for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) largest = std::max(largest, std::fabs(a[i] - b[i]));
     return largest;
+}
+
+double ThirdOctave::MeanDifference(const std::vector<double>& a, const std::vector<double>& b) {
+    const std::size_t bands = std::min(a.size(), b.size());
+    double sum = 0;
+    for (std::size_t i = 0; i < bands; ++i) sum += std::fabs(a[i] - b[i]);
+    return bands > 0 ? sum / static_cast<double>(bands) : 0.0;
 }
 
 }  // namespace enginesynth

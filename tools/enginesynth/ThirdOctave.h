@@ -17,6 +17,9 @@ public:
 
     // The largest difference between two spectra in any band, in dB.
     static double LargestDifference(const std::vector<double>& a, const std::vector<double>& b);
+    // The difference between two spectra averaged over the bands, in dB: how unlike they sound
+    // overall, where one band apart may be a single resonance.
+    static double MeanDifference(const std::vector<double>& a, const std::vector<double>& b);
 };
 
 }  // namespace enginesynth

@@ -24,6 +24,9 @@ Place PlaceInFamily(const EngineProfile& engine) {
     return place;
 }
 
+constexpr double kBoomStep = 0.6;  // octaves of resonance gain per step of boom
+constexpr double kOpenStep = 0.5;  // octaves of edge per step of openness
+
 double Fraction(double x) { return x - std::floor(x); }
 
 double Octaves(double offset) { return std::pow(2.0, offset); }
@@ -32,15 +35,26 @@ double Octaves(double offset) { return std::pow(2.0, offset); }
 void SetFamilyNoise(Family family, FamilyPreset& p) {
     switch (family) {
         case Family::S1:
-        case Family::S2: p.combustion = 0.55, p.valveTicks = 0.8; break;
+        case Family::S2: p.combustion = 0.45, p.valveTicks = 0.8; break;
         case Family::V45: p.combustion = 0.6, p.valveTicks = 1.0; break;
         case Family::I4C:
         case Family::I6: p.combustion = 0.4, p.valveTicks = 0.6; break;
-        case Family::TwoStroke: p.combustion = 0.5, p.valveTicks = 0; break;
+        case Family::TwoStroke: p.combustion = 0.4, p.valveTicks = 0; break;
         case Family::T360:
         case Family::T270: p.combustion = 0.45, p.valveTicks = 0.3; break;
         default: p.combustion = 0.35, p.valveTicks = 0; break;
     }
+}
+
+// The bike's own exhaust: a boomier can rings its body and hushes its bark, and an open one lets
+// more of the sharp edge of each pulse and of the engine's clatter through.
+void SetOwnExhaust(const EngineProfile& engine, FamilyPreset& p) {
+    p.bodyGain *= Octaves(kBoomStep * engine.boom);
+    p.barkGain *= Octaves(-kBoomStep * engine.boom);
+    p.radiance *= Octaves(kOpenStep * engine.openness);
+    p.mechanical *= Octaves(1.4 * kOpenStep * engine.openness);
+    p.toneHz *= Octaves(0.6 * kOpenStep * engine.openness);
+    p.blast *= Octaves(kOpenStep * engine.openness);
 }
 
 }  // namespace
@@ -51,6 +65,7 @@ void SetFamilyNoise(Family family, FamilyPreset& p) {
 FamilyPreset VoicedPreset(const EngineProfile& engine) {
     FamilyPreset p = PresetOf(engine.family);
     SetFamilyNoise(engine.family, p);
+    SetOwnExhaust(engine, p);
     const Place place = PlaceInFamily(engine);
     if (place.members < 2) return p;
     const double a = (place.member + 0.5) / place.members - 0.5;

@@ -1,5 +1,6 @@
 // Each bike's own voice within its family: the family's pipe and muffler, moved a little for
-// this bike, so that engines of one kind and one speed still sound like different machines.
+// this bike, and its own can, boomier or barkier, muffled or open, so that engines of one kind
+// and one speed still sound like different machines.
 #pragma once
 
 #include "EngineProfile.h"

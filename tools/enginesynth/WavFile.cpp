@@ -22,4 +22,24 @@ void WriteWav16(const std::filesystem::path& path, const std::vector<std::int16_
     if (written != count) throw std::runtime_error("short write to " + path.string());
 }
 
+MonoSound ReadMono(const std::filesystem::path& path) {
+    SF_INFO info{};
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    if (!file) throw std::runtime_error("cannot read " + path.string() + ": " + sf_strerror(nullptr));
+    const auto channels = static_cast<std::size_t>(info.channels);
+    std::vector<float> frames(static_cast<std::size_t>(info.frames) * channels);
+    const sf_count_t read = sf_readf_float(file, frames.data(), info.frames);
+    sf_close(file);
+    if (read != info.frames) throw std::runtime_error("short read from " + path.string());
+    MonoSound sound;
+    sound.sampleRate = info.samplerate;
+    sound.samples.reserve(static_cast<std::size_t>(info.frames));
+    for (std::size_t i = 0; i < frames.size(); i += channels) {
+        float sum = 0;
+        for (std::size_t c = 0; c < channels; ++c) sum += frames[i + c];
+        sound.samples.push_back(sum / static_cast<float>(channels));
+    }
+    return sound;
+}
+
 }  // namespace enginesynth
