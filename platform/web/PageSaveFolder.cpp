@@ -16,8 +16,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void revstand_save_folder_unread(const char* rea
 
 // Each time a copy of the folder ends: an empty failure once IndexedDB holds every save so far.
 extern "C" EMSCRIPTEN_KEEPALIVE void revstand_save_folder_stored(const char* failure) {
-    if (*failure == '\0') engine::Log("The saves so far are in the browser's storage (IndexedDB).");
-    else
-        engine::posix::FolderStore::Failed(std::string("the browser's storage (IndexedDB) did not keep it: ") +
-                                           failure);
+    if (*failure == '\0') {
+        engine::Log("The saves so far are in the browser's storage (IndexedDB).");
+        return;
+    }
+    engine::posix::FolderStore::Failed(std::string("the browser's storage (IndexedDB) did not keep it: ") + failure);
 }

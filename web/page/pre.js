@@ -28,7 +28,7 @@ Module.preRun.push(function () {
   var saveMount = null;
   var copying = null;  // the copy under way, as { end(failure) }
   var again = false;   // a save landed while it was under way
-  var failure = '';    // why the latest copy failed; empty once one has kept every save
+  var failure = '';    // why the latest copy failed; empty once one has kept the folder
 
   function persist() {
     if (!mayPersist) return;
@@ -50,12 +50,10 @@ Module.preRun.push(function () {
       copying = null;
       var more = again;
       again = false;
+      failure = error;
       if (error) {
-        failure = error;
         forgetDatabase();
         tell('onStorageProblem', 'a save did not reach this browser\'s storage: ' + error);
-      } else if (!more) {
-        failure = '';
       }
       // A success with a save behind it is not yet the game's news: the copy that follows is.
       if (error || !more) tellGame(error);
@@ -109,8 +107,8 @@ Module.preRun.push(function () {
   }
   // After a failure the next copy starts on a connection of its own.
   function forgetDatabase() {
-    var db = IDBFS.dbs['/save'];
-    delete IDBFS.dbs['/save'];
+    var db = IDBFS.dbs[saveMount.mountpoint];
+    delete IDBFS.dbs[saveMount.mountpoint];
     if (db) db.close();
   }
 
