@@ -35,6 +35,7 @@ void DataManager::SetBikes() {
 
 void DataManager::LoadGame() {
     if (gameLoaded || dontLoad) return;
+    if (const std::string unread = engine::StoreUnreadBecause(); !unread.empty()) return KeepUnreadable(unread);
     const std::string path = SavePath();
     if (!engine::FileExists(path)) {
         engine::Log("No game saved!");
@@ -79,6 +80,7 @@ bool DataManager::WriteSaveFile() {
     // mCheck is in step already: every change of money seals the new value.
     const std::string bytes = BuildSaveData().Serialize();
     try {
+        engine::OnStoreFailure(&DataManager::StoreFailed);
         engine::WriteFileSafely(SavePath(), bytes);
         return true;
     } catch (const engine::StorageError& e) {
@@ -86,6 +88,15 @@ bool DataManager::WriteSaveFile() {
         engine::LogError("The game could not be saved: " + unsavedBecause);
         return false;
     }
+}
+
+// "Game Saved." said that the file was written; where the platform copies the folder on into a
+// store of its own (the browser's IndexedDB), the copy may still fail, and is told as any save that
+// failed. The next save copies the whole folder again.
+void DataManager::StoreFailed(const std::string& reason) {
+    unsavedBecause = reason;
+    engine::LogError("The game could not be saved: " + unsavedBecause);
+    troubleToTell = SaveTrouble::Failed;
 }
 
 void DataManager::SayWhatIsUnsaved() {

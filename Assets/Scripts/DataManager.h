@@ -35,7 +35,7 @@ public:
         None,
         SetAside,  // a damaged save was moved aside; a new game started
         Kept,      // the save file is kept as it is, and nothing is saved over it
-        Failed,    // a save did not reach the disk; the next one tries again
+        Failed,    // a save did not reach the disk (or the platform's store); the next one tries again
     };
     // The latest trouble, waiting for the save notice to show it; None once shown.
     static inline SaveTrouble troubleToTell = SaveTrouble::None;
@@ -74,6 +74,7 @@ private:
     static void SetAside(const std::string& path, const std::string& reason);
     static void KeepUnreadable(const std::string& reason);
     static bool WriteSaveFile();
+    static void StoreFailed(const std::string& reason);
     static void ShowSaveErrorPopup();
 };
 

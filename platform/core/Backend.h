@@ -39,7 +39,8 @@ struct Backend {
 };
 
 // Besides these parts a platform links its own definitions of
-// - platform/files.h: bounded reads, safe replacement, moving a file aside (posix/ on the desktop);
+// - platform/files.h: bounded reads, safe replacement, moving a file aside, and the word of a store
+//   it keeps the data folder in besides (posix/; the browser tells posix/FolderStore.h that word);
 // - platform/ads.h: the ad network's calls (ads/ answers them with the house network, which
 //   app/GameBoot.cpp installs from the settings);
 // and its program keeps one game per data folder (posix/DataFolderLock.h on the desktop).

@@ -12,6 +12,7 @@
 #include "Assets/Scripts/Game.h"
 #include "Assets/Scripts/Translate.h"
 #include "app/GameDriver.h"
+#include "platform/posix/FolderStore.h"
 #include "save/SaveTestSupport.h"
 #include "support/TempDir.h"
 
@@ -29,6 +30,7 @@ protected:
     void SetUp() override {
         DataManager::ResetState();
         Game::totalBonus = 0;
+        engine::posix::FolderStore::SetUnread("");
     }
     void StartStand() { StartStand(dir_.path().string()); }
     void StartStand(const std::string& dataDir) {
@@ -229,6 +231,34 @@ TEST_F(SaveScene, ASaveWhoseFolderCannotBeFlushedIsToldAsFailedAndTheNextSaveRet
     driver_->Wait(0.2);
     EXPECT_TRUE(Logged("Game Saved."));
     EXPECT_EQ(SaveData::ReadFile(save).m, 2000 + bonus - 1000);
+}
+
+// Where the platform copies the folder on into a store of its own (the browser's IndexedDB), the
+// copy's failure comes after "Game Saved.": it is told as a failed save, and the close says so.
+TEST_F(SaveScene, ASaveThePlatformsStoreLaterRefusesIsToldAsFailed) {
+    StartStand();
+    RevAndLeave();
+    EXPECT_TRUE(Logged("Game Saved."));
+    EXPECT_EQ(NoticeShown(), "");
+
+    engine::posix::FolderStore::Failed("the store is full");
+    driver_->Frames(1);
+    EXPECT_TRUE(Logged("error: The game could not be saved: the store is full"));
+    EXPECT_EQ(NoticeShown(), NoticeText("saveFailed"));
+    DataManager::SayWhatIsUnsaved();
+    EXPECT_TRUE(Logged("The game closes with progress that is not saved: the store is full."));
+}
+
+// A store that could not be read back may hold the player's save: as with a file the system
+// refuses, the game says so and never writes over it.
+TEST_F(SaveScene, AStoreThatCouldNotBeReadBackIsToldAndNeverSavedOver) {
+    engine::posix::FolderStore::SetUnread("the store did not open");
+    StartStand();
+    EXPECT_TRUE(Logged("The save file cannot be opened (the store did not open); it is left as it is"));
+    EXPECT_EQ(NoticeShown(), NoticeText("saveKept"));
+    RevAndLeave();
+    EXPECT_TRUE(Logged("The game was not saved: the save file that could not be read is kept"));
+    EXPECT_FALSE(std::filesystem::exists(dir_.File("gamesave.save")));
 }
 
 // A value this version does not know may be another version's: it is shown as the first bike,

@@ -114,20 +114,21 @@ describe('the page', () => {
     });
     await page.goto(server.url, { waitUntil: 'load' });
     await web.waitForFirstFrame(page);
-    const notice = await page.evaluate(() => ({
-      shown: !document.getElementById('notice').hidden,
-      text: document.getElementById('notice').textContent,
-    }));
-    assert.ok(notice.shown, 'the player is told');
-    assert.match(notice.text, /could not be read from this browser.*plays without saving/);
-    // The game plays; its saves stay in the page's memory.
-    await web.waitForState(page, 'the title', (s) => s.scene === 'intro' && web.findObject(s, 'btLangEn'));
+    // The game's own save notice says so, in the language of the title (Portuguese until chosen).
+    const notice = (s) => web.findObject(s, 'saveNotice/txtSaveNotice')?.text;
+    const title = await web.waitForState(page, 'the title with the notice',
+      (s) => s.scene === 'intro' && web.findObject(s, 'btLangEn') && notice(s));
+    assert.equal(notice(title), 'Não foi possível ler o arquivo salvo. Ele foi mantido como está, e este jogo não vai salvar por cima dele.');
+    assert.ok(title.log.some((line) => /cannot be opened \(the browser's storage \(IndexedDB\) could not be read back: UnknownError: refused for the test\)/.test(line)),
+      `the log says why: ${JSON.stringify(title.log.slice(-4))}`);
+    // The game plays; its saves are refused, and told again, so nothing is written over the storage.
     await web.touchTap(page, 'btLangEn');
     await web.waitForState(page, 'the garage', (s) => s.scene === 'Bikes' && web.findObject(s, 'btNext'));
     await web.touchTap(page, 'btNext');
     await web.waitGameSeconds(page, 0.5);
     await web.touchTap(page, 'btBike9/btBuy');
-    await web.waitForState(page, 'the bike bought', (s) => s.dicBikes.bike12_unlocked === '1' && s.money === 0);
+    await web.waitForState(page, 'the bike bought, and the save refused on the notice', (s) => s.dicBikes.bike12_unlocked === '1' &&
+      s.money === 0 && notice(s) === 'The save file could not be read. It is kept as it is, and this game will not save over it.');
     await web.nextFrames(page);
     assert.equal(await page.evaluate(() => revstandPage.saves), 0, 'nothing was written to IndexedDB');
     await context.close();
