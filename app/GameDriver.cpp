@@ -153,7 +153,7 @@ void GameDriver::TapKey(engine::Key key) {
 }
 
 void GameDriver::SetFocused(bool focused) {
-    if (!focused && engine_->focused()) pointer_.QueueUp(engine::sdl::GameWindow::kOffScreen);
+    if (!focused && engine_->focused()) pointer_.QueueUpAll(engine::sdl::GameWindow::kOffScreen);
     engine_->SetFocused(focused);
 }
 
@@ -172,42 +172,42 @@ engine::Vec2 GameDriver::FromPicture(engine::Vec2 point) const {
     return {point.x, static_cast<float>(engine_->options().screenHeight) - point.y};
 }
 
-void GameDriver::Tap(const std::string& name) {
+void GameDriver::Tap(const std::string& name, int finger) {
     const engine::Vec2 centre = CentreOf(name);
-    pointer_.QueueDown(centre);
+    pointer_.QueueDown(centre, finger);
     Frame();
-    pointer_.QueueUp(centre);
-    Frame();
-}
-
-void GameDriver::Press(const std::string& name) {
-    pointer_.QueueDown(CentreOf(name));
+    pointer_.QueueUp(centre, finger);
     Frame();
 }
 
-void GameDriver::Release(const std::string& name) {
-    pointer_.QueueUp(CentreOf(name));
+void GameDriver::Press(const std::string& name, int finger) {
+    pointer_.QueueDown(CentreOf(name), finger);
     Frame();
 }
 
-void GameDriver::Exit(const std::string& name) {
+void GameDriver::Release(const std::string& name, int finger) {
+    pointer_.QueueUp(CentreOf(name), finger);
+    Frame();
+}
+
+void GameDriver::Exit(const std::string& name, int finger) {
     CentreOf(name);  // the widget must exist, as for the other pointer commands
-    pointer_.QueueMove({-1, -1});
+    pointer_.QueueMove({-1, -1}, finger);
     Frame();
 }
 
-void GameDriver::Drag(engine::Vec2 from, engine::Vec2 to, double seconds) {
+void GameDriver::Drag(engine::Vec2 from, engine::Vec2 to, double seconds, int finger) {
     const engine::Vec2 start = FromPicture(from);
     const engine::Vec2 end = FromPicture(to);
     const int steps = std::max(1, FramesFor(seconds, options_.step));  // before the finger goes down
-    pointer_.QueueDown(start);
+    pointer_.QueueDown(start, finger);
     Frame();
     for (int i = 0; i < steps; ++i) {
         const float t = static_cast<float>(i + 1) / static_cast<float>(steps);
-        pointer_.QueueMove(start + (end - start) * t);
+        pointer_.QueueMove(start + (end - start) * t, finger);
         Frame();
     }
-    pointer_.QueueUp(end);
+    pointer_.QueueUp(end, finger);
     Frame();
 }
 

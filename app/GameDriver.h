@@ -60,18 +60,19 @@ public:
     // Down for one frame, then up.
     void TapKey(engine::Key key);
     // The window losing or getting back the focus, as the window tells it: out of focus the game
-    // pauses, and the finger held down lifts off the screen.
+    // pauses, and the fingers held down lift off the screen.
     void SetFocused(bool focused);
 
-    // The pointer, on widgets named by object name or path (the first active match), through the
-    // same event path as a finger. Each takes a frame; a missing object throws std::runtime_error.
-    void Tap(const std::string& name);      // down and up at its centre
-    void Press(const std::string& name);    // down at its centre
-    void Release(const std::string& name);  // up at its centre
-    void Exit(const std::string& name);     // the pressed pointer slides off it, out of the screen
+    // A finger, numbered from 1, on widgets named by object name or path (the first active match),
+    // through the same event path as a touch; each finger is a pointer of its own, so one can hold
+    // a widget while another taps. Each takes a frame; a missing object throws std::runtime_error.
+    void Tap(const std::string& name, int finger = 1);      // down and up at its centre
+    void Press(const std::string& name, int finger = 1);    // down at its centre
+    void Release(const std::string& name, int finger = 1);  // up at its centre
+    void Exit(const std::string& name, int finger = 1);     // the finger slides off it, out of the screen
     // Down at `from`, moving a step every frame for `seconds`, then up at `to`. Points are screen
     // pixels with the origin top-left, y down, as on a screenshot.
-    void Drag(engine::Vec2 from, engine::Vec2 to, double seconds);
+    void Drag(engine::Vec2 from, engine::Vec2 to, double seconds, int finger = 1);
     // Typed into the focused text field, in one frame.
     void Type(const std::string& text);
     // Draws the current frame with the software renderer and writes it as a PNG.

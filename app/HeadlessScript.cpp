@@ -48,6 +48,17 @@ float Coordinate(const std::string& text) {
     return value;
 }
 
+// The optional last word of a pointer command: which finger, 1 unless told.
+int FingerArg(const HeadlessScript::Command& c, std::size_t index) {
+    if (c.args.size() <= index) return 1;
+    const std::string& text = c.args[index];
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size() || value < 1)
+        throw std::invalid_argument(Quoted(text) + " is not a finger number (1, 2, ...)");
+    return value;
+}
+
 engine::Key KeyArg(const std::string& text) {
     const engine::Key key = engine::KeyFromName(text);
     if (key == engine::Key::Count) throw std::invalid_argument("unknown key " + Quoted(text));
@@ -141,13 +152,13 @@ const std::map<std::string, HeadlessScript::Verb, std::less<>>& HeadlessScript::
         {"quit", {0, 0, false, [](GameDriver&, C) { return false; }}},
         {"state", {1, 1, false, [](GameDriver& d, C c) { WriteFile(c.args[0], d.State().Dump()); return true; }}},
         {"trace", {2, 2, false, [](GameDriver& d, C c) { d.StartTrace(c.args[0], SplitFields(c.args[1])); return true; }}},
-        {"tap", {1, 1, false, [](GameDriver& d, C c) { d.Tap(c.args[0]); return true; }}},
-        {"press", {1, 1, false, [](GameDriver& d, C c) { d.Press(c.args[0]); return true; }}},
-        {"release", {1, 1, false, [](GameDriver& d, C c) { d.Release(c.args[0]); return true; }}},
-        {"exit", {1, 1, false, [](GameDriver& d, C c) { d.Exit(c.args[0]); return true; }}},
-        {"drag", {5, 5, false, [](GameDriver& d, C c) {
+        {"tap", {1, 2, false, [](GameDriver& d, C c) { d.Tap(c.args[0], FingerArg(c, 1)); return true; }}},
+        {"press", {1, 2, false, [](GameDriver& d, C c) { d.Press(c.args[0], FingerArg(c, 1)); return true; }}},
+        {"release", {1, 2, false, [](GameDriver& d, C c) { d.Release(c.args[0], FingerArg(c, 1)); return true; }}},
+        {"exit", {1, 2, false, [](GameDriver& d, C c) { d.Exit(c.args[0], FingerArg(c, 1)); return true; }}},
+        {"drag", {5, 6, false, [](GameDriver& d, C c) {
              d.Drag({Coordinate(c.args[0]), Coordinate(c.args[1])}, {Coordinate(c.args[2]), Coordinate(c.args[3])},
-                    Seconds(c.args[4]));
+                    Seconds(c.args[4]), FingerArg(c, 5));
              return true;
          }}},
         {"type", {1, 1, true, [](GameDriver& d, C c) { d.Type(c.args[0]); return true; }}},

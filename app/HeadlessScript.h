@@ -2,9 +2,11 @@
 //
 //   wait SECONDS | frames N | key-down KEY | key-up KEY | key KEY | quit
 //   state FILE.json | trace FILE.csv FIELD,FIELD,... | record FILE.wav | stop-record
-//   tap NAME | press NAME | release NAME | exit NAME | type TEXT... | screenshot FILE.png
-//   drag X1 Y1 X2 Y2 SECONDS   (screen pixels, origin top-left, as on a screenshot)
-// NAME is an object's name or a path of names ("popup/btClose"): the first active match.
+//   tap NAME [FINGER] | press NAME [FINGER] | release NAME [FINGER] | exit NAME [FINGER]
+//   drag X1 Y1 X2 Y2 SECONDS [FINGER]   (screen pixels, origin top-left, as on a screenshot)
+//   type TEXT... | screenshot FILE.png
+// NAME is an object's name or a path of names ("popup/btClose"): the first active match. FINGER
+// is 1, 2, ...: 1 unless told; each finger presses, moves and lifts on its own.
 #pragma once
 
 #include <cstddef>

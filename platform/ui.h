@@ -8,6 +8,7 @@
 // pivot, in canvas units.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -81,16 +82,27 @@ private:
     bool followsAnchors_ = false;
 };
 
+// Which pointer an event is of: the mouse, one finger on a touch screen, or a script's finger.
+// The number only tells the pointers that are down at once apart.
+using PointerId = std::int64_t;
+
 // What a pointer event carries. Positions are screen pixels, origin bottom-left, y up.
 struct PointerEventData {
     Vec2 position;       // where the pointer is now
     Vec2 pressPosition;  // where it went down
     Vec2 delta;          // movement since the last event
+    PointerId pointerId = 0;
 };
 
 // Handlers a component can implement. Down, up, exit and click go to the topmost widget under the
 // pointer that takes pointer events; drag and end-of-drag go to the nearest drag handler at or
 // above the widget where the press began.
+//
+// Every pointer is on its own: a thumb holds one widget while another finger taps a second, and a
+// pointer's up or exit reaches only what that pointer pressed. A widget pressed by one pointer
+// belongs to it until that pointer lifts: another landing on it presses nothing, and another
+// passing over it sends it no exit. A drag handler follows one pointer at a time, the first to
+// drag it; another pointer's swipe over it still ends that pointer's press, with no drag events.
 class IPointerDownHandler {
 public:
     virtual ~IPointerDownHandler() = default;

@@ -65,10 +65,15 @@ float Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 }  // namespace
 
-void PointerRouter::QueueDown(Vec2 position) { queued_.push_back({Kind::Down, position, {}}); }
-void PointerRouter::QueueMove(Vec2 position) { queued_.push_back({Kind::Move, position, {}}); }
-void PointerRouter::QueueUp(Vec2 position) { queued_.push_back({Kind::Up, position, {}}); }
-void PointerRouter::QueueText(std::string text) { queued_.push_back({Kind::Text, {}, std::move(text)}); }
+void PointerRouter::QueueDown(Vec2 position, PointerId pointer) {
+    queued_.push_back({Kind::Down, pointer, position, {}});
+}
+void PointerRouter::QueueMove(Vec2 position, PointerId pointer) {
+    queued_.push_back({Kind::Move, pointer, position, {}});
+}
+void PointerRouter::QueueUp(Vec2 position, PointerId pointer) { queued_.push_back({Kind::Up, pointer, position, {}}); }
+void PointerRouter::QueueUpAll(Vec2 position) { queued_.push_back({Kind::UpAll, {}, position, {}}); }
+void PointerRouter::QueueText(std::string text) { queued_.push_back({Kind::Text, {}, {}, std::move(text)}); }
 
 void PointerRouter::Route() {
     // A frame with nothing queued costs next to nothing: the layout is brought up to date when an
@@ -81,9 +86,12 @@ void PointerRouter::Route() {
     const std::vector<Event> events = std::exchange(queued_, {});
     for (const Event& e : events) {
         switch (e.kind) {
-            case Kind::Down: Down(e.position); break;
-            case Kind::Move: Move(e.position); break;
-            case Kind::Up: Up(e.position); break;
+            case Kind::Down: Down(e.pointer, e.position); break;
+            case Kind::Move: Move(e.pointer, e.position); break;
+            case Kind::Up: Up(e.pointer, e.position); break;
+            case Kind::UpAll:
+                while (!down_.empty()) Up(down_.begin()->first, e.position);
+                break;
             case Kind::Text: Type(e.text); break;
         }
     }
@@ -107,71 +115,88 @@ GameObject* PointerRouter::TopmostAt(Vec2 position) {
     });
 }
 
-PointerEventData PointerRouter::Data(Vec2 position) {
-    PointerEventData data{position, pressPosition_, position - lastPosition_};
-    lastPosition_ = position;
+PointerEventData PointerRouter::Data(PointerId id, Pointer& pointer, Vec2 position) {
+    PointerEventData data{position, pointer.pressPosition, position - pointer.lastPosition, id};
+    pointer.lastPosition = position;
     return data;
 }
 
-void PointerRouter::Down(Vec2 position) {
-    if (down_) Up(lastPosition_);  // a second press without a release: finish the first
-    down_ = true;
-    dragging_ = false;
-    eligibleForClick_ = true;
-    pressPosition_ = lastPosition_ = position;
-    const PointerEventData data = Data(position);
-    GameObject* hit = TopmostAt(position);
-    hovered_ = Chain(hit);
+bool PointerRouter::PressedByAnother(PointerId id, const GameObject* object) const {
+    return object && std::any_of(down_.begin(), down_.end(), [&](const auto& other) {
+               return other.first != id && other.second.pressTarget.get() == object;
+           });
+}
 
-    if (InputField* field = InputField::focused(); field && !InChain(hovered_, &field->gameObject()))
+bool PointerRouter::DraggedByAnother(PointerId id, const GameObject* object) const {
+    return object && std::any_of(down_.begin(), down_.end(), [&](const auto& other) {
+               return other.first != id && other.second.dragging && other.second.dragTarget.get() == object;
+           });
+}
+
+void PointerRouter::Down(PointerId id, Vec2 position) {
+    if (const auto it = down_.find(id); it != down_.end()) Up(id, it->second.lastPosition);  // finish the first
+    Pointer& pointer = down_[id];
+    pointer.pressPosition = pointer.lastPosition = position;
+    const PointerEventData data = Data(id, pointer, position);
+    GameObject* hit = TopmostAt(position);
+    pointer.hovered = Chain(hit);
+
+    if (InputField* field = InputField::focused(); field && !InChain(pointer.hovered, &field->gameObject()))
         field->DeactivateInputField();
 
     GameObject* downTarget = FindHandler<IPointerDownHandler>(hit);
-    Send(downTarget, &IPointerDownHandler::OnPointerDown, data);
-    pressTarget_ = downTarget ? downTarget : FindHandler<IPointerClickHandler>(hit);
-    dragTarget_ = FindHandler<IDragHandler, IEndDragHandler>(hit);
-}
-
-void PointerRouter::ExitLeftWidgets(GameObject* hit, const PointerEventData& data) {
-    std::vector<Ref<GameObject>> now = Chain(hit);
-    for (const Ref<GameObject>& old : hovered_) {
-        if (old && !InChain(now, old.get())) Send(old.get(), &IPointerExitHandler::OnPointerExit, data);
+    GameObject* pressTarget = downTarget ? downTarget : FindHandler<IPointerClickHandler>(hit);
+    // A widget another finger holds stays that finger's: this one presses nothing.
+    if (!PressedByAnother(id, pressTarget)) {
+        Send(downTarget, &IPointerDownHandler::OnPointerDown, data);
+        pointer.pressTarget = pressTarget;
     }
-    hovered_ = std::move(now);
+    pointer.dragTarget = FindHandler<IDragHandler, IEndDragHandler>(hit);
 }
 
-void PointerRouter::Move(Vec2 position) {
-    if (!down_) return;  // only a pressed pointer is a finger on the screen
-    const PointerEventData data = Data(position);
-    ExitLeftWidgets(TopmostAt(position), data);
+void PointerRouter::ExitLeftWidgets(PointerId id, Pointer& pointer, GameObject* hit, const PointerEventData& data) {
+    std::vector<Ref<GameObject>> now = Chain(hit);
+    for (const Ref<GameObject>& old : pointer.hovered) {
+        if (old && !InChain(now, old.get()) && !PressedByAnother(id, old.get()))
+            Send(old.get(), &IPointerExitHandler::OnPointerExit, data);
+    }
+    pointer.hovered = std::move(now);
+}
 
-    if (dragTarget_ && !dragging_ && Distance(position, pressPosition_) >= kDragThreshold) {
-        dragging_ = true;
+void PointerRouter::Move(PointerId id, Vec2 position) {
+    const auto it = down_.find(id);
+    if (it == down_.end()) return;  // only a pressed pointer is a finger on the screen
+    Pointer& pointer = it->second;
+    const PointerEventData data = Data(id, pointer, position);
+    ExitLeftWidgets(id, pointer, TopmostAt(position), data);
+
+    if (pointer.dragTarget && !pointer.dragging && Distance(position, pointer.pressPosition) >= kDragThreshold) {
+        pointer.dragging = true;
         // A drag taken by a widget above the pressed one ends the press: a swipe over a card is
         // not a click on its button.
-        if (pressTarget_ != dragTarget_) {
-            Send(pressTarget_.get(), &IPointerUpHandler::OnPointerUp, data);
-            pressTarget_ = nullptr;
-            eligibleForClick_ = false;
+        if (pointer.pressTarget != pointer.dragTarget) {
+            Send(pointer.pressTarget.get(), &IPointerUpHandler::OnPointerUp, data);
+            pointer.pressTarget = nullptr;
+            pointer.eligibleForClick = false;
         }
+        // A strip dragged by one finger does not jump between two.
+        if (DraggedByAnother(id, pointer.dragTarget.get())) pointer.dragTarget = nullptr;
     }
-    if (dragging_) Send(dragTarget_.get(), &IDragHandler::OnDrag, data);
+    if (pointer.dragging) Send(pointer.dragTarget.get(), &IDragHandler::OnDrag, data);
 }
 
-void PointerRouter::Up(Vec2 position) {
-    if (!down_) return;
-    if (position != lastPosition_) Move(position);
-    const PointerEventData data = Data(position);
-    GameObject* pressed = pressTarget_.get();
+void PointerRouter::Up(PointerId id, Vec2 position) {
+    const auto it = down_.find(id);
+    if (it == down_.end()) return;
+    Pointer& pointer = it->second;
+    if (position != pointer.lastPosition) Move(id, position);
+    const PointerEventData data = Data(id, pointer, position);
+    GameObject* pressed = pointer.pressTarget.get();
     Send(pressed, &IPointerUpHandler::OnPointerUp, data);
-    if (pressed && eligibleForClick_ && pressed == FindHandler<IPointerClickHandler>(TopmostAt(position)))
+    if (pressed && pointer.eligibleForClick && pressed == FindHandler<IPointerClickHandler>(TopmostAt(position)))
         Send(pressed, &IPointerClickHandler::OnPointerClick, data);
-    if (dragging_) Send(dragTarget_.get(), &IEndDragHandler::OnEndDrag, data);
-
-    down_ = dragging_ = eligibleForClick_ = false;
-    pressTarget_ = nullptr;
-    dragTarget_ = nullptr;
-    hovered_.clear();
+    if (pointer.dragging) Send(pointer.dragTarget.get(), &IEndDragHandler::OnEndDrag, data);
+    down_.erase(it);
 }
 
 void PointerRouter::Type(const std::string& text) {

@@ -198,22 +198,15 @@ void GameWindow::HandlePointer(const SDL_Event& e, PointerRouter& router) {
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
                 router.QueueUp(ScreenPoint(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
-        // One finger is the pointer; the others are ignored until it lifts.
+        // Every finger is a pointer of its own.
         case SDL_FINGERDOWN:
-            if (e.tfinger.touchId != SDL_MOUSE_TOUCHID && !finger_) {
-                finger_ = e.tfinger.fingerId;
-                router.QueueDown(touchPoint(e.tfinger));
-            }
+            if (e.tfinger.touchId != SDL_MOUSE_TOUCHID) router.QueueDown(touchPoint(e.tfinger), e.tfinger.fingerId);
             break;
         case SDL_FINGERMOTION:
-            if (finger_ == e.tfinger.fingerId && e.tfinger.touchId != SDL_MOUSE_TOUCHID)
-                router.QueueMove(touchPoint(e.tfinger));
+            if (e.tfinger.touchId != SDL_MOUSE_TOUCHID) router.QueueMove(touchPoint(e.tfinger), e.tfinger.fingerId);
             break;
         case SDL_FINGERUP:
-            if (finger_ == e.tfinger.fingerId && e.tfinger.touchId != SDL_MOUSE_TOUCHID) {
-                router.QueueUp(touchPoint(e.tfinger));
-                finger_.reset();
-            }
+            if (e.tfinger.touchId != SDL_MOUSE_TOUCHID) router.QueueUp(touchPoint(e.tfinger), e.tfinger.fingerId);
             break;
         default: break;
     }
@@ -354,12 +347,9 @@ void GameWindow::FollowFocus(Uint8 event, Engine& engine, PointerRouter& router)
 }
 
 void GameWindow::SetFocused(bool focused, Engine& engine, PointerRouter& router) {
-    // The mouse button or the finger held down is let go off the screen, as a finger lifted away
-    // from the throttle: no tap lands, and nothing waits for a lift the window will not hear.
-    if (!focused && engine.focused()) {
-        router.QueueUp(kOffScreen);
-        finger_.reset();
-    }
+    // The mouse button and the fingers held down are let go off the screen, as a finger lifted
+    // away from the throttle: no tap lands, and nothing waits for a lift the window will not hear.
+    if (!focused && engine.focused()) router.QueueUpAll(kOffScreen);
     engine.SetFocused(focused);
 }
 

@@ -1,11 +1,11 @@
-// The game's window: a resizable portrait window whose mouse (or touch screen) is the finger.
+// The game's window: a resizable portrait window whose mouse is a finger, and each finger on a touch
+// screen one more.
 #pragma once
 
 #include <SDL.h>
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -75,7 +75,6 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<Painter> painter_;
     bool vsync_ = false;
-    std::optional<SDL_FingerID> finger_;
     bool hasFocus_ = true;  // until the window says otherwise: a window manager may never tell
     bool minimised_ = false;
     // The gamepads plugged in, by their joystick instance; taken up and let go as they come and go.

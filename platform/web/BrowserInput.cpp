@@ -64,21 +64,16 @@ BrowserInput& Of(void* data) { return *static_cast<BrowserInput*>(data); }
 
 BrowserInput* listening = nullptr;  // the one whose page text box is there, for its handler
 
+// Every touch is a finger of its own, told apart by its identifier.
 EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* data) {
     BrowserInput& input = Of(data);
     for (int i = 0; i < e->numTouches; ++i) {
         const EmscriptenTouchPoint& t = e->touches[i];
         if (!t.isChanged) continue;
-        if (type == EMSCRIPTEN_EVENT_TOUCHSTART && !input.finger) {
-            input.finger = t.identifier;
-            input.PointerDown(t.targetX, t.targetY);
-        } else if (input.finger == t.identifier) {
-            if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-                input.PointerMove(t.targetX, t.targetY);
-            } else {
-                input.PointerUp(t.targetX, t.targetY);
-                input.finger.reset();
-            }
+        switch (type) {
+            case EMSCRIPTEN_EVENT_TOUCHSTART: input.PointerDown(t.identifier, t.clientX, t.clientY); break;
+            case EMSCRIPTEN_EVENT_TOUCHMOVE: input.PointerMove(t.identifier, t.clientX, t.clientY); break;
+            default: input.PointerUp(t.identifier, t.clientX, t.clientY); break;
         }
     }
     // Taken: no mouse events are made up from the touch, and the page neither scrolls nor zooms.
@@ -91,13 +86,15 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* data) {
     switch (type) {
         case EMSCRIPTEN_EVENT_MOUSEDOWN:
             input.mouseDown = true;
-            input.PointerDown(e->targetX, e->targetY);
+            input.PointerDown(PointerRouter::kMouse, e->clientX, e->clientY);
             break;
-        case EMSCRIPTEN_EVENT_MOUSEMOVE: input.PointerMove(e->targetX, e->targetY); break;
+        case EMSCRIPTEN_EVENT_MOUSEMOVE:
+            if (input.mouseDown) input.PointerMove(PointerRouter::kMouse, e->clientX, e->clientY);
+            break;
         case EMSCRIPTEN_EVENT_MOUSEUP:
             if (!input.mouseDown) return EM_FALSE;
             input.mouseDown = false;
-            input.PointerUp(e->targetX, e->targetY);
+            input.PointerUp(PointerRouter::kMouse, e->clientX, e->clientY);
             break;
         default: return EM_FALSE;
     }
@@ -194,16 +191,34 @@ void BrowserInput::FollowCanvasSize() {
     engine_.SetScreenSize(width_, height_);
 }
 
-Vec2 BrowserInput::ScreenPoint(double cssX, double cssY) const {
+Vec2 BrowserInput::ScreenPoint(double clientX, double clientY) const {
+    // From the canvas's own corner, wherever the page lays it out, for touches and the mouse
+    // alike: the mouse's press is heard on the canvas but its moves and its lift on the whole
+    // window, and all three must be measured from the same place.
+    double corner[2] = {0, 0};
+    EM_ASM(
+        {
+            var canvas = document.querySelector(UTF8ToString($0));
+            if (!canvas) return;
+            var box = canvas.getBoundingClientRect();
+            HEAPF64[$1 >> 3] = box.left;
+            HEAPF64[($1 >> 3) + 1] = box.top;
+        },
+        canvas_.c_str(), corner);
+    const double cssX = clientX - corner[0], cssY = clientY - corner[1];
     // The page's y runs down; the engine's runs up from the bottom.
     return {static_cast<float>(cssX * width_ / cssWidth_), static_cast<float>(height_ - cssY * height_ / cssHeight_)};
 }
 
-void BrowserInput::PointerDown(double cssX, double cssY) { router_.QueueDown(ScreenPoint(cssX, cssY)); }
-void BrowserInput::PointerMove(double cssX, double cssY) {
-    if (finger || mouseDown) router_.QueueMove(ScreenPoint(cssX, cssY));
+void BrowserInput::PointerDown(PointerId pointer, double clientX, double clientY) {
+    router_.QueueDown(ScreenPoint(clientX, clientY), pointer);
 }
-void BrowserInput::PointerUp(double cssX, double cssY) { router_.QueueUp(ScreenPoint(cssX, cssY)); }
+void BrowserInput::PointerMove(PointerId pointer, double clientX, double clientY) {
+    router_.QueueMove(ScreenPoint(clientX, clientY), pointer);
+}
+void BrowserInput::PointerUp(PointerId pointer, double clientX, double clientY) {
+    router_.QueueUp(ScreenPoint(clientX, clientY), pointer);
+}
 
 void BrowserInput::Type(const char* text) {
     if (InputField::focused()) router_.QueueText(text);
@@ -216,12 +231,12 @@ bool BrowserInput::Key(const char* code, bool down, bool repeat) {
     return true;
 }
 
-// A hidden tab holds the game as a window out of focus does: the finger on the throttle is let
-// go, the picture and the sound stop where they are, and both go on when the tab is shown again.
+// A hidden tab holds the game as a window out of focus does: the fingers on the throttle and
+// the buttons are let go, the picture and the sound stop where they are, and both go on when the
+// tab is shown again.
 void BrowserInput::SetVisible(bool visible) {
     if (!visible && engine_.focused()) {
-        router_.QueueUp(kOffScreen);
-        finger.reset();
+        router_.QueueUpAll(kOffScreen);
         mouseDown = false;
     }
     engine_.SetFocused(visible);

@@ -1,9 +1,8 @@
-// The page's touches, mouse and keys as the engine's pointer and keys, its size as the screen's,
-// and the tab being hidden or shown as the game's focus. One finger is the pointer; the others
-// are ignored until it lifts. The handlers only queue; the frame's input step routes.
+// The page's touches, mouse and keys as the engine's pointers and keys, its size as the screen's,
+// and the tab being hidden or shown as the game's focus. The mouse is a pointer, and so is each
+// finger on the screen, at once. The handlers only queue; the frame's input step routes.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "platform/core/Engine.h"
@@ -37,19 +36,19 @@ public:
     // and shows no more detail at arm's length.
     static constexpr double kMaxPixelRatio = 2;
 
-    // Called from the event handlers (public for them only).
-    void PointerDown(double cssX, double cssY);
-    void PointerMove(double cssX, double cssY);
-    void PointerUp(double cssX, double cssY);
+    // Called from the event handlers (public for them only). Positions are the page's window
+    // coordinates (CSS pixels from its top-left), as the browser tells them.
+    void PointerDown(PointerId pointer, double clientX, double clientY);
+    void PointerMove(PointerId pointer, double clientX, double clientY);
+    void PointerUp(PointerId pointer, double clientX, double clientY);
     bool Key(const char* code, bool down, bool repeat);  // true for a key the game knows
     void Type(const char* text);                         // to the focused text field, if any
     void SetVisible(bool visible);
     void TextEntered(const char* text);  // the page's text box holds this now
-    std::optional<long> finger;          // the touch that is the pointer
     bool mouseDown = false;
 
 private:
-    Vec2 ScreenPoint(double cssX, double cssY) const;
+    Vec2 ScreenPoint(double clientX, double clientY) const;
 
     Engine& engine_;
     PointerRouter& router_;

@@ -5,17 +5,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
-#include "Assets/Scripts/Bike.h"
-#include "Assets/Scripts/BikesManager.h"
-#include "Assets/Scripts/DataManager.h"
-#include "app/GameDriver.h"
-#include "platform/sdl/GameWindow.h"
-#include "support/TempDir.h"
-#include "support/XServer.h"
+#include "WindowFixture.h"
 
 namespace {
 
@@ -69,45 +62,9 @@ private:
     SDL_JoystickID instance_ = -1;
 };
 
-class GamepadWindowTest : public ::testing::Test {
+class GamepadWindowTest : public WindowTest {
 protected:
-    void SetUp() override {
-        if (x_.display().empty()) GTEST_SKIP() << "Xvfb does not start here";
-        setenv("DISPLAY", x_.display().c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        setenv("SDL_RENDER_DRIVER", "software", 1);  // no GL driver's threads and caches in the test
-        revstand::DataManager::ResetState();
-        revstand::BikesManager::curBike = 1;
-        revstand::app::DriverOptions o;
-        o.scene = "Throttle";
-        o.dataDir = dir_.path().string();
-        o.assetDir = REVSTAND_ASSET_DIR;
-        o.seed = 7;
-        driver = std::make_unique<revstand::app::GameDriver>(o);
-        window = std::make_unique<engine::sdl::GameWindow>(540, 960, "pad test");
-    }
-    void TearDown() override {
-        window.reset();
-        driver.reset();
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        unsetenv("SDL_RENDER_DRIVER");
-    }
-    // Frames as the window runs them: its events first, then the frame.
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            window->HandleEvents(driver->engine(), driver->pointer());
-            driver->Frames(1);
-        }
-    }
     bool Held(Key key) { return driver->engine().input().held(key); }
-    revstand::Bike& bike() { return *engine::FindObjectOfType<revstand::Bike>(); }
-
-    std::unique_ptr<revstand::app::GameDriver> driver;
-    std::unique_ptr<engine::sdl::GameWindow> window;
-
-private:
-    testsupport::XServer x_;
-    testsupport::TempDir dir_;
 };
 
 TEST_F(GamepadWindowTest, APadPluggedInWhilePlayingDrivesTheGameAndPulledOutLetsGo) {

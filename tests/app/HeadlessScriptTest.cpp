@@ -28,6 +28,7 @@ TEST(HeadlessScript, RefusesBadLinesBeforeAnythingRunsNamingTheLine) {
     EXPECT_EQ(ErrorOf("wait 1\n\n# fine\njump 3\n"), "s.txt:4: unknown command 'jump'");
     EXPECT_EQ(ErrorOf("frames\n"), "s.txt:1: 'frames' takes 1 argument(s), got 0");
     EXPECT_EQ(ErrorOf("trace a.csv\n"), "s.txt:1: 'trace' takes 2 argument(s), got 1");
+    EXPECT_EQ(ErrorOf("tap btGo 1 2\n"), "s.txt:1: 'tap' takes 1 to 2 argument(s), got 3");
     EXPECT_EQ(ErrorOf("wait 1 # half a minute less\nquit\n"), "");
 }
 
@@ -129,6 +130,20 @@ TEST_F(DriverTest, WaitStepsGameTimeAndQuitEndsTheScript) {
     EXPECT_NE(testsupport::ReadFile(dir.File("a.json")).find("\"frame\": 16"), std::string::npos);
 }
 
+TEST_F(DriverTest, FingersAreNumberedFromOne) {
+    GameDriver driver = Boot();
+    for (const std::string line : {"press btLangEn 0", "tap btLangEn -1", "drag 0 0 9 9 0.1 2147483648"}) {
+        std::string message;
+        try {
+            HeadlessScript::Parse(line + "\n", "s.txt").Run(driver);
+        } catch (const ScriptError& e) {
+            message = e.what();
+        }
+        const std::string finger = line.substr(line.rfind(' ') + 1);
+        EXPECT_EQ(message, "s.txt:1: '" + finger + "' is not a finger number (1, 2, ...)") << line;
+    }
+}
+
 TEST_F(DriverTest, RunTimeErrorsNameTheLine) {
     GameDriver driver = Boot();
     EXPECT_THROW(
@@ -168,6 +183,7 @@ TEST_F(DriverTest, EveryMessageShowsTheScriptsOwnTextWithItsControlBytesAndNonAs
         {"paste \\q" + raw, "unknown escape in '\\x5cq" + shown + "'"},
         {"trace " + dir.File("t.csv") + " frame,," + raw, "empty field name in 'frame,," + shown + "'"},
         {"tap " + raw, "no active object '" + shown + "'"},
+        {"press btLangEn " + raw, "'" + shown + "' is not a finger number"},
         {"state " + missingFolder + "/s.json", "cannot write '" + missingFolderShown + "/s.json'"},
         {"trace " + missingFolder + "/t.csv frame", "cannot write '" + missingFolderShown + "/t.csv'"},
         {"screenshot " + missingFolder + "/s.png", "cannot write '" + missingFolderShown + "/s.png'"},

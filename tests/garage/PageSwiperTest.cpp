@@ -56,6 +56,22 @@ TEST_F(GarageTest, WhileDraggingTheStripFollowsTheFingerAcross) {
     EXPECT_FLOAT_EQ(StripX(), RestX(1)) << "100 of 540 pixels springs back";
 }
 
+TEST_F(GarageTest, ASecondFingerTurnsThePageWhileTheFirstRestsOnABuyButton) {
+    StartGarage();
+    driver->Wait(0.5);
+    const Rect buy = ScreenRectOf(Part(1, "btBuy"));
+    const Vec2 resting{buy.x + buy.width / 2, buy.y + buy.height / 2};
+    driver->pointer().QueueDown(resting, 1);
+    const float y = static_cast<float>(App::screenHeight()) * 0.45f;
+    driver->Drag({Width() * 0.7f, y}, {Width() * 0.2f, y}, 0.3, 2);
+    EXPECT_EQ(PageSwiper::currentPage, 2);
+    driver->pointer().QueueUp(resting, 1);  // where it rested, over the next page's card now
+    driver->Wait(0.3);
+    EXPECT_FLOAT_EQ(StripX(), RestX(2));
+    EXPECT_FALSE(CardOf(1).unlocked) << "the resting finger bought nothing";
+    EXPECT_EQ(DataManager::m, 2000);
+}
+
 TEST_F(GarageTest, TheArrowKeysPageByOneAndStopAtTheEnds) {
     StartGarage();
     driver->Wait(0.5);

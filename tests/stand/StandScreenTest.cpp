@@ -2,6 +2,7 @@
 #include <bit>
 
 #include "StandFixture.h"
+#include "app/HeadlessScript.h"
 #include "platform/audio.h"
 #include "save/SaveTestSupport.h"
 
@@ -114,6 +115,28 @@ TEST_F(StandTest, TheThrottleButtonHoldsWhilePressedAndSlidingOffReleasesIt) {
     EXPECT_NE(Object("Canvas/btAccelerate/hand"), nullptr);
     driver->Wait(0.5);
     EXPECT_FALSE(bike().accelerating) << "and it stays released";
+}
+
+TEST_F(StandTest, AThumbHoldsTheThrottleWhileAnotherFingerPopsAndTogglesTheEcho) {
+    Start();
+    driver->Wait(1);
+    const std::string script =
+        "press btAccelerate 1\n"
+        "wait 2\n"
+        "tap btPipoco 2\n"
+        "tap btEcho 2\n"
+        "press btEcho 2\nexit btEcho 2\nrelease btPipoco 2\n"  // slid off the echo button: no toggle, no pop
+        "wait 0.5\n";
+    app::HeadlessScript::Parse(script, "fingers.txt").Run(*driver);
+    EXPECT_EQ(Played("pipoco"), 1) << "the second finger's pop";
+    EXPECT_TRUE(DataManager::echo) << "toggled once";
+    EXPECT_TRUE(bike().accelerating) << "the thumb still holds the throttle";
+    EXPECT_GT(bike().rpmPercent, 50);
+    EXPECT_NE(Object("Canvas/btAccelerate/hand2"), nullptr) << "the pressing hand stays";
+
+    driver->Release("btAccelerate", 1);
+    driver->Frames(1);
+    EXPECT_FALSE(bike().accelerating) << "the thumb lifts: released";
 }
 
 TEST_F(StandTest, ThePopButtonShowsExactlyWhileTheEngineTurns) {

@@ -81,6 +81,68 @@ TEST_F(DemoTest, ADragThatStartsOnACardMovesTheStripNotTheCard) {
     EXPECT_EQ(strip->endDrags.size(), 1u) << "a tap is no drag";
 }
 
+TEST_F(DemoTest, EachFingerIsAPointerOfItsOwnAndLetsGoOnlyWhatItPressed) {
+    auto driver = Boot();
+    const auto* first = engine::FindObject("btFirst")->GetComponent<engine::Button>();
+    const std::string script =
+        "press btHold 1\n"
+        "tap btFirst 2\n"  // a second finger taps while the first holds
+        "press btHold 2\npress btFirst 3\nexit btHold 2\nrelease btHold 2\n"  // the first keeps what it holds
+        "drag 157 600 530 600 0.2 2\n";  // across the held widget and off it: no exit for it
+    revstand::app::HeadlessScript::Parse(script, "s.txt").Run(*driver);
+    EXPECT_THAT(Journal(), ElementsAre("hold:down", "btFirst:1", "btFirst:2"));
+    EXPECT_TRUE(first->isPressed()) << "finger 3 rests on it";
+
+    driver->Exit("btHold", 1);
+    driver->Release("btHold", 1);
+    EXPECT_THAT(Journal(), ElementsAre("hold:down", "btFirst:1", "btFirst:2", "hold:exit", "hold:up"));
+    driver->Release("btFirst", 3);
+    EXPECT_THAT(Journal(),
+                ElementsAre("hold:down", "btFirst:1", "btFirst:2", "hold:exit", "hold:up", "btFirst:1", "btFirst:2"));
+
+    // Out of focus, every finger lifts off the screen: no tap lands.
+    Journal().clear();
+    driver->Press("btHold", 1);
+    driver->Press("btFirst", 2);
+    driver->SetFocused(false);
+    driver->Frames(1);
+    driver->SetFocused(true);
+    driver->Release("btFirst", 2);
+    EXPECT_THAT(Journal(), ElementsAre("hold:down", "hold:exit", "hold:up"));
+    EXPECT_FALSE(first->isPressed());
+}
+
+TEST_F(DemoTest, TwoFingersOnTheStripDragItWithTheFirstToMoveAndTapNoCard) {
+    auto driver = Boot();
+    const auto centre = [&](const std::string& path) {
+        const PictureRect r = RectOf(*driver, path);
+        return engine::Vec2{r.x + r.width / 2, 960 - (r.y + r.height / 2)};
+    };
+    const engine::Vec2 one = centre("Canvas/strip/card1"), two = centre("Canvas/strip/card2");
+    engine::PointerRouter& pointer = driver->pointer();
+    pointer.QueueDown(one, 1);
+    pointer.QueueDown(two, 2);
+    driver->Frames(1);
+    for (int step = 1; step <= 10; ++step) {
+        pointer.QueueMove({two.x + 12.0f * static_cast<float>(step), two.y}, 2);  // the second moves first
+        pointer.QueueMove({one.x - 15.0f * static_cast<float>(step), one.y}, 1);
+        driver->Frames(1);
+    }
+    pointer.QueueUp({two.x + 120, two.y}, 2);
+    pointer.QueueUp({one.x - 150, one.y}, 1);
+    driver->Frames(1);
+
+    const auto* strip = engine::FindObject("strip")->GetComponent<DragRecorder>();
+    ASSERT_FALSE(strip->drags.empty());
+    for (const engine::PointerEventData& drag : strip->drags) {
+        EXPECT_EQ(drag.pointerId, 2) << "the strip follows one finger, the first to drag it";
+        EXPECT_EQ(drag.pressPosition, two);
+    }
+    ASSERT_EQ(strip->endDrags.size(), 1u);
+    EXPECT_EQ(strip->endDrags.front().position, (engine::Vec2{two.x + 120, two.y}));
+    EXPECT_THAT(Journal(), IsEmpty()) << "neither swipe is a click on a card";
+}
+
 TEST_F(DemoTest, TypingGoesToTheTappedFieldWithinItsLimit) {
     auto driver = Boot();
     driver->Type("ignored");  // nothing has the focus yet

@@ -178,12 +178,22 @@ function nextFrames(page) {
   return page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
 }
 
-// A finger's tap: down, a few frames, up, as a player's tap is never shorter than a frame.
+// A finger's tap: down, a few frames, up, as a player's tap is never shorter than a frame. The
+// finger is one of its own: another that is held stays held.
 async function touchTap(page, name) {
   const { x, y } = await widgetCentre(page, name);
-  await page.touchscreen.touchStart(x, y);
+  const finger = await page.touchscreen.touchStart(x, y);
   await nextFrames(page);
-  await page.touchscreen.touchEnd();
+  await finger.end();
+}
+
+// The same with the mouse's left button.
+async function mouseClick(page, name) {
+  const { x, y } = await widgetCentre(page, name);
+  await page.mouse.move(x, y);
+  await page.mouse.down();
+  await nextFrames(page);
+  await page.mouse.up();
 }
 
 // The frame shown, read back from the canvas's own pixels: { width, height, data (RGBA) }.
@@ -198,5 +208,5 @@ async function textBoxes(page) {
 
 module.exports = {
   root, webBuild, nativeBuild, serve, launch, openGame, waitForFirstFrame, state, waitForState, waitGameSeconds, findObject,
-  widgetCentre, nextFrames, touchTap, canvasPixels, textBoxes, PHONE,
+  widgetCentre, nextFrames, touchTap, mouseClick, canvasPixels, textBoxes, PHONE,
 };
