@@ -40,36 +40,46 @@ describe('a phone', () => {
     await server?.close();
   });
 
+  // The game in a tab on a phone of this `viewport`, closed whatever `play` finds, so that the
+  // next test's tab may take the save folder.
+  async function playIn(viewport, play) {
+    const page = await web.openGame(chromium.browser, server.url, { viewport });
+    try {
+      await play(page);
+      assert.deepEqual(page.problems, []);
+    } finally {
+      await page.close();
+    }
+  }
+
   it('at three device pixels to a CSS pixel gets a drawing buffer of three pixels to each, and the taps land', async () => {
-    const page = await web.openGame(chromium.browser, server.url, { viewport: { ...web.PHONE, deviceScaleFactor: 3 } });
-    await web.waitForState(page, 'the title', (s) => s.scene === 'intro' && web.findObject(s, 'btLangEn'));
-    const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
-    assert.deepEqual(canvas, [web.PHONE.width * 3, web.PHONE.height * 3]);
-    await web.touchTap(page, 'btLangEn');
-    await web.waitForState(page, 'the garage', (s) => s.scene === 'Bikes' && s.settings.lang === 0);
-    assert.deepEqual(page.problems, []);
-    await page.close();
+    await playIn({ ...web.PHONE, deviceScaleFactor: 3 }, async (page) => {
+      await web.waitForState(page, 'the title', (s) => s.scene === 'intro' && web.findObject(s, 'btLangEn'));
+      const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+      assert.deepEqual(canvas, [web.PHONE.width * 3, web.PHONE.height * 3]);
+      await web.touchTap(page, 'btLangEn');
+      await web.waitForState(page, 'the garage', (s) => s.scene === 'Bikes' && s.settings.lang === 0);
+    });
   });
 
   it('held sideways asks to be turned, in the game\'s language, and the game waits until it is', async () => {
     const sideways = { ...web.PHONE, width: web.PHONE.height, height: web.PHONE.width };
-    const page = await web.openGame(chromium.browser, server.url, { viewport: sideways });
-    await web.waitForState(page, 'the title', (s) => s.scene === 'intro' && web.findObject(s, 'btLangPt'));
-    assert.deepEqual(await cardLanguages(page, 'turn'), ['en', 'pt'], 'on the title, where no language is chosen yet, both');
-    assert.ok(await clockStands(page), 'the game waits under the card');
+    await playIn(sideways, async (page) => {
+      await web.waitForState(page, 'the title', (s) => s.scene === 'intro' && web.findObject(s, 'btLangPt'));
+      assert.deepEqual(await cardLanguages(page, 'turn'), ['en', 'pt'], 'on the title, where no language is chosen yet, both');
+      assert.ok(await clockStands(page), 'the game waits under the card');
 
-    await page.setViewport(web.PHONE);
-    await web.waitForState(page, 'the game going on', (s) => s.log.some((line) => line.includes('focus back')));
-    assert.equal(await cardLanguages(page, 'turn'), null, 'upright, no card');
-    assert.equal(await clockStands(page), false, 'the game goes on');
-    await web.touchTap(page, 'btLangPt');
-    await web.waitForState(page, 'the garage', (s) => s.scene === 'Bikes' && s.settings.lang === 1);
+      await page.setViewport(web.PHONE);
+      await web.waitForState(page, 'the game going on', (s) => s.log.some((line) => line.includes('focus back')));
+      assert.equal(await cardLanguages(page, 'turn'), null, 'upright, no card');
+      assert.equal(await clockStands(page), false, 'the game goes on');
+      await web.touchTap(page, 'btLangPt');
+      await web.waitForState(page, 'the garage', (s) => s.scene === 'Bikes' && s.settings.lang === 1);
 
-    await page.setViewport(sideways);
-    await page.waitForFunction(() => !document.getElementById('turn').hidden, { polling: 50 });
-    assert.deepEqual(await cardLanguages(page, 'turn'), ['pt'], 'the language the player chose');
-    assert.deepEqual(page.problems, []);
-    await page.close();
+      await page.setViewport(sideways);
+      await page.waitForFunction(() => !document.getElementById('turn').hidden, { polling: 50 });
+      assert.deepEqual(await cardLanguages(page, 'turn'), ['pt'], 'the language the player chose');
+    });
   });
 
   describe('on the stand, the throttle held by a finger', () => {
