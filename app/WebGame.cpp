@@ -99,17 +99,18 @@ void WebGame::FollowCover() { input_->SetCovered(contextLost_ || sideways_); }
 // The page's cards speak the game's language; on the title screen, where the player has yet to
 // choose one, both.
 void WebGame::TellLanguage() {
-    const Settings* settings = Settings::instance.get();
-    const std::string_view language = !settings || engine_->activeScene() == "intro" ? ""
-                                      : settings->lang == 0                          ? "en"
-                                                                                     : "pt";
+    const std::string_view language = CardLanguage();
     if (language == toldLanguage_) return;
     toldLanguage_ = language;
-    EM_ASM(
-        {
-            if (Module.onLanguage) Module.onLanguage(UTF8ToString($0));
-        },
-        toldLanguage_.data());
+    // clang-format off
+    EM_ASM({ if (Module.onLanguage) Module.onLanguage(UTF8ToString($0)); }, toldLanguage_.data());
+    // clang-format on
+}
+
+std::string_view WebGame::CardLanguage() const {
+    const Settings* settings = Settings::instance.get();
+    if (!settings || engine_->activeScene() == "intro") return "";
+    return settings->lang == 0 ? "en" : "pt";
 }
 
 // The browser keeps the player's mute for the next visit, as the desktop keeps it for the next run.

@@ -48,11 +48,12 @@ private:
     void FollowContextLoss();
     void FollowCover();
     void TellLanguage();
+    std::string_view CardLanguage() const;  // "en", "pt", or empty: both
     // The browser may take the WebGL context away (a phone short of memory, a driver reset) and
     // give it back empty: the painter's textures are made again then, and no frame is drawn between.
     bool contextLost_ = false;
     bool sideways_ = false;
-    std::string_view toldLanguage_;  // "en", "pt", or empty: both
+    std::string_view toldLanguage_;  // the page's cards speak it
     void RestoreMute();
 
     engine::PointerRouter pointer_;

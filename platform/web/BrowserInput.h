@@ -1,7 +1,7 @@
 // The page's touches, mouse and keys as the engine's pointer and keys, its size as the screen's,
 // and the tab being hidden or shown, or the game covered by a card of the page's, as the game's
-// focus. One finger is the pointer; the others
-// are ignored until it lifts. The handlers only queue; the frame's input step routes.
+// focus. One finger is the pointer; the others are ignored until it lifts. The handlers only
+// queue; the frame's input step routes.
 #pragma once
 
 #include <optional>
