@@ -40,16 +40,16 @@ async function toTheStand(page, shot = async () => {}) {
   try {
     fs.mkdirSync(out, { recursive: true });
     const shots = [];
-    const shooter = (page) => (name) => {
+    const shot = (page, name) => {
       shots.push(name);
       return page.screenshot({ path: path.join(out, name) });
     };
     const phone = await web.openGame(chromium.browser, server.url);
-    await toTheStand(phone, shooter(phone));
-    await shooter(phone)('web-stand.png');
+    await toTheStand(phone, (name) => shot(phone, name));
+    await shot(phone, 'web-stand.png');
     await phone.evaluate(() => Module.canvas.getContext('webgl').getExtension('WEBGL_lose_context').loseContext());
     await phone.waitForFunction(() => !document.getElementById('lost').hidden, { polling: 50 });
-    await shooter(phone)('web-webgl-lost.png');
+    await shot(phone, 'web-webgl-lost.png');
     await phone.touchscreen.touchEnd();
     await phone.close();
 
@@ -57,7 +57,7 @@ async function toTheStand(page, shot = async () => {}) {
     const fresh = await chromium.browser.createBrowserContext();
     const sharp = await web.openGame(fresh, server.url, { viewport: { ...web.PHONE, deviceScaleFactor: 3 } });
     await toTheStand(sharp);
-    await shooter(sharp)('web-stand-3x.png');
+    await shot(sharp, 'web-stand-3x.png');
     await sharp.touchscreen.touchEnd();
     await sharp.close();
 
@@ -65,7 +65,7 @@ async function toTheStand(page, shot = async () => {}) {
       { viewport: { ...web.PHONE, width: web.PHONE.height, height: web.PHONE.width } });
     await web.waitForState(sideways, 'the title', (s) => s.scene === 'intro');
     await pause(500);
-    await shooter(sideways)('web-sideways.png');
+    await shot(sideways, 'web-sideways.png');
     await sideways.close();
     for (const page of [phone, sharp, sideways]) if (page.problems.length) console.error(page.problems.join('\n'));
     console.log(`${shots.join(', ')} in ${out}`);
