@@ -4,6 +4,7 @@
 #include <emscripten/html5.h>
 
 #include "Assets/Scenes/GameScenes.h"
+#include "Assets/Scripts/Settings.h"
 #include "app/GameBoot.h"
 #include "app/StateDocument.h"
 #include "platform/core/DrawList.h"
@@ -71,7 +72,9 @@ void WebGame::FollowContextLoss() {
         auto& game = *static_cast<WebGame*>(data);
         game.contextLost_ = true;
         game.painter_.reset();  // its textures went with the context
-        game.engine_->log().Write("the page's WebGL was lost: nothing is drawn until it comes back");
+        game.engine_->log().Write("the page's WebGL was lost: the game waits, paused, until it comes back");
+        game.FollowCover();
+        EM_ASM(if (Module.onContextLost) Module.onContextLost(););
         return EM_TRUE;  // the browser gives a context back only to a page that asks for it so
     });
     emscripten_set_webglcontextrestored_callback(kCanvas, this, EM_FALSE, [](int, const void*, void* data) -> EM_BOOL {
@@ -79,8 +82,35 @@ void WebGame::FollowContextLoss() {
         game.painter_ = std::make_unique<engine::web::GlPainter>(kAssetDir);
         game.contextLost_ = false;
         game.engine_->log().Write("the page's WebGL came back: the pictures are sent to it again");
+        game.FollowCover();
+        EM_ASM(if (Module.onContextRestored) Module.onContextRestored(););
         return EM_TRUE;
     });
+}
+
+void WebGame::SetSideways(bool sideways) {
+    sideways_ = sideways;
+    FollowCover();
+}
+
+// The game under a card of the page's is not seen: it waits as in a hidden tab.
+void WebGame::FollowCover() { input_->SetCovered(contextLost_ || sideways_); }
+
+// The page's cards speak the game's language; on the title screen, where the player has yet to
+// choose one, both.
+void WebGame::TellLanguage() {
+    const std::string_view language = CardLanguage();
+    if (language == toldLanguage_) return;
+    toldLanguage_ = language;
+    // clang-format off
+    EM_ASM({ if (Module.onLanguage) Module.onLanguage(UTF8ToString($0)); }, toldLanguage_.data());
+    // clang-format on
+}
+
+std::string_view WebGame::CardLanguage() const {
+    const Settings* settings = Settings::instance.get();
+    if (!settings || engine_->activeScene() == "intro") return "";
+    return settings->lang == 0 ? "en" : "pt";
 }
 
 // The browser keeps the player's mute for the next visit, as the desktop keeps it for the next run.
@@ -120,6 +150,7 @@ void WebGame::Frame(double now) {
     lastFrame_ = now;
     engine_->RunFrame(seconds);
     AnswerProgramKeys();
+    TellLanguage();
     if (!firstFrameTold_) {
         firstFrameTold_ = true;
         EM_ASM(if (Module.onFirstFrame) Module.onFirstFrame(););

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Json.h"
@@ -38,14 +39,21 @@ public:
     // The boxes of the texts the frame shows, the same way: the parts of a screenshot that differ
     // between the desktop's font renderer and the page's.
     std::string TextBoxesJson() const;
+    // The page shows its turn-your-phone card over the game, or takes it away.
+    void SetSideways(bool sideways);
 
 private:
     engine::Json CssBox(const engine::Rect& pixels) const;
     void AnswerProgramKeys();
     void FollowContextLoss();
+    void FollowCover();
+    void TellLanguage();
+    std::string_view CardLanguage() const;  // "en", "pt", or empty: both
     // The browser may take the WebGL context away (a phone short of memory, a driver reset) and
     // give it back empty: the painter's textures are made again then, and no frame is drawn between.
     bool contextLost_ = false;
+    bool sideways_ = false;
+    std::string_view toldLanguage_;  // the page's cards speak it
     void RestoreMute();
 
     engine::PointerRouter pointer_;

@@ -48,6 +48,11 @@ EMSCRIPTEN_KEEPALIVE const char* revstand_text_boxes() {
     text = game ? game->TextBoxesJson() : "[]";
     return text.c_str();
 }
+
+// The page's script tells the game that its turn-your-phone card is shown (1) or gone (0).
+EMSCRIPTEN_KEEPALIVE void revstand_set_sideways(int sideways) {
+    if (game) game->SetSideways(sideways != 0);
+}
 }
 
 int main() {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <set>
 
-// The pads' motors (js/gamepads.js).
+// The pads' motors, or the phone's (js/gamepads.js).
 extern "C" void revstand_gamepads_rumble(double low, double high, double milliseconds);
 
 namespace engine::web {
@@ -49,7 +49,16 @@ void BrowserGamepads::Queue(InputState& input, const Held& before, const Held& n
 }
 
 void BrowserGamepads::Poll(InputState& input) {
-    if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) return;
+    if (emscripten_sample_gamepad_data() == EMSCRIPTEN_RESULT_SUCCESS) ReadPads(input);
+    // A browser without pads may still have a phone's vibration for the rumble.
+    if (const auto rumble = input.TakeRumble()) {
+        revstand_gamepads_rumble(std::clamp(rumble->lowFrequency, 0.0f, 1.0f),
+                                 std::clamp(rumble->highFrequency, 0.0f, 1.0f),
+                                 std::clamp(rumble->seconds, 0.0f, 10.0f) * 1000.0);
+    }
+}
+
+void BrowserGamepads::ReadPads(InputState& input) {
     const int count = std::max(0, emscripten_get_num_gamepads());
     std::set<int> present;
     for (int pad = 0; pad < count; ++pad) {
@@ -69,11 +78,6 @@ void BrowserGamepads::Poll(InputState& input) {
         }
         Queue(input, it->second, Held{});
         it = pads_.erase(it);
-    }
-    if (const auto rumble = input.TakeRumble()) {
-        revstand_gamepads_rumble(std::clamp(rumble->lowFrequency, 0.0f, 1.0f),
-                                 std::clamp(rumble->highFrequency, 0.0f, 1.0f),
-                                 std::clamp(rumble->seconds, 0.0f, 10.0f) * 1000.0);
     }
 }
 

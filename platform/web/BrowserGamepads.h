@@ -16,7 +16,8 @@ namespace engine::web {
 
 class BrowserGamepads {
 public:
-    // Reads every pad and queues what changed since the last read; plays the engine's rumble.
+    // Reads every pad and queues what changed since the last read; plays the engine's rumble on
+    // the pads, or on the phone where no pad takes it.
     void Poll(InputState& input);
 
     // The standard layout's buttons the game uses, in the browser's numbering.
@@ -26,6 +27,7 @@ public:
     };
 
 private:
+    void ReadPads(InputState& input);
     static constexpr int kKeys = static_cast<int>(Key::Count) - static_cast<int>(Key::PadA);
     using Held = std::array<bool, kKeys>;
     static Held Read(const EmscriptenGamepadEvent& state, bool rightTriggerWasDown);

@@ -231,15 +231,26 @@ bool BrowserInput::Key(const char* code, bool down, bool repeat) {
     return true;
 }
 
-// A hidden tab holds the game as a window out of focus does: the fingers on the throttle and
-// the buttons are let go, the picture and the sound stop where they are, and both go on when the
-// tab is shown again.
 void BrowserInput::SetVisible(bool visible) {
-    if (!visible && engine_.focused()) {
+    visible_ = visible;
+    FollowFocus();
+}
+
+void BrowserInput::SetCovered(bool covered) {
+    covered_ = covered;
+    FollowFocus();
+}
+
+// A hidden tab, or a game the player cannot see, is held as a window out of focus is: the fingers
+// on the throttle and the buttons are let go, the picture and the sound stop where they are, and
+// both go on when the game is seen again.
+void BrowserInput::FollowFocus() {
+    const bool focused = visible_ && !covered_;
+    if (!focused && engine_.focused()) {
         router_.QueueUpAll(kOffScreen);
         mouseDown = false;
     }
-    engine_.SetFocused(visible);
+    engine_.SetFocused(focused);
 }
 
 }  // namespace engine::web

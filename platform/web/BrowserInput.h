@@ -1,6 +1,7 @@
 // The page's touches, mouse and keys as the engine's pointers and keys, its size as the screen's,
-// and the tab being hidden or shown as the game's focus. The mouse is a pointer, and so is each
-// finger on the screen, at once. The handlers only queue; the frame's input step routes.
+// and the tab being hidden or shown, or the game covered by a card of the page's, as the game's
+// focus. The mouse is a pointer, and so is each finger on the screen, at once. The handlers only
+// queue; the frame's input step routes.
 #pragma once
 
 #include <string>
@@ -19,7 +20,8 @@ public:
     BrowserInput& operator=(const BrowserInput&) = delete;
 
     // The canvas's size in drawing pixels: its size on the page times the screen's pixel ratio
-    // (at most kMaxPixelRatio), so that a phone's sharp screen gets sharp pictures.
+    // (at most kMaxPixelRatio), so that a phone's sharp screen gets sharp pictures, one drawing
+    // pixel to each of its own.
     int width() const { return width_; }
     int height() const { return height_; }
     // Drawing pixels per CSS pixel of the page.
@@ -32,9 +34,9 @@ public:
     // what is typed into it (by any keyboard) becomes the field's text. Called before each frame.
     void FollowTextFocus();
 
-    // Past twice the CSS pixels, a bigger drawing buffer costs fill rate a phone does not have
-    // and shows no more detail at arm's length.
-    static constexpr double kMaxPixelRatio = 2;
+    // The sharpest phones have three device pixels to a CSS pixel; a buffer past that would be
+    // scaled down again by the browser, its fill rate spent for nothing.
+    static constexpr double kMaxPixelRatio = 3;
 
     // Called from the event handlers (public for them only). Positions are the page's window
     // coordinates (CSS pixels from its top-left), as the browser tells them.
@@ -44,11 +46,15 @@ public:
     bool Key(const char* code, bool down, bool repeat);  // true for a key the game knows
     void Type(const char* text);                         // to the focused text field, if any
     void SetVisible(bool visible);
+    // The page lays a card of its own over the game (the WebGL lost, a phone held sideways): the
+    // game is held as in a hidden tab until the card goes.
+    void SetCovered(bool covered);
     void TextEntered(const char* text);  // the page's text box holds this now
     bool mouseDown = false;
 
 private:
     Vec2 ScreenPoint(double clientX, double clientY) const;
+    void FollowFocus();
 
     Engine& engine_;
     PointerRouter& router_;
@@ -58,6 +64,8 @@ private:
     double cssWidth_ = 1;
     double cssHeight_ = 1;
     bool textEntryShown_ = false;  // the page's text box is over a field
+    bool visible_ = true;          // the tab
+    bool covered_ = false;         // by a card of the page's
 };
 
 }  // namespace engine::web

@@ -112,7 +112,6 @@ void GlPainter::Paint(const DrawList& list, int width, int height) {
     height_ = height;
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
-    scissor_.reset();
     glClearColor(kBackground[0], kBackground[1], kBackground[2], 1);
     glClear(GL_COLOR_BUFFER_BIT);
     // The desktop's blending: colour by the source's alpha, alpha over what is there.
@@ -121,6 +120,14 @@ void GlPainter::Paint(const DrawList& list, int width, int height) {
     glUseProgram(program_);
     glUniform2f(screenAt_, static_cast<float>(width), static_cast<float>(height));
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    // The attributes point into the buffer, whatever it holds: set once, for every frame's quads.
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    glVertexAttribPointer(static_cast<GLuint>(positionAt_), 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, x)));
+    glVertexAttribPointer(static_cast<GLuint>(uvAt_), 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
+    glVertexAttribPointer(static_cast<GLuint>(colourAt_), 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, colour)));
     glEnableVertexAttribArray(static_cast<GLuint>(positionAt_));
     glEnableVertexAttribArray(static_cast<GLuint>(uvAt_));
     glEnableVertexAttribArray(static_cast<GLuint>(colourAt_));
@@ -130,9 +137,7 @@ void GlPainter::Paint(const DrawList& list, int width, int height) {
         if (item.kind == DrawItem::Kind::Text) PaintText(item);
         else PaintPicture(item);
     }
-    Flush();
-    glDisable(GL_SCISSOR_TEST);
-    scissor_.reset();
+    DrawRuns();
     ForgetUnused();
 }
 
@@ -142,25 +147,14 @@ GlPainter::Area GlPainter::ScreenArea(Vec2 centre, Vec2 size) const {
 }
 
 void GlPainter::Clip(const std::optional<Rect>& clip) {
-    std::optional<Scissor> scissor;
-    if (clip) {
-        // Whole pixels, taking in every pixel the area touches.
-        const int left = static_cast<int>(std::floor(clip->x));
-        const int right = static_cast<int>(std::ceil(clip->x + clip->width));
-        const int bottom = static_cast<int>(std::floor(clip->y));
-        const int top = static_cast<int>(std::ceil(clip->y + clip->height));
-        scissor = Scissor{left, bottom, std::max(0, right - left), std::max(0, top - bottom)};
-    }
-    // Items in a row share their clip: the batch goes on through them.
-    if (scissor == scissor_) return;
-    Flush();
-    scissor_ = scissor;
-    if (!scissor) {
-        glDisable(GL_SCISSOR_TEST);
-        return;
-    }
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(scissor->x, scissor->y, scissor->width, scissor->height);
+    clip_.reset();
+    if (!clip) return;
+    // Whole pixels, taking in every pixel the area touches.
+    const int left = static_cast<int>(std::floor(clip->x));
+    const int right = static_cast<int>(std::ceil(clip->x + clip->width));
+    const int bottom = static_cast<int>(std::floor(clip->y));
+    const int top = static_cast<int>(std::ceil(clip->y + clip->height));
+    clip_ = Scissor{left, bottom, std::max(0, right - left), std::max(0, top - bottom)};
 }
 
 void GlPainter::PaintPicture(const DrawItem& item) {
@@ -258,25 +252,37 @@ void GlPainter::Copy(const Texture& texture, const std::optional<Rect>& part, co
 }
 
 void GlPainter::Queue(unsigned int texture, const Vertex (&corners)[4]) {
-    if (texture != batchTexture_) Flush();
-    batchTexture_ = texture;
-    for (const int i : {0, 1, 2, 0, 2, 3}) batch_.push_back(corners[i]);
+    // Items in a row with one texture and one clip go on in the same run.
+    if (runs_.empty() || runs_.back().texture != texture || runs_.back().scissor != clip_)
+        runs_.push_back({texture, clip_, static_cast<int>(vertices_.size()), 0});
+    for (const int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back(corners[i]);
+    runs_.back().count += 6;
 }
 
-void GlPainter::Flush() {
-    if (batch_.empty()) return;
-    glBindTexture(GL_TEXTURE_2D, batchTexture_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(),
-                 GL_STREAM_DRAW);
-    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    glVertexAttribPointer(static_cast<GLuint>(positionAt_), 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, x)));
-    glVertexAttribPointer(static_cast<GLuint>(uvAt_), 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
-    glVertexAttribPointer(static_cast<GLuint>(colourAt_), 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, colour)));
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
-    batch_.clear();
+// Each WebGL call costs the page's thread a crossing into the browser: the frame's vertices go
+// over in one, then each run is a draw call, with its texture and its clip.
+void GlPainter::DrawRuns() {
+    if (!vertices_.empty()) {
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                     GL_STREAM_DRAW);
+    }
+    std::optional<Scissor> scissor;  // the scissor test is off
+    for (const Run& run : runs_) {
+        if (run.scissor != scissor) {
+            scissor = run.scissor;
+            if (scissor) {
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(scissor->x, scissor->y, scissor->width, scissor->height);
+            } else {
+                glDisable(GL_SCISSOR_TEST);
+            }
+        }
+        glBindTexture(GL_TEXTURE_2D, run.texture);
+        glDrawArrays(GL_TRIANGLES, run.first, run.count);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    vertices_.clear();
+    runs_.clear();
 }
 
 GlPainter::Texture GlPainter::Upload(int width, int height, const std::uint8_t* rgba) {
@@ -291,7 +297,7 @@ GlPainter::Texture GlPainter::Upload(int width, int height, const std::uint8_t* 
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    // The batch waiting meanwhile binds its own texture again when it is drawn.
+    // The runs bind their own textures when they are drawn.
     return texture;
 }
 

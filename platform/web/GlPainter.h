@@ -1,7 +1,8 @@
 // Paints a frame's draw list on the page's WebGL 1 canvas, keeping a texture per sprite and per
 // text, so that the browser shows what the desktop's renderer shows: pictures scaled to the
 // nearest pixel on whole-pixel places, tinted and blended the same way, texts laid out alike.
-// Consecutive quads of one texture go to the GPU in one draw call.
+// The frame's quads go to the GPU in one upload, and consecutive quads of one texture and one clip
+// in one draw call.
 #pragma once
 
 #include <cstdint>
@@ -62,6 +63,12 @@ private:
         int x, y, width, height;
         bool operator==(const Scissor&) const = default;
     };
+    // Consecutive vertices of the frame with one texture and one clip (none: the whole canvas).
+    struct Run {
+        unsigned int texture;
+        std::optional<Scissor> scissor;
+        int first, count;
+    };
 
     void Clip(const std::optional<Rect>& clip);
     void PaintPicture(const DrawItem& item);
@@ -74,7 +81,7 @@ private:
     void Copy(const Texture& texture, const std::optional<Rect>& part, const Area& area, Rgba tint, float angle,
               bool flipX, bool flipY);
     void Queue(unsigned int texture, const Vertex (&corners)[4]);
-    void Flush();
+    void DrawRuns();
 
     const SpriteTexture* TextureOf(const SpritePtr& sprite);
     const TextTexture& TextureOf(const std::string& text, int pixels, bool bold, int wrapWidth, int horizontalAlign);
@@ -86,10 +93,10 @@ private:
     unsigned int program_ = 0;
     unsigned int buffer_ = 0;
     int positionAt_ = -1, uvAt_ = -1, colourAt_ = -1, screenAt_ = -1;
-    Texture white_;  // one white pixel, for flat rectangles
-    std::vector<Vertex> batch_;
-    unsigned int batchTexture_ = 0;
-    std::optional<Scissor> scissor_;  // the clip of the batch, none for the whole canvas
+    Texture white_;                 // one white pixel, for flat rectangles
+    std::vector<Vertex> vertices_;  // the frame's, six a quad
+    std::vector<Run> runs_;
+    std::optional<Scissor> clip_;  // the item's being painted, none for the whole canvas
     std::map<const Sprite*, SpriteTexture> sprites_;
     std::map<TextKey, TextTexture> texts_;
     std::uint64_t frame_ = 0;

@@ -43,11 +43,34 @@ std::vector<Picture> IconPainter::Pictures() {
     return pictures;
 }
 
+std::vector<Picture> IconPainter::MaskablePictures() {
+    constexpr int kSize = 512;
+    return {{"revstand-maskable-512", kSize, kSize, [](CairoPainter& p) { DrawMaskable(p, kSize); }}};
+}
+
 void IconPainter::Draw(CairoPainter& p, int size) {
+    cairo_scale(p.cr(), size / kDesign, size / kDesign);
+    Tile(p, kDesign / size);
+    Dial(p, size);
+}
+
+void IconPainter::DrawMaskable(CairoPainter& p, int size) {
     cairo_t* cr = p.cr();
     cairo_scale(cr, size / kDesign, size / kDesign);
-    const double pixel = kDesign / size;
-    Tile(p, pixel);
+    // The launcher cuts the edges away with a mask of its own: the panel runs to them, unframed.
+    cairo_rectangle(cr, 0, 0, kDesign, kDesign);
+    p.FillVertical(palette::kPanel.Lighter(0.08), palette::kBackground, 0, kDesign);
+    // The dial and its label reach 224 units from the middle of their box: shrunk about it, they
+    // stay 25 units inside the safe circle of 205.
+    constexpr Point kMotifMiddle{256, 266};
+    constexpr double kShrink = 0.8;
+    cairo_translate(cr, kDesign / 2, kDesign / 2);
+    cairo_scale(cr, kShrink, kShrink);
+    cairo_translate(cr, -kMotifMiddle.x, -kMotifMiddle.y);
+    Dial(p, size);
+}
+
+void IconPainter::Dial(CairoPainter& p, int size) {
     Band(p, !IsSmall(size));
     if (!IsSmall(size)) Ticks(p);
     Needle(p, IsSmall(size));

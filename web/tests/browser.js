@@ -113,14 +113,16 @@ async function launch(extraArgs = []) {
 // native screenshot's size.
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
 
-async function openGame(browser, url, { timeout = 60000 } = {}) {
+// A tab with the game drawn; `prepare(page)` runs before the page loads (a stand-in of its own).
+async function openGame(browser, url, { timeout = 60000, viewport = PHONE, prepare = null } = {}) {
   const page = await browser.newPage();
   page.problems = [];
   page.on('pageerror', (error) => page.problems.push(`page error: ${error.message}`));
   page.on('console', (message) => {
     if (message.type() === 'error') page.problems.push(`console: ${message.text()}`);
   });
-  await page.setViewport(PHONE);
+  await page.setViewport(viewport);
+  if (prepare) await prepare(page);
   await page.goto(url, { waitUntil: 'load' });
   await waitForFirstFrame(page, timeout);
   return page;
@@ -202,11 +204,23 @@ async function canvasPixels(page) {
   return require('./png').decodePng(Buffer.from(base64, 'base64'));
 }
 
+// The loudest sample of the page's mix over `ms` of its time.
+async function loudest(page, ms = 600) {
+  await page.evaluate(() => Module.startAudioCapture());
+  await new Promise((resolve) => setTimeout(resolve, ms));
+  return page.evaluate(async () => {
+    const samples = await Module.stopAudioCapture();
+    let peak = 0;
+    for (const sample of samples) peak = Math.max(peak, Math.abs(sample));
+    return peak;
+  });
+}
+
 async function textBoxes(page) {
   return JSON.parse(await page.evaluate(() => Module.ccall('revstand_text_boxes', 'string', [], [])));
 }
 
 module.exports = {
   root, webBuild, nativeBuild, serve, launch, openGame, waitForFirstFrame, state, waitForState, waitGameSeconds, findObject,
-  widgetCentre, nextFrames, touchTap, mouseClick, canvasPixels, textBoxes, PHONE,
+  widgetCentre, nextFrames, touchTap, mouseClick, canvasPixels, loudest, textBoxes, PHONE,
 };

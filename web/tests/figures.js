@@ -1,7 +1,8 @@
 #!/usr/bin/env node
 // The browser game's figures, for the README: the bytes a first play downloads, the time from
 // the address to the first frame drawn (a first visit, and a later one from the service worker's
-// copies), and the frame time in headless Chromium on the stand with the throttle held.
+// copies), and the frame time in headless Chromium on the stand with the throttle held, on the
+// tests' phone and on a phone of three device pixels to a CSS pixel with the processor slowed 4x.
 // Usage: node web/tests/figures.js [RUNS]   (REVSTAND_WEB_BUILD=DIR for another web build)
 'use strict';
 
@@ -118,11 +119,32 @@ async function frameTimes(page) {
   };
 }
 
+// The stand on a 390 x 844 phone at device scale 3 (a 1170 x 2532 drawing buffer), the page's
+// processor slowed `slowdown` times by Chromium's own throttling, in a visit of its own.
+async function sharpStand(browser, url, slowdown) {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await web.openGame(context, url, { viewport: { ...web.PHONE, deviceScaleFactor: 3 } });
+    const session = await page.target().createCDPSession();
+    await session.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
+    const canvas = await page.evaluate(() => `${Module.canvas.width} x ${Module.canvas.height}`);
+    return { canvas, ...await frameTimes(page) };
+  } finally {
+    await context.close();
+  }
+}
+
+function frameLine(stand) {
+  return `${stand.frames} frames in 5 s: ${stand.fps.toFixed(1)} fps; the game's frame ` +
+    `${stand.workMedian.toFixed(2)} ms median, ${stand.workP95.toFixed(2)} ms p95; frame to frame ` +
+    `${stand.gapMedian.toFixed(2)} ms median, ${stand.gapP95.toFixed(2)} ms p95`;
+}
+
 (async () => {
   const server = await web.serve();
   try {
     const first = [], second = [];
-    let bytes = null, stand = null;
+    let bytes = null, stand = null, sharp = null;
     for (let run = 0; run < runs; run++) {
       const visit = await firstVisit(server.url);
       first.push(visit.firstFrame);
@@ -130,6 +152,8 @@ async function frameTimes(page) {
       if (run === 0) {
         bytes = visit;
         stand = await frameTimes(visit.page);
+        await visit.page.close();
+        sharp = await sharpStand(visit.chromium.browser, server.url, 4);
       }
       await visit.chromium.close();
     }
@@ -143,9 +167,8 @@ async function frameTimes(page) {
       `(${Math.min(...first).toFixed(0)}-${Math.max(...first).toFixed(0)})`);
     console.log(`address to first frame, from the worker's copies: median ${median(second).toFixed(0)} ms ` +
       `(${Math.min(...second).toFixed(0)}-${Math.max(...second).toFixed(0)})`);
-    console.log(`stand, throttle held, ${stand.frames} frames in 5 s: ${stand.fps.toFixed(1)} fps; the game's ` +
-      `frame ${stand.workMedian.toFixed(2)} ms median, ${stand.workP95.toFixed(2)} ms p95; frame to frame ` +
-      `${stand.gapMedian.toFixed(2)} ms median, ${stand.gapP95.toFixed(2)} ms p95`);
+    console.log(`stand, throttle held, ${frameLine(stand)}`);
+    console.log(`stand at device scale 3 (${sharp.canvas}), the processor slowed 4x, ${frameLine(sharp)}`);
   } finally {
     await server.close();
   }

@@ -27,6 +27,9 @@ function fakePad() {
     pull() { present = false; },
   };
   navigator.getGamepads = () => [present ? pad : null];
+  // The phone's own vibration, which a pad's rumble stands in for.
+  window.testPad.vibrations = [];
+  navigator.vibrate = (pattern) => window.testPad.vibrations.push(pattern) > 0;
 }
 
 const SOUTH = 0;
@@ -74,6 +77,7 @@ describe('a gamepad', () => {
     const rumble = await page.evaluate(() => window.testPad.rumbles[0]);
     assert.equal(rumble.type, 'dual-rumble');
     assert.ok(rumble.duration > 0 && rumble.strongMagnitude > 0 && rumble.strongMagnitude <= 1, JSON.stringify(rumble));
+    assert.deepEqual(await page.evaluate(() => window.testPad.vibrations), [], 'the pad rumbles, not the phone');
 
     await page.evaluate(() => window.testPad.pull());
     await web.waitForState(page, 'the throttle let go', (s) => !s.bike.accelerating);

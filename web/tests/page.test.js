@@ -26,6 +26,8 @@ describe('the page', () => {
     const box = await page.evaluate(() => Module.canvas.getBoundingClientRect().toJSON());
     assert.deepEqual([box.width, box.height], [450, 800], '9:16, the window\'s height');
     assert.equal(box.left, (1280 - 450) / 2);
+    assert.equal(await page.evaluate(() => document.getElementById('turn').hidden), true,
+      'a wide window with a mouse is no phone held sideways');
     await web.waitForState(page, 'the title', (s) => s.scene === 'intro');
     await page.close();
   });
@@ -43,6 +45,7 @@ describe('the page', () => {
     assert.deepEqual([m.name, m.display, m.orientation, m.theme_color, m.background_color],
       ['Rev Stand', 'standalone', 'portrait', '#15171C', '#15171C']);
     assert.ok(m.icons.some((icon) => icon.sizes === '512x512'), 'a 512 px icon for the splash screen');
+    const pictures = {};
     for (const icon of m.icons) {
       const bytes = await page.evaluate(async (src) => {
         const answer = await fetch(src);
@@ -51,7 +54,27 @@ describe('the page', () => {
       assert.ok(bytes, `${icon.src} is served`);
       const picture = decodePng(Buffer.from(bytes));
       assert.equal(`${picture.width}x${picture.height}`, icon.sizes, icon.src);
+      pictures[icon.purpose || 'any'] = picture;
     }
+    // A launcher cuts a maskable icon to its own shape, keeping at least the central circle of 80 %
+    // of the side: the picture is opaque to its edges, and outside that circle each row is one
+    // colour, the panel's (its gradient runs down), with nothing of the dial there.
+    const maskable = pictures.maskable;
+    assert.ok(maskable, 'a maskable icon');
+    const { width, data } = maskable;
+    let outside = 0;
+    for (let y = 0; y < width; ++y) {
+      for (let x = 0; x < width; ++x) {
+        const at = (y * width + x) * 4, rowStart = y * width * 4;
+        assert.equal(data[at + 3], 255, `opaque at ${x},${y}`);
+        if (Math.hypot(x + 0.5 - width / 2, y + 0.5 - width / 2) <= width * 0.4) continue;
+        ++outside;
+        for (let c = 0; c < 3; ++c) {
+          assert.ok(Math.abs(data[at + c] - data[rowStart + c]) <= 2, `only the panel outside the safe zone, at ${x},${y}`);
+        }
+      }
+    }
+    assert.ok(outside > width * width * 0.45, 'the whole edge checked');
     await page.close();
   });
 

@@ -6,18 +6,6 @@ const assert = require('node:assert/strict');
 const { describe, it, before, after } = require('node:test');
 const web = require('./browser');
 
-// The loudest sample of the mix over `ms` of the page's time.
-async function loudest(page, ms = 600) {
-  await page.evaluate(() => Module.startAudioCapture());
-  await new Promise((resolve) => setTimeout(resolve, ms));
-  return page.evaluate(async () => {
-    const samples = await Module.stopAudioCapture();
-    let peak = 0;
-    for (const sample of samples) peak = Math.max(peak, Math.abs(sample));
-    return peak;
-  });
-}
-
 async function onTheStand(page) {
   await web.waitForState(page, 'the title', (s) => s.scene === 'intro');
   await web.touchTap(page, 'btLangEn');  // the first touch opens the sound
@@ -39,22 +27,22 @@ describe('the sound', () => {
   it('is heard on the stand, silenced by M, kept silent on the next visit, and back with M', async () => {
     const page = await web.openGame(chromium.browser, server.url);
     await onTheStand(page);
-    assert.ok(await loudest(page) > 0.02, 'the engine idles, heard');
+    assert.ok(await web.loudest(page) > 0.02, 'the engine idles, heard');
 
     await page.keyboard.press('m');
     await web.waitForState(page, 'the mute', (s) => JSON.stringify(s).includes('sound muted'));
     await web.nextFrames(page);
-    assert.equal(await loudest(page), 0, 'muted, nothing is heard');
+    assert.equal(await web.loudest(page), 0, 'muted, nothing is heard');
 
     await page.reload({ waitUntil: 'load' });
     await web.waitForFirstFrame(page);
     await onTheStand(page);
-    assert.equal(await loudest(page), 0, 'the next visit is still muted');
+    assert.equal(await web.loudest(page), 0, 'the next visit is still muted');
 
     await page.keyboard.press('m');
     await web.waitForState(page, 'the unmute', (s) => JSON.stringify(s).includes('sound unmuted'));
     await web.nextFrames(page);
-    assert.ok(await loudest(page) > 0.02, 'heard again');
+    assert.ok(await web.loudest(page) > 0.02, 'heard again');
     assert.deepEqual(page.problems, []);
     await page.close();
   });
