@@ -12,8 +12,8 @@ if(install_failed)
 endif()
 
 set(missing "")
-foreach(file bin/revstand share/revstand/assets/settings.ini share/applications/${app_id}.desktop
-             share/metainfo/${app_id}.metainfo.xml)
+foreach(file games/revstand share/man/man6/revstand.6.gz share/revstand/assets/settings.ini
+             share/applications/${app_id}.desktop share/metainfo/${app_id}.metainfo.xml)
   if(NOT EXISTS ${PREFIX}/${file})
     list(APPEND missing ${file})
   endif()
@@ -57,7 +57,7 @@ endif()
 # The installed game with no settings named: it reads settings.ini from the asset folder it finds,
 # and without one it refuses to start.
 file(WRITE ${PREFIX}/check.script "frames 2\nstate ${PREFIX}/state.json\nquit\n")
-execute_process(COMMAND ${PREFIX}/bin/revstand --headless --quiet --data-dir ${PREFIX}/data --script ${PREFIX}/check.script
+execute_process(COMMAND ${PREFIX}/games/revstand --headless --quiet --data-dir ${PREFIX}/data --script ${PREFIX}/check.script
                 OUTPUT_VARIABLE said ERROR_VARIABLE said RESULT_VARIABLE status)
 if(NOT status EQUAL 0 OR NOT EXISTS ${PREFIX}/state.json)
   message(FATAL_ERROR "install: the installed game did not start (status ${status}): ${said}")
