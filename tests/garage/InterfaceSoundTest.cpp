@@ -172,21 +172,23 @@ TEST_F(GarageTest, WithTheSoundSwitchOffOrTheMixMutedByMNoneOfThemIsHeard) {
             driver->TapKey(Key::M);
             driver->Wait(0.1);  // the output's gain settles
         }
-        MixMeter mix(*driver);
-        driver->Tap("btBike8/btBuy");  // short of money
-        driver->Wait(0.4);
-        driver->Tap("btNext");
-        driver->Wait(0.4);
-        driver->Tap("btGift");
-        driver->Wait(0.4);
-        driver->TapKey(Key::Escape);
-        driver->Wait(0.4);
-        ASSERT_EQ(PageSwiper::currentPage, 2) << "the taps did what they do";
-        for (const char* sound : kInterfaceSounds) {
-            EXPECT_EQ(Played(sound) > 0, way != Way::SwitchOff) << sound;
+        {
+            MixMeter mix(*driver);         // goes before the game it listens to
+            driver->Tap("btBike8/btBuy");  // short of money
+            driver->Wait(0.4);
+            driver->Tap("btNext");
+            driver->Wait(0.4);
+            driver->Tap("btGift");
+            driver->Wait(0.4);
+            driver->TapKey(Key::Escape);
+            driver->Wait(0.4);
+            ASSERT_EQ(PageSwiper::currentPage, 2) << "the taps did what they do";
+            for (const char* sound : kInterfaceSounds) {
+                EXPECT_EQ(Played(sound) > 0, way != Way::SwitchOff) << sound;
+            }
+            if (way == Way::SoundOn) EXPECT_GT(mix.Peak(), 0.01f);
+            else EXPECT_LT(mix.Peak(), kSilence);
         }
-        if (way == Way::SoundOn) EXPECT_GT(mix.Peak(), 0.01f);
-        else EXPECT_LT(mix.Peak(), kSilence);
         driver.reset();
     }
 }
