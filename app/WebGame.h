@@ -6,12 +6,14 @@
 #include <memory>
 #include <string>
 
+#include "app/WebAssetPlan.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Json.h"
 #include "platform/core/PointerRouter.h"
 #include "platform/web/BrowserGamepads.h"
 #include "platform/web/BrowserInput.h"
 #include "platform/web/GlPainter.h"
+#include "platform/web/PageAssetFeed.h"
 #include "platform/web/WebAudioMixer.h"
 
 namespace revstand::app {
@@ -47,6 +49,13 @@ private:
     // give it back empty: the painter's textures are made again then, and no frame is drawn between.
     bool contextLost_ = false;
     void RestoreMute();
+
+    // The files still to come over the network, fetched as the screens need them; null for a
+    // build that packs them all.
+    void FollowAssets();
+    std::unique_ptr<engine::web::PageAssetFeed> assets_;
+    std::unique_ptr<WebAssetPlan> plan_;
+    bool playingTold_ = false;
 
     engine::PointerRouter pointer_;
     std::unique_ptr<engine::web::WebAudioMixer> mixer_;
