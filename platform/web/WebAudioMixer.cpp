@@ -56,8 +56,9 @@ ClipPtr WebAudioMixer::OpenClip(std::string_view key) {
     }
 }
 
-// A file that has come is decoded as the clip is made, as every clip is without a feed; one still
-// to come waits until a voice plays it.
+// A listed clip is decoded when a voice first plays it, once its file has come: the scenes load
+// far more clips than they play (the garage every bike's), and the title's first frame waits for
+// no decode.
 ClipPtr WebAudioMixer::OpenListedClip(std::string_view key) {
     const AssetFeed::Entry* entry = feed_->Find("sounds", key);
     if (!entry || entry->shape.size() != 3) {
@@ -66,9 +67,7 @@ ClipPtr WebAudioMixer::OpenListedClip(std::string_view key) {
     }
     const ClipShape own{static_cast<int>(entry->shape[0]), static_cast<int>(entry->shape[1]),
                         static_cast<int>(entry->shape[2])};
-    auto clip = WebAudioClip::Awaiting(std::string(key), own, graph_);
-    if (entry->arrived && !HasSamples(*clip)) return nullptr;
-    return clip;
+    return WebAudioClip::Awaiting(std::string(key), own, graph_);
 }
 
 bool WebAudioMixer::HasSamples(const WebAudioClip& clip) {
