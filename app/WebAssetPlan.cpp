@@ -63,14 +63,17 @@ std::vector<std::string> WebAssetPlan::Listed(const std::vector<std::string>& ke
     return paths;
 }
 
+// The title's pack leaves out the interface pictures that only the garage and the stand show.
 std::vector<std::string> WebAssetPlan::Needs(std::string_view scene) const {
-    if (scene == "Bikes") return Listed(CardsOfPage(PageOf(BikesManager::curBike)));
+    std::vector<std::string> paths;
+    if (scene == "Bikes") paths = Listed(CardsOfPage(PageOf(BikesManager::curBike)));
     if (scene == "Throttle") {
         std::vector<std::string> keys = BikeFiles(BikesManager::curBike);
         Append(keys, StandFiles());
-        return Listed(keys);
+        paths = Listed(keys);
     }
-    return {};
+    if (!paths.empty()) Append(paths, feed_.FetchedUnder("sprites/ui"));
+    return paths;
 }
 
 float WebAssetPlan::Arrived(std::string_view scene) {

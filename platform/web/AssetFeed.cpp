@@ -4,8 +4,6 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/files.h"
-
 namespace engine::web {
 
 namespace {
@@ -26,10 +24,12 @@ AssetFeed::AssetFeed(std::string assetDir, std::string_view listing) : assetDir_
         if (line.empty()) continue;
         std::istringstream fields(line);
         Entry entry;
-        if (!(fields >> entry.path >> entry.bytes) || entry.bytes < 0)
+        int packed = 0;
+        if (!(fields >> entry.path >> entry.bytes >> packed) || entry.bytes < 0)
             throw std::runtime_error("the asset list's line " + std::to_string(number) + " is not a file's");
         for (long long value = 0; fields >> value;) entry.shape.push_back(value);
-        entry.arrived = FileExists(assetDir_ + "/" + entry.path);
+        entry.packed = packed != 0;
+        entry.arrived = entry.packed;
         byKey_[WithoutExtension(entry.path)] = entry.path;
         std::string path = entry.path;
         entries_.emplace(std::move(path), std::move(entry));
@@ -44,6 +44,15 @@ const AssetFeed::Entry* AssetFeed::Find(std::string_view path) const {
 const AssetFeed::Entry* AssetFeed::Find(std::string_view folder, std::string_view key) const {
     const auto it = byKey_.find(std::string(folder) + "/" + std::string(key));
     return it == byKey_.end() ? nullptr : Find(it->second);
+}
+
+std::vector<std::string> AssetFeed::FetchedUnder(std::string_view folder) const {
+    const std::string prefix = std::string(folder) + "/";
+    std::vector<std::string> paths;
+    for (auto it = entries_.lower_bound(prefix); it != entries_.end() && it->first.starts_with(prefix); ++it) {
+        if (!it->second.packed) paths.push_back(it->first);
+    }
+    return paths;
 }
 
 void AssetFeed::Want(const std::vector<std::string>& paths, Urgency urgency) {

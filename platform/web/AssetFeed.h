@@ -23,14 +23,15 @@ public:
         long long bytes = 0;
         // A picture: width, height. A clip: frames, rate, channels.
         std::vector<long long> shape;
+        bool packed = false;  // in the title's pack
         bool arrived = false;
     };
 
     // A file that must be there before the screen that needs it opens goes before any fetched ahead.
     enum class Urgency { Ahead, Now };
 
-    // The list's text; a file already in `assetDir` counts as arrived. Throws std::runtime_error
-    // for a line it cannot read.
+    // The list's text, a file a line: its path, bytes, 1 when it is in `assetDir` from the start
+    // (0 when it is fetched), and its shape. Throws std::runtime_error for a line it cannot read.
     AssetFeed(std::string assetDir, std::string_view listing);
     virtual ~AssetFeed() = default;
     AssetFeed(const AssetFeed&) = delete;
@@ -41,6 +42,8 @@ public:
     // the list has none.
     const Entry* Find(std::string_view folder, std::string_view key) const;
     const Entry* Find(std::string_view path) const;
+    // The paths of every file fetched (not there from the start) under `folder` ("sprites/ui").
+    std::vector<std::string> FetchedUnder(std::string_view folder) const;
 
     // Asks for the files not yet there; one asked for again more urgently moves up.
     void Want(const std::vector<std::string>& paths, Urgency urgency);

@@ -77,10 +77,6 @@ SpritePtr WebSprite::Load(AssetFeed& feed, std::string_view key, std::string& er
     return std::make_shared<WebSprite>(std::string(key), feed.assetDir() + "/" + entry->path, size, &feed, entry);
 }
 
-void WebSprite::FetchAhead() const {
-    if (feed_ && state_ == State::Undecoded) feed_->Want(*entry_, AssetFeed::Urgency::Ahead);
-}
-
 const RgbaPixels* WebSprite::pixels() const {
     if (state_ == State::Undecoded && feed_ && !entry_->arrived) {
         feed_->Want(*entry_, AssetFeed::Urgency::Now);

@@ -53,8 +53,6 @@ public:
     // The pixels, decoded now if they have not been yet; null for a file that cannot be decoded
     // (logged once, the first time), and for one still to come, which is asked for now.
     const RgbaPixels* pixels() const;
-    // Asks the feed for the file ahead of its first draw.
-    void FetchAhead() const;
     // What its pixels are like; meaningful once pixels() has given some.
     const PixelTraits& traits() const { return traits_; }
 

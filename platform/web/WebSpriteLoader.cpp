@@ -10,8 +10,4 @@ SpritePtr WebSpriteLoader::Load(std::string_view key, std::string& error) {
     return feed_ ? WebSprite::Load(*feed_, key, error) : WebSprite::Load(assetDir_, key, error);
 }
 
-void WebSpriteLoader::DecodeInBackground(const SpritePtr& sprite) {
-    if (const auto* web = dynamic_cast<const WebSprite*>(sprite.get())) web->FetchAhead();
-}
-
 }  // namespace engine::web

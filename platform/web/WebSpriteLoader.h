@@ -2,7 +2,7 @@
 // size read from the header at load, the pixels decoded by stb_image when first drawn. The page
 // has one thread, so a background decode is left to the first draw: the sprite draws from its
 // first frame on, as a finished background decode would. With a feed, the pictures are those of
-// its list, drawn once their files have come; a background load asks for the file ahead.
+// its list, drawn once their files have come.
 #pragma once
 
 #include <string>
@@ -16,7 +16,6 @@ class WebSpriteLoader final : public SpriteLibrary::Loader {
 public:
     explicit WebSpriteLoader(std::string assetDir, AssetFeed* feed = nullptr);
     SpritePtr Load(std::string_view key, std::string& error) override;
-    void DecodeInBackground(const SpritePtr& sprite) override;
 
 private:
     std::string assetDir_;

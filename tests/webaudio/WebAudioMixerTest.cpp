@@ -265,13 +265,14 @@ protected:
         mixer_.Update(seconds);
     }
 
+    // A two-second clip at 44.1 kHz, as the native game knows it, whose file (in the pack) holds
+    // the same two seconds decoded at 48 kHz and a few frames of padding; and one still to come.
+    ListedClipTest() { webaudiotest::WriteOgg(Here("sounds/bikes/3/idle.ogg"), 96000 + 120, 48000); }
+
     testsupport::TempDir dir_;
-    // A two-second clip at 44.1 kHz, as the native game knows it, whose file (there before the
-    // feed looks) holds the same two seconds decoded at 48 kHz and a few frames of padding.
-    bool idleWritten_ = (webaudiotest::WriteOgg(Here("sounds/bikes/3/idle.ogg"), 96000 + 120, 48000), true);
     Feed feed_{dir_.path().string(),
-               "sounds/bikes/3/idle.ogg 9000 88200 44100 1\n"
-               "sounds/bikes/3/up.ogg 9000 66150 44100 1\n"};
+               "sounds/bikes/3/idle.ogg 9000 1 88200 44100 1\n"
+               "sounds/bikes/3/up.ogg 9000 0 66150 44100 1\n"};
     std::shared_ptr<RecordingAudioGraph> graph_ = std::make_shared<RecordingAudioGraph>();
     WebAudioMixer mixer_{graph_, dir_.path().string(), &feed_};
 };

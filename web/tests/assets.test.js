@@ -33,6 +33,17 @@ describe('the game\'s files over the network', () => {
     await server?.close();
   });
 
+  it('draws the title from its pack alone, and fetches the garage\'s first page ahead meanwhile', async () => {
+    const page = await web.openGame(chromium.browser, server.url);
+    await web.waitForState(page, 'the title', (s) => s.scene === 'intro' && web.findObject(s, 'btLangEn'));
+    await web.waitGameSeconds(page, 1);
+    const info = await page.evaluate(() => Module.assetsInfo());
+    assert.deepEqual(info.askedNow, [], 'nothing the title draws or plays had to be fetched');
+    const cards = info.arrived.filter((name) => name.startsWith('sprites/cards/'));
+    assert.equal(cards.length, 8, `the garage's first page came ahead (${info.arrived.join(' ')})`);
+    await page.close();
+  });
+
   it('keeps the loading overlay over the garage, telling how much has come, until the stand\'s files are there', async () => {
     const page = await chromium.browser.newPage();
     page.problems = [];

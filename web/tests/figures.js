@@ -100,8 +100,11 @@ async function measureEverything(url) {
     await page.goto(url, { waitUntil: 'load' });
     await web.waitForFirstFrame(page);
     await firstPlay(page);
-    const filled = await page.waitForFunction(() => revstandPage.filled !== undefined && revstandPage.filled !== null,
-      { timeout: 120000, polling: 200 }).then(() => page.evaluate(() => revstandPage.filled), () => 'never');
+    const filled = await page.evaluate(() => 'filled' in revstandPage)
+      ? await page.waitForFunction(() => revstandPage.filled !== null, { timeout: 120000, polling: 200 })
+        .then(() => page.evaluate(() => revstandPage.filled), () => 'never')
+      // A build from before the assets came one by one: its worker keeps everything as it installs.
+      : await page.evaluate(() => navigator.serviceWorker.ready.then(() => 'all'));
     await pause(500);
     const total = counts.page + counts.worker;
     const stand = await frameTimes(page);

@@ -12,13 +12,14 @@ mergeInto(LibraryManager.library, {
     taken: {},         // paths on their way, or waiting to be tried again
     flying: 0,
     arrived: [],       // in the order they came; the game takes them by count
+    askedNow: [],      // every path asked for as needed now, in order
     retries: 0,
     maxFlying: 6,
 
     installPageHooks: function () {
       Module.assetsInfo = function () {
         return {waiting: RevAssets.queues[0].length + RevAssets.queues[1].length, flying: RevAssets.flying,
-                arrived: RevAssets.arrived.slice(), retries: RevAssets.retries};
+                arrived: RevAssets.arrived.slice(), askedNow: RevAssets.askedNow.slice(), retries: RevAssets.retries};
       };
     },
 
@@ -68,6 +69,7 @@ mergeInto(LibraryManager.library, {
   revstand_assets_fetch__deps: ['$RevAssets', '$FS'],
   revstand_assets_fetch: function (pathPointer, now) {
     var path = UTF8ToString(pathPointer);
+    if (now) RevAssets.askedNow.push(path);
     if (RevAssets.taken[path]) return;
     var urgency = now ? 1 : 0;
     RevAssets.urgency[path] = urgency;
