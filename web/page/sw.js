@@ -4,7 +4,7 @@
 // browser installs beside the running game and which takes over at the next start. The page and
 // the title's pack are kept as the worker installs; the assets the game fetches one by one when
 // the page says the player is playing ({fill: true}), in the background, after which the worker
-// answers {filled: true}.
+// answers {filled: true}, or at once for a new build that replaces an older one.
 'use strict';
 
 const BUILD = '@REVSTAND_BUILD_ID@';
@@ -17,10 +17,14 @@ const ASSETS = [@REVSTAND_ASSETS@
 
 self.addEventListener('install', (event) => {
   // The page registers the worker once the game is up, so these requests are answered by the
-  // browser's own cache (revalidated, not downloaded again) on the first visit.
+  // browser's own cache (revalidated, not downloaded again) on the first visit. A new build for a
+  // player who has played before (an older build's cache is there) takes every asset at once, so
+  // that the next start, which plays it, finds everything with no network too.
   event.waitUntil(
     caches.open(CACHE)
       .then((cache) => cache.addAll(FILES))
+      .then(() => caches.keys())
+      .then((names) => names.some((name) => name.startsWith('revstand-') && name !== CACHE) && fill())
       .then(() => self.skipWaiting()));
 });
 
