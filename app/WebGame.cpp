@@ -120,8 +120,8 @@ WebGame::~WebGame() {
 void WebGame::FollowAssets() {
     if (!assets_) return;
     assets_->Poll();
-    plan_->FetchAhead(engine_->activeScene());
     const std::string& scene = engine_->activeScene();
+    plan_->FetchAhead(scene);
     if (playingTold_ || scene.empty() || scene == FirstScene()) return;
     playingTold_ = true;
     EM_ASM(if (Module.onPlaying) Module.onPlaying(););

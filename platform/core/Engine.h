@@ -85,7 +85,7 @@ public:
     // needs; meanwhile the scene it replaces goes on.
     void SetSceneAssetsArrived(SceneAssetsArrived arrived) { sceneAssetsArrived_ = std::move(arrived); }
     bool sceneLoading() const { return pendingScene_.has_value(); }
-    // How much of what the scene asked for needs has arrived: 1 when none is asked for.
+    // Of what the scene waiting to be built needs, the share that has arrived: 1 when none waits.
     float SceneLoadProgress() const;
 
     double time() const { return time_; }

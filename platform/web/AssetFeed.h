@@ -9,7 +9,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,9 +49,6 @@ public:
     void Want(const Entry& entry, Urgency urgency) { Want(std::vector<std::string>{entry.path}, urgency); }
     // Of these files' bytes, the share that has arrived (1 for none).
     float Arrived(const std::vector<std::string>& paths) const;
-
-    // Every file of the list, in its order.
-    const std::map<std::string, Entry, std::less<>>& entries() const { return entries_; }
 
 protected:
     // Starts fetching `path` (or moves it up to Now); the subclass calls MarkArrived when it is in
