@@ -46,12 +46,15 @@ void MakeWebGlContextCurrent() {
 
 WebGame::WebGame() {
     MakeWebGlContextCurrent();
-    mixer_ = engine::web::WebAudioMixer::Open(kAssetDir);
+    assets_ = engine::web::PageAssetFeed::Open(kAssetDir);
+    if (assets_) plan_ = std::make_unique<WebAssetPlan>(*assets_);
+    mixer_ = engine::web::WebAudioMixer::Open(kAssetDir, assets_.get());
     engine_ = StartEngine(PageOptions(), false, [this](engine::Engine& engine) {
         input_ = std::make_unique<engine::web::BrowserInput>(engine, pointer_, kCanvas);
         painter_ = std::make_unique<engine::web::GlPainter>(kAssetDir);
         engine::Backend backend;
-        backend.sprites = std::make_unique<engine::web::WebSpriteLoader>(kAssetDir);
+        backend.sprites = std::make_unique<engine::web::WebSpriteLoader>(kAssetDir, assets_.get());
+        if (plan_) backend.sceneAssetsArrived = [this](std::string_view scene) { return plan_->Arrived(scene); };
         backend.mixer = mixer_.get();  // null: the silent stand-in
         backend.stages.routePointerEvents = [this] { pointer_.Route(); };
         if (mixer_) backend.stages.mix = [this, &engine] { mixer_->Update(engine.deltaTime()); };
@@ -142,7 +145,20 @@ WebGame::~WebGame() {
     engine_.reset();
 }
 
+// Once the player has left the title, the page's worker fetches every other file in the
+// background, so that the next visit plays offline.
+void WebGame::FollowAssets() {
+    if (!assets_) return;
+    assets_->Poll();
+    const std::string& scene = engine_->activeScene();
+    plan_->FetchAhead(scene);
+    if (playingTold_ || scene.empty() || scene == FirstScene()) return;
+    playingTold_ = true;
+    EM_ASM(if (Module.onPlaying) Module.onPlaying(););
+}
+
 void WebGame::Frame(double now) {
+    FollowAssets();
     input_->FollowCanvasSize();
     input_->FollowTextFocus();
     gamepads_.Poll(engine_->input());

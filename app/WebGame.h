@@ -7,12 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "app/WebAssetPlan.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Json.h"
 #include "platform/core/PointerRouter.h"
 #include "platform/web/BrowserGamepads.h"
 #include "platform/web/BrowserInput.h"
 #include "platform/web/GlPainter.h"
+#include "platform/web/PageAssetFeed.h"
 #include "platform/web/WebAudioMixer.h"
 
 namespace revstand::app {
@@ -55,6 +57,13 @@ private:
     bool sideways_ = false;
     std::string_view toldLanguage_;  // the page's cards speak it
     void RestoreMute();
+
+    // The files still to come over the network, fetched as the screens need them; null for a
+    // build that packs them all.
+    void FollowAssets();
+    std::unique_ptr<engine::web::PageAssetFeed> assets_;
+    std::unique_ptr<WebAssetPlan> plan_;
+    bool playingTold_ = false;
 
     engine::PointerRouter pointer_;
     std::unique_ptr<engine::web::WebAudioMixer> mixer_;

@@ -575,6 +575,11 @@ bool HasScene(std::string_view name);
 // Replaces the current scene in a later frame. An unregistered name logs an error and changes nothing.
 void LoadSceneAsync(std::string_view name);
 const std::string& ActiveSceneName();
+// A scene asked for and not built yet. It is built in the first frame that has everything it needs:
+// the next one, unless the platform is still fetching some of its files (the browser).
+bool SceneLoading();
+// How much of what that scene needs has arrived, 0 to 1; 1 when no scene is waiting.
+float SceneLoadProgress();
 
 // ---------------------------------------------------------------------------------------------
 // Time

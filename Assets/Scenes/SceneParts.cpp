@@ -129,6 +129,11 @@ void BuildLoadingScreen(GameObject& root) {
     overlay->sprite = LoadSprite(sprites::kLoadingOverlay);
     GameObject* spinner = CreateWidget("imgLoading", &root.transform(), {0, 0}, {160, 160});
     spinner->AddComponent<Image>()->sprite = LoadSprite(sprites::kSpinner);
+    // Empty unless the next scene waits for files still on their way.
+    auto* progress = CreateWidget("txtLoadingProgress", &root.transform(), {0, -140}, {300, 50})->AddComponent<Text>();
+    progress->fontSize = 30;
+    progress->color = palette::kSecondary;
+    progress->alignment = TextAnchor::MiddleCenter;
 }
 
 void BuildDebugLine(GameObject& root) {

@@ -84,6 +84,10 @@ void BikesManager::SetArrBikeOrdened() {
     std::copy_n(std::begin(kGarageOrder), known, arrBikeOrdened.begin());
 }
 
+int BikesManager::GarageBike(int position) {
+    return position >= 1 && position <= static_cast<int>(std::size(kGarageOrder)) ? kGarageOrder[position - 1] : 0;
+}
+
 int BikesManager::GetBikeOrdened(int bike) {
     const auto found = std::find(arrBikeOrdened.begin(), arrBikeOrdened.end(), bike);
     return found == arrBikeOrdened.end() ? 0 : static_cast<int>(found - arrBikeOrdened.begin()) + 1;

@@ -28,6 +28,10 @@ public:
     static std::string GetBikePictureKey(int bike);  // "xj6"; "xj6" outside the catalogue
     // The position of `bike` in the garage order, 1 to allBikes; 0 for a number it lacks.
     static int GetBikeOrdened(int bike);
+    // The bike at `position` (from 1) of the garage order, before any garage has laid it out; 0
+    // past its end.
+    static int GarageBike(int position);
+    static constexpr int itemsPerPage = 8;
 
     // The garage screen, as the scene lays it out
     engine::Ref<engine::GameObject> levelHolder;  // the strip of pages, as wide as the screen
@@ -50,7 +54,6 @@ public:
     void UpdateTxtNotice();
 
 private:
-    static constexpr int itemsPerPage = 8;
     static inline int levelPage = 1;  // the page of the chosen bike
     static inline std::vector<std::int32_t> arrBikeOrdened;
 

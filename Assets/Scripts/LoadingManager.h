@@ -21,13 +21,19 @@ public:
         v(loadingObjInstance);
     }
 
-    // Shows the overlay for `timeToDestroy` seconds; an overlay still shown is left as it is.
+    // Shows the overlay for `timeToDestroy` seconds, and beyond them while the next scene still
+    // waits for its files; an overlay still shown is left as it is.
     void CreateLoadingScreen(float timeToDestroy);
     // Takes the overlay away now, if one is shown.
     void DestroyLoadingScreen();
 
 private:
     static constexpr float kSpinDegreesPerSecond = -300;
+    // The overlay's time is up, but the scene it covers for has not come yet.
+    bool awaitingScene_ = false;
+
+    void EndLoadingScreen();
+    void ShowProgress();
 };
 
 }  // namespace revstand

@@ -10,6 +10,7 @@ void InstallBackend(Engine& engine, Backend backend) {
     AudioMixer::Install(backend.mixer);
     engine.stages() = std::move(backend.stages);
     engine.SetUrlOpener(std::move(backend.openUrl));
+    engine.SetSceneAssetsArrived(std::move(backend.sceneAssetsArrived));
 }
 
 }  // namespace engine

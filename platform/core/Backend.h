@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/core/SpriteLibrary.h"
 
@@ -26,6 +27,10 @@ struct FrameStages {
 // Starts the player's browser on an outside page; answers why it could not, or an empty text.
 using UrlOpener = std::function<std::string(const std::string& address)>;
 
+// How much of what a scene needs has arrived, 0 to 1, on a platform that fetches the game's files
+// as they are needed (the browser): a scene switch waits for all of it.
+using SceneAssetsArrived = std::function<float(std::string_view scene)>;
+
 // The parts a platform hands the engine before its first frame.
 struct Backend {
     // Finds and decodes the pictures behind LoadSprite, on a thread of its own or not.
@@ -36,6 +41,8 @@ struct Backend {
     FrameStages stages;
     // Empty: the engine records the pages the game opens and opens none.
     UrlOpener openUrl;
+    // Empty: every file is there from the start.
+    SceneAssetsArrived sceneAssetsArrived;
 };
 
 // Besides these parts a platform links its own definitions of
@@ -46,7 +53,7 @@ struct Backend {
 // and its program keeps one game per data folder (posix/DataFolderLock.h on the desktop).
 
 // Installs every part: the loader into SpriteLibrary (forgetting what an earlier one loaded), the
-// mixer as AudioMixer::Current(), the stages and the opener into the engine.
+// mixer as AudioMixer::Current(), the stages, the opener and the scenes' assets into the engine.
 void InstallBackend(Engine& engine, Backend backend);
 
 }  // namespace engine

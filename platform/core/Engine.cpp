@@ -185,8 +185,13 @@ void Engine::RouteInput() {
     if (stages_.routePointerEvents) stages_.routePointerEvents();
 }
 
+float Engine::SceneLoadProgress() const {
+    if (!pendingScene_ || !sceneAssetsArrived_) return 1;
+    return std::clamp(sceneAssetsArrived_(*pendingScene_), 0.0f, 1.0f);
+}
+
 void Engine::CompleteSceneLoad() {
-    if (!pendingScene_) return;
+    if (!pendingScene_ || SceneLoadProgress() < 1) return;
     const std::string name = std::move(*pendingScene_);
     pendingScene_.reset();
 

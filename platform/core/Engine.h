@@ -81,6 +81,12 @@ public:
     bool HasScene(std::string_view name) const { return scenes_.count(std::string(name)) != 0; }
     void LoadSceneAsync(std::string_view name);
     const std::string& activeScene() const { return activeScene_; }
+    // A scene asked for waits in the frames before it is built until the platform has all that it
+    // needs; meanwhile the scene it replaces goes on.
+    void SetSceneAssetsArrived(SceneAssetsArrived arrived) { sceneAssetsArrived_ = std::move(arrived); }
+    bool sceneLoading() const { return pendingScene_.has_value(); }
+    // Of what the scene waiting to be built needs, the share that has arrived: 1 when none waits.
+    float SceneLoadProgress() const;
 
     double time() const { return time_; }
     double unscaledTime() const { return unscaledTime_; }
@@ -171,6 +177,7 @@ private:
     std::map<std::string, TemplateBuilder, std::less<>> templateBuilders_;
     std::map<std::string, GameObject*, std::less<>> templates_;
     std::optional<std::string> pendingScene_;
+    SceneAssetsArrived sceneAssetsArrived_;
     std::string activeScene_;
     // Frames of a new scene are not drawn while its components start, for a few frames at most.
     static constexpr int kMaxHiddenFrames = 5;

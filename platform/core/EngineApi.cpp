@@ -40,6 +40,8 @@ void RegisterScene(std::string name, SceneBuilder build) {
 bool HasScene(std::string_view name) { return Engine::Current().HasScene(name); }
 void LoadSceneAsync(std::string_view name) { Engine::Current().LoadSceneAsync(name); }
 const std::string& ActiveSceneName() { return Engine::Current().activeScene(); }
+bool SceneLoading() { return Engine::Current().sceneLoading(); }
+float SceneLoadProgress() { return Engine::Current().SceneLoadProgress(); }
 
 namespace Time {
 float deltaTime() { return Engine::Current().deltaTime(); }

@@ -27,8 +27,10 @@ public:
     virtual int CreateVoice() = 0;
     virtual void DestroyVoice(int voice) = 0;  // what it plays fades out first
     // A fresh buffer source from `offset` seconds of the buffer; what the voice played before fades
-    // out. `fadeIn` ramps the new one up from silence, for a start in the middle of a clip.
-    virtual void Start(int voice, int buffer, double offset, double rate, bool loop, bool fadeIn) = 0;
+    // out. `fadeIn` ramps the new one up from silence, for a start in the middle of a clip. A loop
+    // goes back to the start at `length` seconds, the clip's own length: a buffer decoded at
+    // another rate may hold a fraction of a frame more or less.
+    virtual void Start(int voice, int buffer, double offset, double rate, bool loop, bool fadeIn, double length) = 0;
     virtual void Halt(int voice) = 0;  // fades out what it plays
     virtual void SetRate(int voice, double rate) = 0;
     virtual void SetLoop(int voice, bool loop) = 0;

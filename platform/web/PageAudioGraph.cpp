@@ -12,7 +12,7 @@ int revstand_audio_buffer_create(int channels, int frames, int sampleRate, const
 void revstand_audio_buffer_destroy(int buffer);
 int revstand_audio_voice_create();
 void revstand_audio_voice_destroy(int voice);
-void revstand_audio_voice_start(int voice, int buffer, double offset, double rate, int loop, int fadeIn);
+void revstand_audio_voice_start(int voice, int buffer, double offset, double rate, int loop, int fadeIn, double length);
 void revstand_audio_voice_halt(int voice);
 void revstand_audio_voice_rate(int voice, double rate);
 void revstand_audio_voice_loop(int voice, int loop);
@@ -26,14 +26,14 @@ void revstand_audio_master_muted(int muted);
 
 namespace engine::web {
 
-std::unique_ptr<WebAudioMixer> WebAudioMixer::Open(const std::string& assetDir) {
+std::unique_ptr<WebAudioMixer> WebAudioMixer::Open(const std::string& assetDir, AssetFeed* feed) {
     std::shared_ptr<PageAudioGraph> graph = PageAudioGraph::Open();
     if (!graph) {
         // The engine's log is not up yet: the page's console hears it.
         std::fprintf(stderr, "this browser gives the page no Web Audio; the game runs silent\n");
         return nullptr;
     }
-    return std::make_unique<WebAudioMixer>(std::move(graph), assetDir);
+    return std::make_unique<WebAudioMixer>(std::move(graph), assetDir, feed);
 }
 
 std::shared_ptr<PageAudioGraph> PageAudioGraph::Open() {
@@ -51,8 +51,8 @@ void PageAudioGraph::DestroyBuffer(int buffer) { revstand_audio_buffer_destroy(b
 int PageAudioGraph::CreateVoice() { return revstand_audio_voice_create(); }
 void PageAudioGraph::DestroyVoice(int voice) { revstand_audio_voice_destroy(voice); }
 
-void PageAudioGraph::Start(int voice, int buffer, double offset, double rate, bool loop, bool fadeIn) {
-    revstand_audio_voice_start(voice, buffer, offset, rate, loop ? 1 : 0, fadeIn ? 1 : 0);
+void PageAudioGraph::Start(int voice, int buffer, double offset, double rate, bool loop, bool fadeIn, double length) {
+    revstand_audio_voice_start(voice, buffer, offset, rate, loop ? 1 : 0, fadeIn ? 1 : 0, length);
 }
 
 void PageAudioGraph::Halt(int voice) { revstand_audio_voice_halt(voice); }

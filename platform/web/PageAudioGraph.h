@@ -20,7 +20,7 @@ public:
     void DestroyBuffer(int buffer) override;
     int CreateVoice() override;
     void DestroyVoice(int voice) override;
-    void Start(int voice, int buffer, double offset, double rate, bool loop, bool fadeIn) override;
+    void Start(int voice, int buffer, double offset, double rate, bool loop, bool fadeIn, double length) override;
     void Halt(int voice) override;
     void SetRate(int voice, double rate) override;
     void SetLoop(int voice, bool loop) override;

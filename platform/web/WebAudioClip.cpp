@@ -5,17 +5,30 @@
 namespace engine::web {
 
 std::shared_ptr<WebAudioClip> WebAudioClip::Create(std::string key, const DecodedSound& sound,
-                                                   std::shared_ptr<AudioGraph> graph) {
-    const int buffer = graph->CreateBuffer(sound);
-    if (buffer < 0) throw std::runtime_error("the browser refused its samples");
-    return std::shared_ptr<WebAudioClip>(new WebAudioClip(std::move(key), sound, buffer, std::move(graph)));
+                                                   std::shared_ptr<AudioGraph> graph, std::optional<ClipShape> own) {
+    auto clip = Awaiting(std::move(key), own.value_or(ClipShape{sound.frames, sound.sampleRate, sound.channels}),
+                         std::move(graph));
+    clip->Fill(sound);
+    return clip;
 }
 
-WebAudioClip::WebAudioClip(std::string key, const DecodedSound& sound, int buffer, std::shared_ptr<AudioGraph> graph)
-    : AudioClip(std::move(key), sound.frames, sound.sampleRate, sound.channels),
-      buffer_(buffer),
-      graph_(std::move(graph)) {}
+std::shared_ptr<WebAudioClip> WebAudioClip::Awaiting(std::string key, ClipShape own,
+                                                     std::shared_ptr<AudioGraph> graph) {
+    return std::shared_ptr<WebAudioClip>(new WebAudioClip(std::move(key), own, std::move(graph)));
+}
 
-WebAudioClip::~WebAudioClip() { graph_->DestroyBuffer(buffer_); }
+WebAudioClip::WebAudioClip(std::string key, ClipShape own, std::shared_ptr<AudioGraph> graph)
+    : AudioClip(std::move(key), own.frames, own.sampleRate, own.channels), graph_(std::move(graph)) {}
+
+void WebAudioClip::Fill(const DecodedSound& sound) const {
+    if (ready()) return;
+    const int buffer = graph_->CreateBuffer(sound);
+    if (buffer < 0) throw std::runtime_error("the browser refused its samples");
+    buffer_ = buffer;
+}
+
+WebAudioClip::~WebAudioClip() {
+    if (ready()) graph_->DestroyBuffer(buffer_);
+}
 
 }  // namespace engine::web

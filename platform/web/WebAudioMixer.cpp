@@ -33,8 +33,8 @@ EchoSettings Clamped(const EchoSettings& settings) {
 
 }  // namespace
 
-WebAudioMixer::WebAudioMixer(std::shared_ptr<AudioGraph> graph, std::string assetDir)
-    : graph_(std::move(graph)), assetDir_(std::move(assetDir)) {}
+WebAudioMixer::WebAudioMixer(std::shared_ptr<AudioGraph> graph, std::string assetDir, AssetFeed* feed)
+    : graph_(std::move(graph)), assetDir_(std::move(assetDir)), feed_(feed) {}
 
 WebAudioMixer::~WebAudioMixer() {
     for (const Voice& v : voices_) {
@@ -46,6 +46,7 @@ WebAudioMixer::~WebAudioMixer() {
 }
 
 ClipPtr WebAudioMixer::OpenClip(std::string_view key) {
+    if (feed_) return OpenListedClip(key);
     const std::string path = assetDir_ + "/sounds/" + std::string(key) + ".ogg";
     try {
         return WebAudioClip::Create(std::string(key), DecodeVorbis(ReadWholeFile(path, kMaxClipBytes)), graph_);
@@ -55,14 +56,50 @@ ClipPtr WebAudioMixer::OpenClip(std::string_view key) {
     }
 }
 
+// A listed clip is decoded when a voice first plays it, once its file has come: the scenes load
+// far more clips than they play (the garage every bike's), and the title's first frame waits for
+// no decode.
+ClipPtr WebAudioMixer::OpenListedClip(std::string_view key) {
+    const AssetFeed::Entry* entry = feed_->Find("sounds", key);
+    if (!entry || entry->shape.size() != 3) {
+        ReportError("cannot load sound '" + std::string(key) + "': the asset list has no such clip");
+        return nullptr;
+    }
+    const ClipShape own{static_cast<int>(entry->shape[0]), static_cast<int>(entry->shape[1]),
+                        static_cast<int>(entry->shape[2])};
+    return WebAudioClip::Awaiting(std::string(key), own, graph_);
+}
+
+bool WebAudioMixer::HasSamples(const WebAudioClip& clip) {
+    if (clip.ready()) return true;
+    const AssetFeed::Entry* entry = feed_ ? feed_->Find("sounds", clip.name()) : nullptr;
+    if (!entry || undecodable_.contains(clip.name())) return false;
+    if (!entry->arrived) {
+        feed_->Want(*entry, AssetFeed::Urgency::Now);
+        return false;
+    }
+    const std::string path = assetDir_ + "/" + entry->path;
+    try {
+        clip.Fill(DecodeVorbis(ReadWholeFile(path, kMaxClipBytes)));
+        return true;
+    } catch (const std::exception& e) {
+        ReportError("cannot load sound '" + clip.name() + "' from " + path + ": " + e.what());
+        undecodable_.insert(clip.name());  // said once; the clip stays silent
+        return false;
+    }
+}
+
 // The browser plays by itself; the frame's part is the gains that game code changed on the groups,
-// and the voices that ran off the end of their clips.
+// the voices that ran off the end of their clips, and those whose samples have come meanwhile.
 void WebAudioMixer::Update(double) {
     const double now = graph_->Now();
     for (Voice& v : voices_) {
         if (!v.inUse) continue;
         RefreshGain(v);
         if (v.sourceLive && !v.clock.IsPlaying(now)) v.sourceLive = false;
+        if (!v.awaitingSamples) continue;
+        if (!v.clock.IsPlaying(now)) v.awaitingSamples = false;
+        else if (!v.clock.IsHeld()) StartSource(v, now, true);
     }
 }
 
@@ -89,13 +126,19 @@ int WebAudioMixer::EchoNode(int echo) const {
 void WebAudioMixer::StartSource(Voice& v, double now, bool fadeIn) {
     const WebAudioClip* clip = AsWeb(v.clip);
     if (!clip || v.node < 0) return;
-    graph_->Start(v.node, clip->buffer(), v.clock.Offset(now), v.pitch, v.loop, fadeIn);
+    if (!HasSamples(*clip)) {
+        HaltSource(v);
+        v.awaitingSamples = true;
+        return;
+    }
+    graph_->Start(v.node, clip->buffer(), v.clock.Offset(now), v.pitch, v.loop, fadeIn, LengthOf(v.clip));
     v.sourceLive = true;
 }
 
 void WebAudioMixer::HaltSource(Voice& v) {
     if (v.sourceLive) graph_->Halt(v.node);
     v.sourceLive = false;
+    v.awaitingSamples = false;
 }
 
 void WebAudioMixer::Silence(Voice& v) {

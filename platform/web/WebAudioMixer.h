@@ -5,16 +5,22 @@
 // every change of pitch), not asked of the browser, whose answer jumps when the rate changes.
 // A buffer source plays once: every start, seek and resume makes a fresh one, and the one it
 // replaces fades out over a few milliseconds, so nothing clicks and the position is never moved.
+// With an asset feed, a clip whose file has not come yet is made all the same, of its own length
+// from the feed's list; a voice that plays it asks for the file and runs on its clock in silence
+// until the samples are there, then sounds from where the clock has got to.
 #pragma once
 
 #include <cstddef>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/core/AudioMixer.h"
+#include "platform/web/AssetFeed.h"
 #include "platform/web/AudioGraph.h"
 #include "platform/web/VoiceClock.h"
+#include "platform/web/WebAudioClip.h"
 
 namespace engine::web {
 
@@ -27,10 +33,10 @@ public:
     // lets it, as browsers require). Null, with the reason in the log, in a browser without Web
     // Audio: the game then runs silent. Defined beside the page's graph (PageAudioGraph.cpp), so
     // that the mixer itself builds natively for its tests, over a graph of theirs.
-    static std::unique_ptr<WebAudioMixer> Open(const std::string& assetDir);
+    static std::unique_ptr<WebAudioMixer> Open(const std::string& assetDir, AssetFeed* feed = nullptr);
 
-    // Clips come from `<assetDir>/sounds/<key>.ogg`.
-    WebAudioMixer(std::shared_ptr<AudioGraph> graph, std::string assetDir);
+    // Clips come from `<assetDir>/sounds/<key>.ogg`, or as the feed's list names them.
+    WebAudioMixer(std::shared_ptr<AudioGraph> graph, std::string assetDir, AssetFeed* feed = nullptr);
     ~WebAudioMixer() override;
     WebAudioMixer(const WebAudioMixer&) = delete;
     WebAudioMixer& operator=(const WebAudioMixer&) = delete;
@@ -74,7 +80,8 @@ private:
         int echo = -1;
         float appliedGain = -1;
         VoiceClock clock;
-        bool sourceLive = false;  // a buffer source was started and neither halted nor run out
+        bool sourceLive = false;       // a buffer source was started and neither halted nor run out
+        bool awaitingSamples = false;  // playing on its clock while its clip's file comes
     };
     struct Echo {
         bool inUse = false;
@@ -87,12 +94,17 @@ private:
     static float TargetGain(const Voice& v);
     void RefreshGain(Voice& v);
 
+    ClipPtr OpenListedClip(std::string_view key);
+    // Decodes the clip's file when it has come; asks for it when it has not.
+    bool HasSamples(const WebAudioClip& clip);
     void StartSource(Voice& v, double now, bool fadeIn);
     void HaltSource(Voice& v);
     void Silence(Voice& v);
 
     std::shared_ptr<AudioGraph> graph_;
     std::string assetDir_;
+    AssetFeed* feed_;
+    std::set<std::string, std::less<>> undecodable_;
     std::vector<Voice> voices_;
     std::vector<Echo> echoes_;
     bool paused_ = false;

@@ -57,8 +57,8 @@ PixelTraits InspectPixels(const RgbaPixels& pixels) {
     return traits;
 }
 
-WebSprite::WebSprite(std::string key, std::string path, PngSize size)
-    : Sprite(std::move(key), size.width, size.height), path_(std::move(path)) {}
+WebSprite::WebSprite(std::string key, std::string path, PngSize size, AssetFeed* feed, const AssetFeed::Entry* entry)
+    : Sprite(std::move(key), size.width, size.height), path_(std::move(path)), feed_(feed), entry_(entry) {}
 
 SpritePtr WebSprite::Load(const std::string& assetDir, std::string_view key, std::string& error) {
     std::string path = assetDir + "/sprites/" + std::string(key) + ".png";
@@ -67,7 +67,21 @@ SpritePtr WebSprite::Load(const std::string& assetDir, std::string_view key, std
     return std::make_shared<WebSprite>(std::string(key), std::move(path), *size);
 }
 
+SpritePtr WebSprite::Load(AssetFeed& feed, std::string_view key, std::string& error) {
+    const AssetFeed::Entry* entry = feed.Find("sprites", key);
+    if (!entry || entry->shape.size() != 2) {
+        error = "the asset list has no picture sprites/" + std::string(key);
+        return nullptr;
+    }
+    const PngSize size{static_cast<int>(entry->shape[0]), static_cast<int>(entry->shape[1])};
+    return std::make_shared<WebSprite>(std::string(key), feed.assetDir() + "/" + entry->path, size, &feed, entry);
+}
+
 const RgbaPixels* WebSprite::pixels() const {
+    if (state_ == State::Undecoded && feed_ && !entry_->arrived) {
+        feed_->Want(*entry_, AssetFeed::Urgency::Now);
+        return nullptr;
+    }
     if (state_ == State::Undecoded) {
         std::string error;
         if (auto decoded = DecodePng(path_, error)) {

@@ -2,6 +2,8 @@
 // asked for, for a second at most, its spinner turning at 300 degrees a second.
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "Assets/Scripts/LoadingManager.h"
@@ -74,6 +76,38 @@ TEST_F(LoadingScreenTest, AnOverlayStaysItsOwnSecondUnrenewedAndItsSpinnerTurns3
         EXPECT_TRUE(Overlays().empty()) << "its second is not renewed";
         driver.reset();
     }
+}
+
+// A platform still fetching the next scene's files (the browser on a slow link): the garage stays
+// under its overlay past the second, the overlay telling how much has come, until they are all
+// there; then the stand opens at once.
+TEST_F(LoadingScreenTest, AnOverlayStaysWithItsProgressUntilTheNextSceneHasItsFiles) {
+    DataManager::dicBikes.Set("bike14_unlocked", "1");
+    StartGarage();
+    driver->Wait(0.5);
+    float arrived = 0.25f;
+    std::vector<std::string> asked;
+    driver->engine().SetSceneAssetsArrived([&](std::string_view scene) {
+        asked.emplace_back(scene);
+        return arrived;
+    });
+    driver->Tap("btBike2/btGo");
+    driver->Wait(1.5);
+    EXPECT_EQ(driver->engine().activeScene(), "Bikes") << "the stand waits for its files";
+    ASSERT_EQ(Overlays().size(), 1u) << "the overlay outlasts its second";
+    EXPECT_EQ(TextOf(Object("Canvas/loadingScreen/txtLoadingProgress")), "25%");
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back(), "Throttle");
+
+    arrived = 0.5f;
+    driver->Frames(1);
+    EXPECT_EQ(TextOf(Object("Canvas/loadingScreen/txtLoadingProgress")), "50%");
+    arrived = 1;
+    driver->Frames(1);
+    EXPECT_EQ(driver->engine().activeScene(), "Throttle");
+    driver->Frames(1);
+    EXPECT_TRUE(Overlays().empty());
+    EXPECT_FALSE(FindObject("txtLoadingProgress"));
 }
 
 }  // namespace

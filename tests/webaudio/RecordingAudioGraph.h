@@ -17,6 +17,7 @@ public:
         double rate;
         bool loop;
         bool fadeIn;
+        double length;
     };
     struct VoiceState {
         bool alive = true;
@@ -50,9 +51,9 @@ public:
         At(voice).alive = false;
         At(voice).live = false;
     }
-    void Start(int voice, int buffer, double offset, double rate, bool loop, bool fadeIn) override {
+    void Start(int voice, int buffer, double offset, double rate, bool loop, bool fadeIn, double length) override {
         VoiceState& v = At(voice);
-        v.starts.push_back({buffer, offset, rate, loop, fadeIn});
+        v.starts.push_back({buffer, offset, rate, loop, fadeIn, length});
         v.live = true;
         v.rate = rate;
         v.loop = loop;

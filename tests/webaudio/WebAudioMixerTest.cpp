@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "OggFiles.h"
 #include "RecordingAudioGraph.h"
@@ -238,3 +241,84 @@ TEST_F(WebAudioMixerTest, AMissingOrBrokenClipIsNullWithAnErrorNamingItsKey) {
 }
 
 }  // namespace
+
+// The clips as the browser game has them: listed by the asset feed with their own frames and rate
+// (the native game's), their files coming over the network, their samples decoded at whatever
+// rate the browser gives.
+class ListedClipTest : public testing::Test {
+protected:
+    class Feed final : public engine::web::AssetFeed {
+    public:
+        using AssetFeed::AssetFeed;
+        using AssetFeed::MarkArrived;
+        std::vector<std::string> fetchedNow;
+
+    protected:
+        void Fetch(const std::string& path, Urgency urgency) override {
+            if (urgency == Urgency::Now) fetchedNow.push_back(path);
+        }
+    };
+
+    std::filesystem::path Here(const std::string& path) const { return dir_.path() / path; }
+    void Wait(double seconds) {
+        graph_->now += seconds;
+        mixer_.Update(seconds);
+    }
+
+    // A two-second clip at 44.1 kHz, as the native game knows it, whose file (in the pack) holds
+    // the same two seconds decoded at 48 kHz and a few frames of padding; and one still to come.
+    ListedClipTest() { webaudiotest::WriteOgg(Here("sounds/bikes/3/idle.ogg"), 96000 + 120, 48000); }
+
+    testsupport::TempDir dir_;
+    Feed feed_{dir_.path().string(),
+               "sounds/bikes/3/idle.ogg 9000 1 88200 44100 1\n"
+               "sounds/bikes/3/up.ogg 9000 0 66150 44100 1\n"};
+    std::shared_ptr<RecordingAudioGraph> graph_ = std::make_shared<RecordingAudioGraph>();
+    WebAudioMixer mixer_{graph_, dir_.path().string(), &feed_};
+};
+
+TEST_F(ListedClipTest, PositionsAndLoopsKeepToTheClipsOwnTimeWhateverRateItDecodesAt) {
+    const ClipPtr clip = mixer_.LoadClip("bikes/3/idle");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->frames(), 88200);
+    EXPECT_EQ(clip->sampleRate(), 44100);
+    EXPECT_FLOAT_EQ(clip->length(), 2.0f);
+    const int voice = mixer_.CreateVoice();
+    mixer_.SetClip(voice, clip);
+    mixer_.SetLoop(voice, true);
+    mixer_.Play(voice, 0.5);
+    ASSERT_EQ(graph_->At(voice).starts.size(), 1u);
+    const auto& start = graph_->At(voice).starts[0];
+    EXPECT_EQ(graph_->buffers.at(start.buffer).sampleRate, 48000) << "decoded at the file's rate";
+    EXPECT_NEAR(start.offset, 0.5, kTight) << "seconds of the clip";
+    EXPECT_NEAR(start.length, 2.0, kTight) << "the loop turns at the clip's own end, not the padded buffer's";
+    Wait(1.2);
+    EXPECT_NEAR(mixer_.Offset(voice), 1.7, kTight);
+    Wait(0.5);
+    EXPECT_NEAR(mixer_.Offset(voice), 0.2, kTight) << "wrapped at 2 s";
+}
+
+TEST_F(ListedClipTest, AClipWhoseFileHasNotComeRunsOnItsClockAndSoundsFromThereWhenItComes) {
+    const ClipPtr clip = mixer_.LoadClip("bikes/3/up");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_FLOAT_EQ(clip->length(), 1.5f) << "its length from the list, before any byte of it";
+    EXPECT_TRUE(feed_.fetchedNow.empty()) << "loading a clip fetches nothing";
+    const int voice = mixer_.CreateVoice();
+    mixer_.SetClip(voice, clip);
+    mixer_.Play(voice, 0);
+    EXPECT_EQ(feed_.fetchedNow, std::vector<std::string>{"sounds/bikes/3/up.ogg"}) << "playing it does";
+    EXPECT_TRUE(graph_->At(voice).starts.empty());
+    Wait(0.4);
+    EXPECT_TRUE(mixer_.IsPlaying(voice));
+    EXPECT_NEAR(mixer_.Offset(voice), 0.4, kTight);
+    EXPECT_TRUE(graph_->At(voice).starts.empty());
+
+    webaudiotest::WriteOgg(Here("sounds/bikes/3/up.ogg"), 66150);
+    feed_.MarkArrived("sounds/bikes/3/up.ogg");
+    Wait(0.1);
+    ASSERT_EQ(graph_->At(voice).starts.size(), 1u);
+    EXPECT_NEAR(graph_->At(voice).starts[0].offset, 0.5, kTight) << "where its clock has got to";
+    EXPECT_TRUE(graph_->At(voice).starts[0].fadeIn);
+    Wait(1.01);
+    EXPECT_FALSE(mixer_.IsPlaying(voice)) << "it ends at its own end";
+}

@@ -1,14 +1,25 @@
 #!/usr/bin/env node
-// The browser game's figures, for the README: the bytes a first play downloads, the time from
-// the address to the first frame drawn (a first visit, and a later one from the service worker's
-// copies), and the frame time in headless Chromium on the stand with the throttle held, on the
-// tests' phone and on a phone of three device pixels to a CSS pixel with the processor slowed 4x.
+// The browser game's figures, for the README, beside their targets: the bytes over the wire before
+// the title's first frame, for a first play (the title, the garage's first page, one bike on the
+// stand) and for everything the worker keeps for offline visits; the time from the address to the
+// first frame on a phone's link (12 Mbit/s, 40 ms, the processor slowed 4x) and on "Fast 3G", and
+// unthrottled (a first visit, and a later one from the worker's copies); the frame time on the
+// stand with the throttle held, on the tests' phone and on a phone of three device pixels to a CSS
+// pixel with the processor slowed 4x.
 // Usage: node web/tests/figures.js [RUNS]   (REVSTAND_WEB_BUILD=DIR for another web build)
 'use strict';
 
 const web = require('./browser');
 
 const runs = Number(process.argv[2] || 5);
+
+const LINKS = {
+  phone: { latency: 40, downloadThroughput: 12e6 / 8, uploadThroughput: 12e6 / 8, cpu: 4,
+           what: '12 Mbit/s, 40 ms, processor 4x slower' },
+  fast3g: { latency: 562.5, downloadThroughput: 1.44e6 / 8, uploadThroughput: 0.675e6 / 8, cpu: 4,
+            what: '"Fast 3G" (1.44 Mbit/s, 562.5 ms), processor 4x slower' },
+};
+const TARGETS = { firstFrameBytes: 1.5e6, firstPlayBytes: 5e6, phoneFirstFrameMs: 2000 };
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -21,6 +32,7 @@ function percentile(values, p) {
 }
 
 const mb = (bytes) => (bytes / 1e6).toFixed(2) + ' MB';
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // Every byte the page and its service worker take over the wire (headers and encoded bodies),
 // as Chromium's network layer counts them.
@@ -37,6 +49,7 @@ async function countBytes(browser) {
       counts.files[name] = (counts.files[name] || 0) + e.encodedDataLength;
     });
     if (target.type() === 'service_worker') await session.send('Runtime.runIfWaitingForDebugger').catch(() => {});
+    return session;
   };
   browser.on('targetcreated', (target) => {
     if (target.type() === 'service_worker') watch(target, 'worker').catch(() => {});
@@ -44,7 +57,41 @@ async function countBytes(browser) {
   return { counts, watchPage: (page) => watch(page.target(), 'page') };
 }
 
-async function firstVisit(url) {
+// The title, a tap on English, the first card bought and taken to the stand, its engine idling.
+async function firstPlay(page) {
+  await web.waitForState(page, 'the title', (s) => s.scene === 'intro');
+  await web.touchTap(page, 'btLangEn');
+  await web.waitForState(page, 'the garage', (s) => s.scene === 'Bikes');
+  await web.waitGameSeconds(page, 0.5);
+  await web.touchTap(page, 'btBike1/btBuy');
+  await web.waitForState(page, 'bike 1 bought', (s) => s.dicBikes.bike1_unlocked === '1');
+  await web.touchTap(page, 'btBike1/btGo');
+  await web.waitForState(page, 'the stand', (s) => s.scene === 'Throttle');
+  await web.waitGameSeconds(page, 1);
+}
+
+// A fresh profile's visit with no worker, so that only what the game itself fetches is counted.
+async function measureFirstPlay(url) {
+  const chromium = await web.launch();
+  try {
+    const { counts, watchPage } = await countBytes(chromium.browser);
+    const page = await chromium.browser.newPage();
+    await page.evaluateOnNewDocument(() => { delete Navigator.prototype.serviceWorker; });
+    await watchPage(page);
+    await page.setViewport(web.PHONE);
+    await page.goto(url, { waitUntil: 'load' });
+    await web.waitForFirstFrame(page);
+    const firstFrame = counts.page;
+    await firstPlay(page);
+    return { firstFrame, firstPlay: counts.page, files: { ...counts.files } };
+  } finally {
+    await chromium.close();
+  }
+}
+
+// A fresh profile's first play with the worker, until it has kept everything: the whole download
+// of a first visit that leaves the game playable offline. Then the stand's frame times.
+async function measureEverything(url) {
   const chromium = await web.launch();
   try {
     const { counts, watchPage } = await countBytes(chromium.browser);
@@ -53,8 +100,39 @@ async function firstVisit(url) {
     await page.setViewport(web.PHONE);
     await page.goto(url, { waitUntil: 'load' });
     await web.waitForFirstFrame(page);
-    const firstFrame = await page.evaluate(() => revstandPage.firstFrameAt);
-    const pageBytes = counts.page;
+    await firstPlay(page);
+    const filled = await page.evaluate(() => 'filled' in revstandPage)
+      ? await page.waitForFunction(() => revstandPage.filled !== null, { timeout: 120000, polling: 200 })
+        .then(() => page.evaluate(() => revstandPage.filled), () => 'never')
+      // A build from before the assets came one by one: its worker keeps everything as it installs.
+      : await page.evaluate(() => navigator.serviceWorker.ready.then(() => 'all'));
+    await pause(500);
+    const total = counts.page + counts.worker;
+    const stand = await frameTimes(page);
+    return { total, filled, stand };
+  } finally {
+    await chromium.close();
+  }
+}
+
+// Address to first frame on a fresh profile, the link and processor throttled as `link` says
+// (none: unthrottled), and again from the worker's copies when `again`.
+async function timeToFirstFrame(url, link, again) {
+  const chromium = await web.launch();
+  try {
+    const page = await chromium.browser.newPage();
+    const session = await page.target().createCDPSession();
+    await session.send('Network.enable');
+    if (link) {
+      await session.send('Network.emulateNetworkConditions', { offline: false, latency: link.latency,
+        downloadThroughput: link.downloadThroughput, uploadThroughput: link.uploadThroughput });
+      await session.send('Emulation.setCPUThrottlingRate', { rate: link.cpu });
+    }
+    await page.setViewport(web.PHONE);
+    await page.goto(url, { waitUntil: 'load' });
+    await web.waitForFirstFrame(page, 180000);
+    const first = await page.evaluate(() => revstandPage.firstFrameAt);
+    if (!again) return { first };
     await page.evaluate(async () => {
       const registration = await navigator.serviceWorker.ready;
       const worker = registration.active;
@@ -62,16 +140,12 @@ async function firstVisit(url) {
         await new Promise((resolve) => worker.addEventListener('statechange', () => worker.state === 'activated' && resolve()));
       }
     });
-    await new Promise((resolve) => setTimeout(resolve, 500));
-    const afterWorker = { page: counts.page, worker: counts.worker, files: { ...counts.files } };
-    // The next visit: the copies, no download.
+    await pause(500);
     await page.reload({ waitUntil: 'load' });
     await web.waitForFirstFrame(page);
-    const secondFrame = await page.evaluate(() => revstandPage.firstFrameAt);
-    return { firstFrame, secondFrame, pageBytes, afterWorker, page, chromium };
-  } catch (error) {
+    return { first, later: await page.evaluate(() => revstandPage.firstFrameAt) };
+  } finally {
     await chromium.close();
-    throw error;
   }
 }
 
@@ -86,28 +160,11 @@ async function frameTimes(page) {
       window.revstandFrames.push([start, performance.now() - start]);
     });
   });
-  await web.waitForState(page, 'the title', (s) => s.scene === 'intro');
-  await web.touchTap(page, 'btLangEn');
-  await web.waitForState(page, 'the garage', (s) => s.scene === 'Bikes');
-  await new Promise((resolve) => setTimeout(resolve, 500));
-  const bought = (await web.state(page)).dicBikes.bike12_unlocked === '1';
-  if (!bought) {
-    await web.touchTap(page, 'btNext');
-    await new Promise((resolve) => setTimeout(resolve, 600));
-    await web.touchTap(page, 'btBike9/btBuy');
-    await web.waitForState(page, 'bike 12 bought', (s) => s.dicBikes.bike12_unlocked === '1');
-  } else {
-    await web.touchTap(page, 'btNext');
-    await new Promise((resolve) => setTimeout(resolve, 600));
-  }
-  await web.touchTap(page, 'btBike9/btGo');
-  await web.waitForState(page, 'the stand', (s) => s.scene === 'Throttle');
-  await new Promise((resolve) => setTimeout(resolve, 1000));
   const { x, y } = await web.widgetCentre(page, 'btAccelerate');
   await page.touchscreen.touchStart(x, y);
-  await new Promise((resolve) => setTimeout(resolve, 1000));
+  await pause(1000);
   await page.evaluate(() => { window.revstandFrames = []; });
-  await new Promise((resolve) => setTimeout(resolve, 5000));
+  await pause(5000);
   const frames = await page.evaluate(() => window.revstandFrames);
   await page.touchscreen.touchEnd();
   const work = frames.map((f) => f[1]);
@@ -121,16 +178,17 @@ async function frameTimes(page) {
 
 // The stand on a 390 x 844 phone at device scale 3 (a 1170 x 2532 drawing buffer), the page's
 // processor slowed `slowdown` times by Chromium's own throttling, in a visit of its own.
-async function sharpStand(browser, url, slowdown) {
-  const context = await browser.createBrowserContext();
+async function sharpStand(url, slowdown) {
+  const chromium = await web.launch();
   try {
-    const page = await web.openGame(context, url, { viewport: { ...web.PHONE, deviceScaleFactor: 3 } });
+    const page = await web.openGame(chromium.browser, url, { viewport: { ...web.PHONE, deviceScaleFactor: 3 } });
+    await firstPlay(page);
     const session = await page.target().createCDPSession();
     await session.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
     const canvas = await page.evaluate(() => `${Module.canvas.width} x ${Module.canvas.height}`);
     return { canvas, ...await frameTimes(page) };
   } finally {
-    await context.close();
+    await chromium.close();
   }
 }
 
@@ -140,34 +198,41 @@ function frameLine(stand) {
     `${stand.gapMedian.toFixed(2)} ms median, ${stand.gapP95.toFixed(2)} ms p95`;
 }
 
+const spread = (values) => `median ${median(values).toFixed(0)} ms (${Math.min(...values).toFixed(0)}-` +
+  `${Math.max(...values).toFixed(0)}, ${values.length} runs)`;
+const against = (value, target, show) => `${show(value)} (target: at most ${show(target)}${value <= target ? '' : ', MISSED'})`;
+
 (async () => {
   const server = await web.serve();
   try {
-    const first = [], second = [];
-    let bytes = null, stand = null, sharp = null;
+    const bytes = await measureFirstPlay(server.url);
+    const everything = await measureEverything(server.url);
+    const phone = [], fast3g = [], first = [], later = [];
     for (let run = 0; run < runs; run++) {
-      const visit = await firstVisit(server.url);
-      first.push(visit.firstFrame);
-      second.push(visit.secondFrame);
-      if (run === 0) {
-        bytes = visit;
-        stand = await frameTimes(visit.page);
-        await visit.page.close();
-        sharp = await sharpStand(visit.chromium.browser, server.url, 4);
-      }
-      await visit.chromium.close();
+      phone.push((await timeToFirstFrame(server.url, LINKS.phone, false)).first);
+      const plain = await timeToFirstFrame(server.url, null, true);
+      first.push(plain.first);
+      later.push(plain.later);
     }
+    for (let run = 0; run < Math.min(runs, 3); run++) fast3g.push((await timeToFirstFrame(server.url, LINKS.fast3g, false)).first);
+
     console.log(`web build: ${web.webBuild}`);
-    console.log(`first play over the wire (to the first frame): ${mb(bytes.pageBytes)}`);
-    console.log(`  with the service worker's install: page ${mb(bytes.afterWorker.page)}, worker ${mb(bytes.afterWorker.worker)}`);
-    for (const [name, count] of Object.entries(bytes.afterWorker.files).sort((a, b) => b[1] - a[1]).slice(0, 14)) {
+    console.log(`over the wire before the title's first frame: ${against(bytes.firstFrame, TARGETS.firstFrameBytes, mb)}`);
+    console.log(`a first play (the title, the garage's first page, bike 1 on the stand): ` +
+      `${against(bytes.firstPlay, TARGETS.firstPlayBytes, mb)}`);
+    for (const [name, count] of Object.entries(bytes.files).sort((a, b) => b[1] - a[1]).slice(0, 10)) {
       console.log(`    ${name}: ${count} bytes`);
     }
-    console.log(`address to first frame, first visit (${runs} runs): median ${median(first).toFixed(0)} ms ` +
-      `(${Math.min(...first).toFixed(0)}-${Math.max(...first).toFixed(0)})`);
-    console.log(`address to first frame, from the worker's copies: median ${median(second).toFixed(0)} ms ` +
-      `(${Math.min(...second).toFixed(0)}-${Math.max(...second).toFixed(0)})`);
-    console.log(`stand, throttle held, ${frameLine(stand)}`);
+    console.log(`a first visit that leaves the game playable offline (the first play and the worker's ` +
+      `background fetch, ${everything.filled === 'all' ? 'complete' : 'not complete: ' + everything.filled}): ` +
+      `${mb(everything.total)}`);
+    console.log(`address to first frame, ${LINKS.phone.what}: ${spread(phone)}; target at most ` +
+      `${TARGETS.phoneFirstFrameMs} ms${median(phone) <= TARGETS.phoneFirstFrameMs ? '' : ', MISSED'}`);
+    console.log(`address to first frame, ${LINKS.fast3g.what}: ${spread(fast3g)}`);
+    console.log(`address to first frame, unthrottled, first visit: ${spread(first)}`);
+    console.log(`address to first frame, unthrottled, from the worker's copies: ${spread(later)}`);
+    console.log(`stand, throttle held, ${frameLine(everything.stand)}`);
+    const sharp = await sharpStand(server.url, 4);
     console.log(`stand at device scale 3 (${sharp.canvas}), the processor slowed 4x, ${frameLine(sharp)}`);
   } finally {
     await server.close();

@@ -3,6 +3,8 @@
 'use strict';
 
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
 const { describe, it, before, after } = require('node:test');
 const web = require('./browser');
 const { decodePng } = require('./png');
@@ -200,9 +202,23 @@ describe('the page', () => {
     await page.close();
   });
 
-  it('starts with no network after the first visit', async () => {
+  it('starts with no network after the first visit, once the player has played', async () => {
     const page = await web.openGame(chromium.browser, server.url);
-    // The worker is registered once the game draws, and keeps its copies as it installs.
+    // The worker is registered once the game draws, and keeps the page's copies as it installs;
+    // once the player leaves the title, it fetches every asset besides, in the background.
+    await web.touchTap(page, 'btLangEn');
+    await web.waitForState(page, 'the garage', (s) => s.scene === 'Bikes');
+    await page.waitForFunction(() => revstandPage.filled !== null, { timeout: 60000, polling: 100 });
+    assert.equal(await page.evaluate(() => revstandPage.filled), 'all', 'the worker kept every asset');
+    const fetchedByThePage = await page.evaluate(() => Module.assetsInfo().arrived);
+    const listed = fs.readFileSync(path.join(web.webBuild, 'page-files.txt'), 'utf8').split('\n');
+    const assets = listed.filter((name) => name.startsWith('assets/'));
+    // The last bike's clips: on the garage's last page, which this visit never showed.
+    const untouched = assets.filter((name) => name.startsWith('assets/sounds/bikes/40/'));
+    assert.equal(untouched.length, 4);
+    for (const name of untouched) {
+      assert.ok(!fetchedByThePage.includes(name.slice('assets/'.length)), `${name} came by the worker alone`);
+    }
     const cached = await page.evaluate(async () => {
       const registration = await navigator.serviceWorker.ready;
       const worker = registration.active;
@@ -218,6 +234,8 @@ describe('the page', () => {
     for (const file of ['/', '/index.html', '/revstand.js', '/revstand.wasm', '/revstand.data', '/revstand-data.js']) {
       assert.ok(cached.files.includes(file), `${file} is kept (${cached.files.join(' ')})`);
     }
+    const uncached = assets.filter((name) => !cached.files.includes('/' + name));
+    assert.deepEqual(uncached, [], 'every asset is kept');
 
     await server.close();
     const offline = await page.evaluate(() => fetch('sw.js?no-cache', { cache: 'no-store' }).then(() => 'answered', () => 'refused'));

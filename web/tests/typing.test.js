@@ -56,4 +56,33 @@ describe('typing a code', () => {
     assert.equal(paid.money, 52000);
     assert.deepEqual(page.problems, []);
   });
+
+  // The page's faces hold the letters of the game's two languages; any other is drawn as the
+  // faces' box, never as nothing.
+  it('draws a typed letter the faces lack as a visible box', async () => {
+    await web.waitForState(page, 'the code popup closed', (s) => !web.findObject(s, 'inputCode'));
+    for (let i = 0; i < 5; ++i) await web.touchTap(page, 'btSecret');
+    await web.waitForState(page, 'the code popup', (s) => web.findObject(s, 'inputCode'));
+    await web.touchTap(page, 'inputCode');
+    await page.waitForFunction(() => document.activeElement?.id === 'revstand-text-entry', { polling: 50 });
+    const field = await page.evaluate(() => JSON.parse(Module.ccall('revstand_widget_box', 'string', ['string'], ['inputCode'])));
+    const inkIn = async () => {
+      await web.nextFrames(page);
+      const picture = await web.canvasPixels(page);
+      let lit = 0;
+      for (let y = Math.ceil(field.y); y < field.y + field.height; ++y) {
+        for (let x = Math.ceil(field.x); x < field.x + field.width; ++x) {
+          const i = 4 * (y * picture.width + x);
+          if (picture.data[i] + picture.data[i + 1] + picture.data[i + 2] > 3 * 160) ++lit;  // light letters on the dark field
+        }
+      }
+      return lit;
+    };
+    const empty = await inkIn();
+    await page.keyboard.type('\u0416');  // Ж, Cyrillic
+    await web.waitForState(page, 'the letter typed', (s) => fieldText(s) === '\u0416');
+    const boxed = await inkIn();
+    assert.ok(boxed > empty + 20, `the letter shows (${boxed} light pixels, ${empty} before it)`);
+    assert.deepEqual(page.problems, []);
+  });
 });

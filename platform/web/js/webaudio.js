@@ -321,12 +321,14 @@ mergeInto(LibraryManager.library, {
   },
 
   revstand_audio_voice_start__deps: ['$RevAudio'],
-  revstand_audio_voice_start: function (id, buffer, offset, rate, loop, fadeIn) {
+  revstand_audio_voice_start: function (id, buffer, offset, rate, loop, fadeIn, length) {
     var ctx = RevAudio.ctx, voice = RevAudio.voices[id], t = ctx.currentTime;
     RevAudio.retire(voice.playing);
     var node = ctx.createBufferSource();
     node.buffer = RevAudio.buffers[buffer];
     node.loop = !!loop;
+    node.loopStart = 0;
+    node.loopEnd = length;
     node.playbackRate.value = rate;
     var fade = ctx.createGain();
     if (fadeIn) {
