@@ -150,7 +150,9 @@ describe('saves the browser does not keep', () => {
       assert.deepEqual(names, [], 'IndexedDB is empty');
       before = await syncs(page);
       await web.touchTap(page, 'btBike9/btGo');
-      await web.waitForState(page, 'the stand', (s) => s.scene === 'Throttle');
+      // The page's worker went with the data, leaving the fetches it was answering unanswered:
+      // the stand comes once they are given up and fetched again.
+      await web.waitForState(page, 'the stand', (s) => s.scene === 'Throttle', 40000);
       await waitForStoredSave(page, before);
       const s = await web.state(page);
       assert.equal(noticeShown(s), '', 'nothing to tell');

@@ -44,13 +44,10 @@ mergeInto(LibraryManager.library, {
       delete RevAssets.urgency[path];
       RevAssets.taken[path] = true;
       ++RevAssets.flying;
-      fetch('assets/' + path).then(function (response) {
-        if (!response.ok) throw new Error('HTTP ' + response.status);
-        return response.arrayBuffer();
-      }).then(function (bytes) {
+      RevAssets.fetchWatched('assets/' + path).then(function (bytes) {
         var file = '/assets/' + path;
         FS.mkdirTree(file.substring(0, file.lastIndexOf('/')));
-        FS.writeFile(file, new Uint8Array(bytes));
+        FS.writeFile(file, bytes);
         --RevAssets.flying;
         RevAssets.arrived.push(path);
         RevAssets.pump();
@@ -62,6 +59,39 @@ mergeInto(LibraryManager.library, {
         setTimeout(function () { RevAssets.fetchOne(path, attempt + 1); }, wait);
         RevAssets.pump();
       });
+    },
+
+    // A fetch that goes quiet is given up, so that it is tried again rather than holding one of
+    // the six connections for ever: a link that stalls, or the page's worker stopped under it
+    // (the site's data cleared) leave the request unanswered, with no error.
+    stallMs: 10000,
+    fetchWatched: function (url) {
+      var abort = new AbortController();
+      var watchdog = 0;
+      var watch = function () {
+        clearTimeout(watchdog);
+        watchdog = setTimeout(function () { abort.abort(new Error('no answer in ' + RevAssets.stallMs / 1000 + ' s')); },
+                              RevAssets.stallMs);
+      };
+      watch();
+      return fetch(url, {signal: abort.signal}).then(function (response) {
+        if (!response.ok) throw new Error('HTTP ' + response.status);
+        var reader = response.body.getReader(), chunks = [], size = 0;
+        var read = function () {
+          watch();
+          return reader.read().then(function (chunk) {
+            if (chunk.done) return;
+            chunks.push(chunk.value);
+            size += chunk.value.length;
+            return read();
+          });
+        };
+        return read().then(function () {
+          var bytes = new Uint8Array(size), at = 0;
+          chunks.forEach(function (chunk) { bytes.set(chunk, at); at += chunk.length; });
+          return bytes;
+        });
+      }).finally(function () { clearTimeout(watchdog); });
     }
   },
   $RevAssets__postset: 'RevAssets.installPageHooks();',
