@@ -2,6 +2,7 @@
 
 #include "Assets/Scripts/BikesManager.h"
 #include "Assets/Scripts/PageSwiper.h"
+#include "Assets/Scripts/SceneNames.h"
 
 namespace revstand::app {
 
@@ -66,8 +67,8 @@ std::vector<std::string> WebAssetPlan::Listed(const std::vector<std::string>& ke
 // The title's pack leaves out the interface pictures that only the garage and the stand show.
 std::vector<std::string> WebAssetPlan::Needs(std::string_view scene) const {
     std::vector<std::string> paths;
-    if (scene == "Bikes") paths = Listed(CardsOfPage(PageOf(BikesManager::curBike)));
-    if (scene == "Throttle") {
+    if (scene == scenes::kBikes) paths = Listed(CardsOfPage(PageOf(BikesManager::curBike)));
+    if (scene == scenes::kThrottle) {
         std::vector<std::string> keys = BikeFiles(BikesManager::curBike);
         Append(keys, StandFiles());
         paths = Listed(keys);
@@ -88,14 +89,14 @@ void WebAssetPlan::FetchAhead(std::string_view activeScene) {
     if (now == aheadFor_) return;
     aheadFor_ = now;
     std::vector<std::string> keys;
-    if (activeScene == "Bikes") {
+    if (activeScene == scenes::kBikes) {
         for (const int bike : BikesOfPage(page)) Append(keys, BikeFiles(bike));
         Append(keys, StandFiles());
         Append(keys, CardsOfPage(page + 1));
         if (page > 1) Append(keys, CardsOfPage(page - 1));
         feed_.Want(Listed(keys), AssetFeed::Urgency::Ahead);
-    } else if (activeScene != "Throttle") {
-        feed_.Want(Needs("Bikes"), AssetFeed::Urgency::Ahead);
+    } else if (activeScene != scenes::kThrottle) {
+        feed_.Want(Needs(scenes::kBikes), AssetFeed::Urgency::Ahead);
     }
 }
 

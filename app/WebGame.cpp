@@ -4,6 +4,7 @@
 #include <emscripten/html5.h>
 
 #include "Assets/Scenes/GameScenes.h"
+#include "Assets/Scripts/SceneNames.h"
 #include "Assets/Scripts/Settings.h"
 #include "app/GameBoot.h"
 #include "app/StateDocument.h"
@@ -112,7 +113,7 @@ void WebGame::TellLanguage() {
 
 std::string_view WebGame::CardLanguage() const {
     const Settings* settings = Settings::instance.get();
-    if (!settings || engine_->activeScene() == "intro") return "";
+    if (!settings || engine_->activeScene() == scenes::kIntro) return "";
     return settings->lang == 0 ? "en" : "pt";
 }
 

@@ -14,6 +14,7 @@
 
 #include "Assets/Scripts/BikesManager.h"
 #include "Assets/Scripts/DataManager.h"
+#include "Assets/Scripts/RunState.h"
 #include "bench/BenchFolder.h"
 #include "platform/core/Engine.h"
 
@@ -67,7 +68,7 @@ double Lowest(const std::vector<double>& times) { return *std::min_element(times
 
 // curBike 3, $12345, mCheck 4321.5, date 20240315, 40 flags "0" then bikes 1 and 3 "1", 3 codes.
 void SetTypicalState() {
-    DataManager::ResetState();
+    revstand::ResetRunState();
     BikesManager::curBike = 3;
     DataManager::m = 12345;
     DataManager::mCheck = 4321.5f;

@@ -9,6 +9,7 @@
 #include "Assets/Scenes/ThrottleScene.h"
 #include "Assets/Scenes/WorldTemplates.h"
 #include "Assets/Scripts/DataManager.h"
+#include "Assets/Scripts/SceneNames.h"
 #include "platform/engine.h"
 
 namespace revstand {
@@ -19,9 +20,9 @@ struct Scene {
     void (*build)();
 };
 constexpr Scene kScenes[] = {
-    {"intro", BuildIntroScene},
-    {"Bikes", BuildBikesScene},
-    {"Throttle", BuildThrottleScene},
+    {scenes::kIntro, BuildIntroScene},
+    {scenes::kBikes, BuildBikesScene},
+    {scenes::kThrottle, BuildThrottleScene},
 };
 }  // namespace
 
@@ -39,7 +40,7 @@ std::vector<std::string> SceneNames() {
     return names;
 }
 
-std::string_view FirstScene() { return "intro"; }
+std::string_view FirstScene() { return scenes::kIntro; }
 
 void CloseGame() { DataManager::SayWhatIsUnsaved(); }
 

@@ -6,6 +6,7 @@
 #include "Assets/Scripts/GameSettings.h"
 #include "Assets/Scripts/PopupManager.h"
 #include "Assets/Scripts/SceneControl.h"
+#include "Assets/Scripts/SceneNames.h"
 #include "platform/ui.h"
 
 namespace revstand {
@@ -64,7 +65,7 @@ void AdmobManager::SetDebugText(const std::string& text) {
 // --- banner
 
 void AdmobManager::CheckShowBanner() {
-    if (DataManager::scene != "Bikes") return;
+    if (DataManager::scene != scenes::kBikes) return;
     RequestBanner();
     SetDebugText("Show banner");
 }
@@ -82,7 +83,7 @@ void AdmobManager::RequestBanner() {
 }
 
 void AdmobManager::CheckDestroyBanner() {
-    if (DataManager::scene == "intro" || DataManager::scene == "Throttle") DestroyBanner();
+    if (DataManager::scene == scenes::kIntro || DataManager::scene == scenes::kThrottle) DestroyBanner();
 }
 
 void AdmobManager::DestroyBanner() {

@@ -88,6 +88,14 @@ int BikesManager::GarageBike(int position) {
     return position >= 1 && position <= static_cast<int>(std::size(kGarageOrder)) ? kGarageOrder[position - 1] : 0;
 }
 
+void BikesManager::ResetState() {
+    curBike = 1;
+    bikeOrdened = 0;
+    allBikes = 0;
+    levelPage = 1;
+    arrBikeOrdened.clear();
+}
+
 int BikesManager::GetBikeOrdened(int bike) {
     const auto found = std::find(arrBikeOrdened.begin(), arrBikeOrdened.end(), bike);
     return found == arrBikeOrdened.end() ? 0 : static_cast<int>(found - arrBikeOrdened.begin()) + 1;

@@ -32,6 +32,8 @@ public:
     // past its end.
     static int GarageBike(int position);
     static constexpr int itemsPerPage = 8;
+    // The catalogue's side back to its value at the start of the app: bike 1, no garage laid out.
+    static void ResetState();
 
     // The garage screen, as the scene lays it out
     engine::Ref<engine::GameObject> levelHolder;  // the strip of pages, as wide as the screen

@@ -4,6 +4,7 @@
 #include "Assets/Scripts/BikesManager.h"
 #include "Assets/Scripts/DataManager.h"
 #include "Assets/Scripts/SceneControl.h"
+#include "Assets/Scripts/SceneNames.h"
 #include "Assets/Scripts/Translate.h"
 #include "Assets/Scripts/TxtAnimate.h"
 
@@ -85,7 +86,7 @@ void BtBike::ChooseBike() {
     BikesManager::curBike = bike;
     BikesManager::bikeOrdened = bikeOrdened;
     DataManager::SaveGame(false);
-    SceneControl::GoToScene("Throttle");
+    SceneControl::GoToScene(scenes::kThrottle);
 }
 
 void BtBike::Activate() {

@@ -8,6 +8,7 @@
 #include "Assets/Scripts/GameKeys.h"
 #include "Assets/Scripts/LoadingManager.h"
 #include "Assets/Scripts/PopupManager.h"
+#include "Assets/Scripts/SceneNames.h"
 #include "Assets/Scripts/Secret.h"
 #include "Assets/Scripts/Settings.h"
 #include "Assets/Scripts/Translate.h"
@@ -20,6 +21,9 @@ namespace {
 constexpr float kLoadingSeconds = 1;
 constexpr Vec3 kDebugLineAt{0, 620, 0};
 constexpr Vec3 kFpsLineAt{250, 620, 0};
+// A scene whose bike's engine is silenced before the switch. None of the game's scenes has this
+// name: the stand's engine sound ends with the stand's scene.
+constexpr char kRaceScene[] = "race";
 
 // The ads this scene wants: the next interstitial and video asked for, the banner in the garage
 // only, and in the garage the interstitial once its interval has passed.
@@ -29,7 +33,7 @@ void SetAds(AdmobManager* adClass, const std::string& scene) {
     adClass->CheckLoadRewarded();
     adClass->CheckShowBanner();
     adClass->CheckDestroyBanner();
-    if (scene == "Bikes") adClass->CheckShowInterstitial();
+    if (scene == scenes::kBikes) adClass->CheckShowInterstitial();
 }
 
 // The offer of a video, once the ads' interval has passed since the start or the last ad. Once
@@ -63,7 +67,7 @@ void SceneControl::SetSceneName() {
 }
 
 void SceneControl::CreateBikeManagerInstance() {
-    const bool needsBikes = DataManager::scene == "Bikes" || DataManager::scene == "Throttle";
+    const bool needsBikes = DataManager::scene == scenes::kBikes || DataManager::scene == scenes::kThrottle;
     if (!needsBikes || FindObjectOfType<BikeManager>() || !bikeManager) return;
     Instantiate(*bikeManager)->name = "BikeManager";
 }
@@ -102,19 +106,19 @@ void SceneControl::CheckWasHacked() {
 }
 
 void SceneControl::WireSceneButtons() {
-    if (scene == "intro") {
+    if (scene == scenes::kIntro) {
         for (const char* name : {"btLangPt", "btLangEn"}) {
             if (GameObject* button = FindObject(name)) {
-                if (auto* b = button->GetComponent<Button>()) b->onClick.AddListener([] { GoToScene("Bikes"); });
+                if (auto* b = button->GetComponent<Button>()) b->onClick.AddListener([] { GoToScene(scenes::kBikes); });
             }
         }
         if (GameObject* version = FindObject("txtVersion")) {
             if (auto* text = version->GetComponent<Text>()) text->text = "v " + App::version();
         }
-    } else if (scene == "Bikes") {
-        if (btBack) btBack->onClick.AddListener([] { GoToScene("intro"); });
+    } else if (scene == scenes::kBikes) {
+        if (btBack) btBack->onClick.AddListener([] { GoToScene(scenes::kIntro); });
         SetBtGift();
-    } else if (scene == "Throttle") {
+    } else if (scene == scenes::kThrottle) {
         if (btBack) btBack->onClick.AddListener([this] { FinishThrottle(); });
         if (btGiftReward) btGiftReward->SetActive(false);
     }
@@ -131,7 +135,7 @@ void SceneControl::SetBtGift() {
 void SceneControl::Update() {
     OnInput();
     ShowFps();
-    if (scene == "Throttle") UpdateBtGiftReward(FindObjectOfType<AdmobManager>(), btGiftReward.get());
+    if (scene == scenes::kThrottle) UpdateBtGiftReward(FindObjectOfType<AdmobManager>(), btGiftReward.get());
 }
 
 void SceneControl::OnInput() {
@@ -147,7 +151,7 @@ void SceneControl::GoBack() {
     if (popups && popups->CloseTopPopup()) return;
     if (btBack && btBack->gameObject().activeInHierarchy() && btBack->interactable) return btBack->onClick.Invoke();
     // The title screen has no back button: going back from it leaves the game, once the player says so.
-    if (popups && ActiveSceneName() == "intro") popups->CreatePopupQuit();
+    if (popups && ActiveSceneName() == scenes::kIntro) popups->CreatePopupQuit();
 }
 
 void SceneControl::ShowFps() {
@@ -159,15 +163,15 @@ void SceneControl::ShowFps() {
     _timer = static_cast<float>(Time::unscaledTime()) + _hudRefreshRate;
 }
 
-void SceneControl::Restart() { GoToScene("Throttle"); }
+void SceneControl::Restart() { GoToScene(scenes::kThrottle); }
 
 void SceneControl::FinishThrottle() {
     DataManager::SaveGame(false);
-    GoToScene("Bikes");
+    GoToScene(scenes::kBikes);
 }
 
 void SceneControl::GoToScene(const std::string& target) {
-    if (ActiveSceneName() == "race") {
+    if (ActiveSceneName() == kRaceScene) {
         if (GameObject* bike = FindObject("bike")) {
             if (auto* sound = bike->GetComponent<BikeSound>(); sound && sound->audioSource) sound->audioSource->Stop();
         }

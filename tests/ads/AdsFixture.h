@@ -15,6 +15,7 @@
 #include "Assets/Scripts/DataManager.h"
 #include "Assets/Scripts/PageSwiper.h"
 #include "Assets/Scripts/PopupManager.h"
+#include "Assets/Scripts/RunState.h"
 #include "Assets/Scripts/SaveData.h"
 #include "Assets/Scripts/SceneControl.h"
 #include "Assets/Scripts/Translate.h"
@@ -39,14 +40,7 @@ protected:
         int height = 960;
     };
 
-    void SetUp() override {
-        DataManager::ResetState();
-        Translate::ResetDic();
-        BikesManager::curBike = 1;
-        BikesManager::bikeOrdened = 0;
-        BikesManager::allBikes = 0;
-        PageSwiper::currentPage = 1;
-    }
+    void SetUp() override { ResetRunState(); }
 
     void Start(const Boot& boot) {
         BikesManager::curBike = boot.bike;

@@ -37,10 +37,20 @@ TEST(EventCourier, EverythingPostedIsRaisedOnItsOwnThreadAndCollectedInOrder) {
     EXPECT_NE(courier.workerId(), std::this_thread::get_id());
 }
 
+// Each courier collects a batch that is still on its way to the network's thread when the collect
+// begins, then stops with a second batch posted and not yet raised.
 TEST(EventCourier, StopsCleanlyWithEventsStillOnTheWay) {
-    for (int i = 0; i < 20; ++i) {
+    for (int round = 0; round < 20; ++round) {
         EventCourier courier;
-        for (int j = 0; j < 10; ++j) courier.Post(AdEvent::Of(1, AdEventKind::Closed));
+        for (std::uint64_t slot = 1; slot <= 10; ++slot) courier.Post(AdEvent::Of(slot, AdEventKind::Closed));
+        const auto collected = courier.Collect();
+        ASSERT_EQ(collected.size(), 10u) << "round " << round;
+        for (std::size_t i = 0; i < collected.size(); ++i) {
+            EXPECT_EQ(collected[i].slot, i + 1);
+            EXPECT_EQ(collected[i].kind, AdEventKind::Closed);
+            EXPECT_EQ(collected[i].raisedOn, courier.workerId());
+        }
+        for (int i = 0; i < 10; ++i) courier.Post(AdEvent::Of(99, AdEventKind::Closed));
     }
 }
 

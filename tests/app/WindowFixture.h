@@ -9,8 +9,7 @@
 #include <memory>
 
 #include "Assets/Scripts/Bike.h"
-#include "Assets/Scripts/BikesManager.h"
-#include "Assets/Scripts/DataManager.h"
+#include "Assets/Scripts/RunState.h"
 #include "app/GameDriver.h"
 #include "platform/sdl/GameWindow.h"
 #include "support/TempDir.h"
@@ -23,8 +22,7 @@ protected:
         setenv("DISPLAY", x_.display().c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
         setenv("SDL_RENDER_DRIVER", "software", 1);  // no GL driver's threads and caches in the test
-        revstand::DataManager::ResetState();
-        revstand::BikesManager::curBike = 1;
+        revstand::ResetRunState();
         revstand::app::DriverOptions o;
         o.scene = "Throttle";
         o.dataDir = dir_.path().string();

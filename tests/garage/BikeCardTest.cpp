@@ -163,7 +163,7 @@ TEST_F(GarageTest, ThePriceIsWrittenInTheChosenLanguage) {
     ASSERT_EQ(CardOf(11).bike, 10);
     EXPECT_EQ(TextOf(Part(11, "btBuy/txtBuy")), "COMPRAR POR $ 3000");
 
-    ResetRun();
+    ResetRunState();
     driver.reset();
     Start({.scene = "intro"});
     driver->Frames(2);

@@ -12,6 +12,7 @@
 #include "Assets/Scripts/BtBike.h"
 #include "Assets/Scripts/DataManager.h"
 #include "Assets/Scripts/PageSwiper.h"
+#include "Assets/Scripts/RunState.h"
 #include "Assets/Scripts/Translate.h"
 #include "app/GameDriver.h"
 #include "platform/ui.h"
@@ -31,17 +32,7 @@ protected:
         int height = 960;
     };
 
-    void SetUp() override { ResetRun(); }
-
-    // What a new start of the app begins with.
-    static void ResetRun() {
-        DataManager::ResetState();
-        Translate::ResetDic();
-        BikesManager::curBike = 1;
-        BikesManager::bikeOrdened = 0;
-        BikesManager::allBikes = 0;
-        PageSwiper::currentPage = 1;
-    }
+    void SetUp() override { ResetRunState(); }
 
     void Start(Boot boot) {
         BikesManager::curBike = boot.bike;

@@ -45,7 +45,7 @@ TEST_F(GarageTest, TheStripSlidesToTheChosenBikesPageAFifthOfASecondAfterTheStar
     };
     for (const Case c : {Case{6, 1}, Case{12, 2}, Case{40, 5}}) {
         SCOPED_TRACE(c.bike);
-        ResetRun();
+        ResetRunState();
         StartGarage({.bike = c.bike});
         EXPECT_EQ(PageSwiper::currentPage, c.page) << "named at once, before the slide";
         EXPECT_EQ(BikesManager::bikeOrdened, BikesManager::GetBikeOrdened(c.bike));
@@ -96,7 +96,7 @@ TEST_F(GarageTest, TheNoticeIsInTheGamesLanguageWhileHiddenAndFromTheFrameItFirs
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + (c.languageButton ? std::string(" ") + c.languageButton : ""));
-        ResetRun();
+        ResetRunState();
         Start({.scene = c.scene, .bike = 33});  // page 5, where the notice comes up
         driver->Frames(1);
         if (c.languageButton) ChooseLanguage(c.languageButton);
@@ -122,7 +122,7 @@ TEST_F(GarageTest, ATallScreenGivesEveryPageTheTallMargins) {
     for (const Screen s : {Screen{540, 960, 30, 128}, Screen{540, 1170, 30, 150}, Screen{720, 1440, 30, 150},
                            Screen{1280, 720, 30, 128}, Screen{1170, 540, 30, 128}}) {
         SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
-        ResetRun();
+        ResetRunState();
         StartGarage({.width = s.width, .height = s.height});
         for (int page = 1; page <= 5; ++page) {
             const auto* grid =
@@ -156,7 +156,7 @@ TEST_F(GarageTest, BetweenAndBesideTheCardsTheBackdropShowsOnlyItsSmoothShading)
     };
     for (const Screen s : {Screen{540, 960}, Screen{540, 1170}, Screen{1280, 720}}) {
         SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
-        ResetRun();
+        ResetRunState();
         StartGarage({.width = s.width, .height = s.height});
         driver->Wait(0.5);
         const std::string png = dir.File("garage.png");

@@ -164,7 +164,7 @@ TEST_F(GarageTest, WithTheSoundSwitchOffOrTheMixMutedByMNoneOfThemIsHeard) {
     enum class Way { SoundOn, SwitchOff, MutedByM };
     for (const Way way : {Way::SoundOn, Way::SwitchOff, Way::MutedByM}) {
         SCOPED_TRACE(way == Way::SoundOn ? "sound on" : way == Way::SwitchOff ? "the switch off" : "M");
-        ResetRun();
+        ResetRunState();
         StartGarage();
         driver->Wait(0.5);
         if (way == Way::SwitchOff) FindObjectOfType<Settings>()->sound = false;

@@ -54,7 +54,7 @@ TEST_F(LoadingScreenTest, ASwitchShowsOneOverlayOverTheSceneItLeavesWhichGoesWit
 TEST_F(LoadingScreenTest, AnOverlayStaysItsOwnSecondUnrenewedAndItsSpinnerTurns300DegreesASecond) {
     for (const bool afterASwitch : {false, true}) {
         SCOPED_TRACE(afterASwitch ? "in the garage reached from the title" : "in the garage the game starts in");
-        ResetRun();
+        ResetRunState();
         Start({.scene = afterASwitch ? "intro" : "Bikes"});
         driver->Frames(1);
         if (afterASwitch) ChooseLanguage("btLangPt");

@@ -24,7 +24,7 @@ TEST_F(GarageTest, ADragTurnsThePageFromAFifthOfTheScreenAndSpringsBackBelowIt) 
     for (const Case c : {Case{2, 0.19f, 2}, Case{2, 0.2f, 3}, Case{2, -0.2f, 1}, Case{2, -0.19f, 2}, Case{1, -0.6f, 1},
                          Case{5, 0.6f, 5}}) {
         SCOPED_TRACE(std::to_string(c.fromPage) + " by " + std::to_string(c.fraction));
-        ResetRun();
+        ResetRunState();
         StartGarage({.bike = FirstBikeOfPage(c.fromPage)});
         driver->Wait(0.6);
         ASSERT_FLOAT_EQ(StripX(), RestX(c.fromPage));

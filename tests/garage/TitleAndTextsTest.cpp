@@ -35,7 +35,7 @@ TEST_F(TitleTest, EachLanguageButtonOpensTheGarageInItsLanguage) {
     for (const Case c : {Case{"btLangEn", 0, "BUY FOR $ 1000", "New bikes are coming soon."},
                          Case{"btLangPt", 1, "COMPRAR POR $ 1000", "Novas motos estão chegando em breve."}}) {
         SCOPED_TRACE(c.button);
-        ResetRun();
+        ResetRunState();
         StartTitle();
         ChooseLanguage(c.button);
         driver->Frames(2);
@@ -89,7 +89,7 @@ TEST_F(TitleTest, TheGaragesBackButtonLeadsToTheTitle) {
 TEST_F(TitleTest, TheRestartKeyWorksFromTheTitleAndTheGarage) {
     for (const char* scene : {"intro", "Bikes"}) {
         SCOPED_TRACE(scene);
-        ResetRun();
+        ResetRunState();
         Start({.scene = scene});
         driver->Frames(2);
         driver->TapKey(Key::R);

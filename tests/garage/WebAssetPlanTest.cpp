@@ -11,6 +11,7 @@
 
 #include "Assets/Scripts/BikesManager.h"
 #include "Assets/Scripts/PageSwiper.h"
+#include "Assets/Scripts/RunState.h"
 
 namespace garagetest {
 namespace {
@@ -54,11 +55,8 @@ protected:
 
 class WebAssetPlanTest : public testing::Test {
 protected:
-    void SetUp() override {
-        BikesManager::curBike = 1;
-        PageSwiper::currentPage = 1;
-    }
-    void TearDown() override { SetUp(); }
+    void SetUp() override { revstand::ResetRunState(); }
+    void TearDown() override { revstand::ResetRunState(); }
 
     static std::vector<std::string> CardsOf(std::vector<int> bikes) {
         std::vector<std::string> cards;

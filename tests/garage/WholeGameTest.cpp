@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 
 #include "Assets/Scripts/Game.h"
 #include "Assets/Scripts/SaveData.h"
@@ -49,7 +50,7 @@ TEST_F(GarageTest, FromTheTitleToTheStandAndBackTheMoneyAndTheBikeAreKept) {
 
     // A new start of the app on the same data folder.
     driver.reset();
-    ResetRun();
+    ResetRunState();
     Start({.scene = "intro"});
     driver->Wait(0.5);
     ChooseLanguage("btLangPt");
@@ -68,6 +69,39 @@ TEST_F(GarageTest, FromTheTitleToTheStandAndBackTheMoneyAndTheBikeAreKept) {
     EXPECT_NE(read.out.find(money), std::string::npos) << read.out;
     EXPECT_NE(read.out.find("curBike=12\n"), std::string::npos) << read.out;
     EXPECT_NE(read.out.find("bike12_unlocked"), std::string::npos) << read.out;
+}
+
+// The run after a reset begins as the program's first one did, whatever the run before it left:
+// the same state document at the same moment of the same way into the garage.
+TEST_F(GarageTest, ARunAfterTheResetStartsAsTheProgramsFirstRunDid) {
+    const auto intoTheGarage = [this] {
+        Start({.scene = "intro"});
+        driver->Wait(0.5);
+        ChooseLanguage("btLangEn");
+        driver->Wait(0.5);
+        engine::Json state = driver->State();
+        state["log"] = engine::Json();  // names the test's folder
+        return state;
+    };
+    const engine::Json first = intoTheGarage();
+    // The run goes on: a page turned, a bike bought and chosen, its engine revved with the echo
+    // on, and the stand left without banking the bonus.
+    driver->Tap("btNext");
+    driver->Wait(0.3);
+    driver->Tap("btBike9/btBuy");
+    driver->Frames(1);
+    driver->Tap("btBike9/btGo");
+    driver->Wait(0.5);
+    driver->Tap("btEcho");
+    driver->KeyDown(Key::W);
+    driver->Wait(3);
+    ASSERT_GT(Game::totalBonus, 0);
+    driver.reset();
+    std::filesystem::remove(SavePath());
+
+    ResetRunState();
+    engine::Json again = intoTheGarage();
+    for (const auto& [field, value] : first.members()) EXPECT_EQ(again[field].Dump(), value.Dump()) << field;
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST_F(OutsidePagesTest, AnAddressInTheSettingsThatIsNoWebPageStopsTheStart) {
                 << e.what();
         }
         driver.reset();
-        ResetRun();
+        ResetRunState();
     }
 }
 

@@ -87,7 +87,7 @@ TEST_F(PopupTest, OnTheTitleEscapeAsksBeforeLeavingAndOnlyTheLeaveButtonEndsTheG
 TEST_F(PopupTest, TheLeaveQuestionsStayButtonClosesItAndTheTitleGoesOnInEitherLanguage) {
     for (int lang : {0, 1}) {
         SCOPED_TRACE(lang);
-        ResetRun();
+        ResetRunState();
         StartIn("intro");
         UseLanguage(lang);
         driver->TapKey(Key::Escape);

@@ -55,7 +55,7 @@ TEST_F(PopupTest, ASecondClosePopupDoesNothing) {
 TEST_F(PopupTest, ARefusedSaveShowsTheSaveErrorOverAnOpenPopupUntilTheSceneIsLeft) {
     for (const int lang : {0, 1}) {
         SCOPED_TRACE(lang);
-        ResetRun();
+        ResetRunState();
         StartGarage();
         UseLanguage(lang);
         Popups().CreatePopupCredits();

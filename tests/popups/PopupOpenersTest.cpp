@@ -13,7 +13,7 @@ namespace {
 TEST_F(PopupTest, TheCreditsOpenFromTheTitleInEitherLanguageAndClose) {
     for (const int lang : {0, 1}) {
         SCOPED_TRACE(lang);
-        ResetRun();
+        ResetRunState();
         StartIn("intro");
         UseLanguage(lang);
         driver->Tap("btCredits");
@@ -112,7 +112,7 @@ TEST_F(PopupTest, TheGiftButtonOpensTheCodePopupWithTheChannelButton) {
 TEST_F(PopupTest, TheGiftRewardButtonOpensTheWatchPopup) {
     for (const int lang : {0, 1}) {
         SCOPED_TRACE(lang);
-        ResetRun();
+        ResetRunState();
         StartIn("Throttle");
         UseLanguage(lang);
         FindObject("SceneControl")->GetComponent<SceneControl>()->btGiftReward->SetActive(true);

@@ -6,7 +6,10 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,11 +18,48 @@
 #include "save/SaveTestSupport.h"
 #include "support/TempDir.h"
 
+// The name the safe write's next temporary file draws first, as if mkostemp's random draw had
+// fallen there; empty: mkostemp as it is.
+namespace {
+struct Plant {
+    std::string_view suffix;
+    bool anotherNameFree = true;  // else every other name is taken too
+    bool tried = false;
+} plant;
+}  // namespace
+
+// save_tests link with -Wl,--wrap=mkostemp, so the safe write's mkostemp comes here: the planted
+// name is created exclusively, as mkostemp creates its names; taken, another is drawn (the real
+// mkostemp), or none is free and the call fails with EEXIST.
+extern "C" int __real_mkostemp(char* pattern, int flags);
+extern "C" int __wrap_mkostemp(char* pattern, int flags) {
+    constexpr std::string_view kUnique = "XXXXXX";
+    const std::string_view name(pattern);
+    if (plant.suffix.empty() || !name.ends_with(kUnique)) return __real_mkostemp(pattern, flags);
+    plant.tried = true;
+    char* unique = pattern + name.size() - kUnique.size();
+    plant.suffix.copy(unique, kUnique.size());
+    const int fd = ::open(pattern, O_RDWR | O_CREAT | O_EXCL | flags, S_IRUSR | S_IWUSR);
+    if (fd >= 0 || errno != EEXIST || !plant.anotherNameFree) return fd;
+    kUnique.copy(unique, kUnique.size());
+    return __real_mkostemp(pattern, flags);
+}
+
 namespace {
 
 using engine::posix::SafeFileWrite;
 using testsupport::ReadFile;
 using testsupport::TempDir;
+
+// While it lives, the safe write's temporary file draws `suffix` (six characters) first.
+class DrawnName {
+public:
+    DrawnName(std::string_view suffix, bool anotherNameFree) { plant = {suffix, anotherNameFree, false}; }
+    ~DrawnName() { plant = {}; }
+    DrawnName(const DrawnName&) = delete;
+    DrawnName& operator=(const DrawnName&) = delete;
+    bool tried() const { return plant.tried; }
+};
 
 // The temporary files of `path` in its folder.
 std::size_t TemporaryFiles(const TempDir& dir, const std::string& path) {
@@ -76,20 +116,44 @@ TEST(CrashSafety, EveryStepOfASaveLeavesTheOldOrTheNewFileWhole) {
     EXPECT_EQ(TemporaryFiles(dir, path), leftBehind);
 }
 
-TEST(CrashSafety, ALinkPlantedWhereTheTemporaryFileUsedToBeIsNeitherFollowedNorReplaced) {
-    TempDir dir, elsewhere;
-    const std::string path = dir.File("gamesave.save");
-    const std::string victim = elsewhere.Write("precious.txt", "keep me");
-    const std::string bytes = engine::SerializeSaveRecord(savetest::TypicalRecord(), "RevStand");
-    for (const bool hard : {false, true}) {
-        SCOPED_TRACE(hard ? "hard link" : "symbolic link");
-        const std::string planted = path + ".tmp";
-        ::unlink(planted.c_str());
-        ASSERT_EQ(hard ? ::link(victim.c_str(), planted.c_str()) : ::symlink(victim.c_str(), planted.c_str()), 0);
-        SafeFileWrite::Write(path, bytes);
-        EXPECT_EQ(ReadFile(path), bytes);
+// A link planted under the very name the write draws for its temporary file is neither followed
+// nor replaced: the write draws another name, or fails when it finds none free, and the link and
+// what it points at stay as they were.
+TEST(CrashSafety, ALinkPlantedUnderTheTemporaryFilesNameIsNeitherFollowedNorReplaced) {
+    struct Case {
+        bool hard;
+        bool anotherNameFree;
+    };
+    for (const Case c : {Case{false, true}, Case{true, true}, Case{false, false}, Case{true, false}}) {
+        SCOPED_TRACE(std::string(c.hard ? "hard link" : "symbolic link") +
+                     (c.anotherNameFree ? ", another name free" : ", no other name free"));
+        TempDir dir, elsewhere;
+        const std::string path = dir.File("gamesave.save");
+        SafeFileWrite::Write(path, "the old save");
+        const std::string victim = elsewhere.Write("precious.txt", "keep me");
+        constexpr std::string_view kName = "Plant0";
+        const DrawnName drawn(kName, c.anotherNameFree);
+        const std::string planted = SafeFileWrite::TemporaryPrefix(path) + std::string(kName);
+        ASSERT_EQ(c.hard ? ::link(victim.c_str(), planted.c_str()) : ::symlink(victim.c_str(), planted.c_str()), 0);
+
+        std::string error;
+        try {
+            SafeFileWrite::Write(path, "the new save");
+        } catch (const engine::StorageError& e) {
+            error = e.what();
+        }
+        EXPECT_TRUE(drawn.tried()) << "the write no longer makes its temporary file with mkostemp: plant elsewhere";
         EXPECT_EQ(ReadFile(victim), "keep me");
-        EXPECT_EQ(TemporaryFiles(dir, path), 0u);
+        EXPECT_TRUE(c.hard ? std::filesystem::equivalent(planted, victim)
+                           : std::filesystem::is_symlink(planted) && std::filesystem::read_symlink(planted) == victim);
+        EXPECT_EQ(TemporaryFiles(dir, path), 1u) << "the planted link, and no temporary file of the write's";
+        if (c.anotherNameFree) {
+            EXPECT_EQ(error, "");
+            EXPECT_EQ(ReadFile(path), "the new save");
+        } else {
+            EXPECT_EQ(error, path + ": cannot create the temporary file: " + std::strerror(EEXIST));
+            EXPECT_EQ(ReadFile(path), "the old save");
+        }
     }
 }
 

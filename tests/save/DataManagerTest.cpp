@@ -9,6 +9,7 @@
 #include "Assets/Scripts/BikesManager.h"
 #include "Assets/Scripts/DataManager.h"
 #include "Assets/Scripts/Game.h"
+#include "Assets/Scripts/RunState.h"
 #include "platform/core/Engine.h"
 #include "support/TempDir.h"
 
@@ -33,10 +34,8 @@ protected:
         options.echoLog = false;
         options.settings = engine::SettingsFile::Parse("[save]\ncheckKey = test-key\n", "test.ini", {});
         engine_ = std::make_unique<engine::Engine>(std::move(options));
-        DataManager::ResetState();
-        BikesManager::curBike = 1;
+        revstand::ResetRunState();
         BikesManager::allBikes = 40;
-        Game::totalBonus = 0;
     }
     // What the garage does on its first frame.
     void OpenGarage() {

@@ -4,7 +4,8 @@
 
 #include <filesystem>
 
-#include "Assets/Scripts/DataManager.h"
+#include "Assets/Scripts/RunState.h"
+#include "Assets/Scripts/SaveData.h"
 #include "app/GameDriver.h"
 #include "platform/posix/DataFolderLock.h"
 #include "save/SaveTestSupport.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-using revstand::DataManager;
 using revstand::SaveData;
 using testsupport::ReadFile;
 using testsupport::TempDir;
@@ -33,7 +33,7 @@ TEST(FolderLock, ASecondGameOnTheFolderIsRefusedAndTouchesNothingOfTheFirst) {
     const savetest::OtherGame other(dir.path().string());
     ASSERT_TRUE(other.held());
 
-    DataManager::ResetState();
+    revstand::ResetRunState();
     EXPECT_THROW(revstand::app::GameDriver{On(dir)}, engine::posix::FolderInUseError);
     const auto run = savetest::RunCommand(std::string(REVSTAND_BINARY) + " --headless --quiet --data-dir '" +
                                           dir.path().string() + "' 2>&1");
@@ -48,7 +48,7 @@ TEST(FolderLock, ASecondGameOnTheFolderIsRefusedAndTouchesNothingOfTheFirst) {
 
 TEST(FolderLock, GamesOneAfterAnotherOrSideBySideInOneProgramShareTheFolder) {
     TempDir dir;
-    DataManager::ResetState();
+    revstand::ResetRunState();
     auto first = std::make_unique<revstand::app::GameDriver>(On(dir));
     auto beside = std::make_unique<revstand::app::GameDriver>(On(dir));
     beside.reset();
@@ -66,7 +66,7 @@ TEST(FolderLock, WhatAnInterruptedSaveLeftIsRemovedAtTheNextStartAndNothingElse)
     std::filesystem::create_symlink(precious, dir.File("gamesave.save.tmp-Qq00Ww"));
     dir.Write("gamesave.save.unreadable", "a damaged save kept for a look");
 
-    DataManager::ResetState();
+    revstand::ResetRunState();
     revstand::app::GameDriver driver(On(dir));
     EXPECT_TRUE(driver.engine().log().Contains("Game Loaded."));
     std::vector<std::string> names;

@@ -10,6 +10,7 @@
 
 #include "Assets/Scripts/DataManager.h"
 #include "Assets/Scripts/Game.h"
+#include "Assets/Scripts/RunState.h"
 #include "Assets/Scripts/Translate.h"
 #include "app/GameDriver.h"
 #include "platform/posix/FolderStore.h"
@@ -28,8 +29,7 @@ class SaveScene : public ::testing::Test {
 protected:
     // A new start of the app.
     void SetUp() override {
-        DataManager::ResetState();
-        Game::totalBonus = 0;
+        revstand::ResetRunState();
         engine::posix::FolderStore::SetUnread("");
     }
     void StartStand() { StartStand(dir_.path().string()); }

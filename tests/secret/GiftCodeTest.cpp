@@ -80,7 +80,7 @@ TEST_F(GiftCodeTest, ANewStartRemembersTheUsedCode) {
     ASSERT_EQ(DataManager::m, 4000);
 
     driver.reset();
-    ResetRun();
+    ResetRunState();
     StartIn("Bikes");
     EXPECT_FALSE(GiftButtonShown());
     EXPECT_EQ(DataManager::m, 4000);
