@@ -109,7 +109,6 @@ public:
     void SetForgetPresses(std::function<void()> forget) { forgetPresses_ = std::move(forget); }
     // What the program's own keys ask of the platform; the engine only keeps it.
     ProgramServices& programServices() { return programServices_; }
-    const ProgramServices& programServices() const { return programServices_; }
     // The game asked to end: the program stops after the frame that asked.
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
