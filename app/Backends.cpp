@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/Screenshots.h"
 #include "platform/core/DrawList.h"
 #include "platform/posix/UrlOpener.h"
 #include "platform/sdl/SdlSpriteLoader.h"
@@ -9,31 +10,35 @@
 namespace revstand::app {
 
 namespace {
-// What both programs share: the pictures, the mixer, and the pointer's events routed to the
-// widgets in the frame's step 2.
-engine::Backend CommonBackend(const std::string& assetDir, GameAudio& audio, engine::PointerRouter& pointer) {
+// What both programs share: the pictures, the mixer, and F12's screenshot.
+engine::Backend CommonBackend(const engine::Engine& engine, const std::string& assetDir, GameAudio& audio) {
     engine::Backend backend;
     backend.sprites = std::make_unique<engine::sdl::SdlSpriteLoader>(assetDir);
     backend.mixer = &audio.mixer();
-    backend.stages.routePointerEvents = [&pointer] { pointer.Route(); };
+    backend.program.saveScreenshot = [&engine] { return SaveScreenshotInPictures(engine); };
     return backend;
 }
 }  // namespace
 
-engine::Backend DesktopBackend(const engine::Engine& engine, const std::string& assetDir, GameAudio& audio,
-                               engine::PointerRouter& pointer, engine::sdl::GameWindow& window) {
-    engine::Backend backend = CommonBackend(assetDir, audio, pointer);
+engine::Backend DesktopBackend(engine::Engine& engine, const std::string& assetDir, GameAudio& audio,
+                               engine::sdl::GameWindow& window, std::function<void()> keepPreferences) {
+    engine::Backend backend = CommonBackend(engine, assetDir, audio);
+    backend.stages.pumpEvents = [&engine, &window] {
+        if (!window.HandleEvents(engine)) engine.RequestQuit();
+    };
     backend.stages.mix = audio.WindowMixStage(engine);
     backend.stages.draw = [&window] { window.Show(engine::DrawList::Build(window.width(), window.height())); };
     backend.openUrl = [opener = engine::posix::UrlOpener()](const std::string& address) {
         return opener.Open(address);
     };
+    backend.program.toggleFullscreen = [&window] { window.ToggleFullscreen(); };
+    backend.program.keepPreferences = std::move(keepPreferences);
     return backend;
 }
 
-engine::Backend HeadlessBackend(const std::string& assetDir, GameAudio& audio, double step,
-                                engine::PointerRouter& pointer) {
-    engine::Backend backend = CommonBackend(assetDir, audio, pointer);
+engine::Backend HeadlessBackend(const engine::Engine& engine, const std::string& assetDir, GameAudio& audio,
+                                double step) {
+    engine::Backend backend = CommonBackend(engine, assetDir, audio);
     backend.stages.mix = audio.FixedStepMixStage(step);
     // No draw stage and no opener: screenshots draw on demand, and opened pages stay in the record.
     return backend;

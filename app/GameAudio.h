@@ -1,18 +1,19 @@
 // The game's sound output, installed as the mixer and stepped by the engine's frame. Everything is
 // mixed on OpenAL Soft's loopback device, whose rendering also limits the master mix, so that the
-// window and the headless program hear one mix. In a window an SDL audio device plays it: SDL's
-// audio thread renders each block as the sound card asks. With no output to open, the window runs
+// window and the headless program hear one mix. In a window the sound card plays it
+// (platform/sdl/SdlAudioOutput): its audio thread renders each block as the card asks. With no
+// output to open, the window runs
 // silent, each frame rendering its share of samples into nothing; the headless program always
 // renders that way, stepped by the fixed game clock so that positions advance exactly with game time.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/core/Engine.h"
 #include "platform/openal/OpenAlMixer.h"
+#include "platform/sdl/SdlAudioOutput.h"
 
 namespace revstand::app {
 
@@ -37,17 +38,14 @@ public:
     // game runs silent. `deviceName` null: the default output.
     void OpenOutput(engine::Engine& engine, const char* deviceName = nullptr);
     // True while an output device plays the mix.
-    bool hasOutput() const { return output_ != 0; }
+    bool hasOutput() const { return output_ != nullptr; }
 
 private:
     GameAudio(std::shared_ptr<engine::openal::OpenAlDevice> device, const std::string& assetDir);
-    // Opens the output and hands it the device; false when none opens.
-    bool OpenDevice(const char* deviceName);
-    void CloseOutput();
 
     std::shared_ptr<engine::openal::OpenAlDevice> device_;
     std::shared_ptr<engine::openal::OpenAlMixer> mixer_;
-    std::uint32_t output_ = 0;  // the SDL audio device, 0 when none plays
+    std::unique_ptr<engine::sdl::SdlAudioOutput> output_;  // null when none plays
 };
 
 }  // namespace revstand::app

@@ -1,13 +1,7 @@
 #include "app/GameDriver.h"
 
-#include <AL/al.h>
-#include <AL/alc.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <ctime>
-#include <filesystem>
 #include <limits>
 #include <sstream>
 #include <stdexcept>
@@ -15,94 +9,20 @@
 #include "Assets/Scenes/GameScenes.h"
 #include "app/Backends.h"
 #include "app/GameBoot.h"
+#include "app/ProgramKeys.h"
+#include "app/Screenshots.h"
 #include "app/StateDocument.h"
-#include "platform/core/DrawList.h"
-#include "platform/core/LogBuffer.h"
-#include "platform/core/SpriteLibrary.h"
 #include "platform/core/UiTree.h"
-#include "platform/posix/NewFile.h"
-#include "platform/sdl/GameWindow.h"
 #include "platform/sdl/OffscreenFrame.h"
 #include "platform/ui.h"
 
 namespace revstand::app {
 
-namespace {
-void PaintScreenshot(engine::sdl::OffscreenFrame& picture) {
-    // The pictures asked for in the background are all there first, so that the same script gives
-    // the same picture however fast the worker thread is.
-    engine::SpriteLibrary::FinishBackgroundDecodes();
-    picture.Paint(engine::DrawList::Build(picture.width(), picture.height()));
-}
-
-// F12's shot goes into a file of its own, never over an earlier shot of the same second, nor
-// through a link planted at its name. Gives the file's name.
-std::string SaveScreenshotInPictures(const engine::Engine& engine) {
-    engine::sdl::OffscreenFrame picture(engine.options().screenWidth, engine.options().screenHeight);
-    PaintScreenshot(picture);
-    engine::posix::NewFile file(ScreenshotPathInPictures());
-    picture.SavePng(file.stream(), file.path());
-    file.Close();
-    return file.path();
-}
-
-std::string MomentName() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char name[64];
-    std::strftime(name, sizeof name, "revstand-%Y%m%d-%H%M%S.png", &local);
-    return name;
-}
-}  // namespace
-
-void SetMasterMuted(GameAudio& audio, bool muted) {
-    ALCcontext* previous = audio.mixer().device().MakeCurrent();
-    alListenerf(AL_GAIN, muted ? 0.0f : 1.0f);
-    if (previous != alcGetCurrentContext()) alcMakeContextCurrent(previous);
-}
-
-bool MasterMuted(GameAudio& audio) {
-    ALCcontext* previous = audio.mixer().device().MakeCurrent();
-    ALfloat gain = 1;
-    alGetListenerf(AL_GAIN, &gain);
-    if (previous != alcGetCurrentContext()) alcMakeContextCurrent(previous);
-    return gain == 0;
-}
-
-std::string ScreenshotPathInPictures() {
-    std::filesystem::path folder;
-    if (const char* pictures = std::getenv("XDG_PICTURES_DIR"); pictures && *pictures) folder = pictures;
-    else if (const char* home = std::getenv("HOME"); home && *home) folder = std::filesystem::path(home) / "Pictures";
-    else throw std::runtime_error("neither XDG_PICTURES_DIR nor HOME is set");
-    folder /= "Rev Stand";
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) throw std::runtime_error("cannot make " + folder.string() + ": " + error.message());
-    return (folder / MomentName()).string();
-}
-
-void AnswerProgramKeys(engine::Engine& engine, GameAudio& audio) {
-    // An M typed into a code field is a letter of the code.
-    if (engine.input().wentDown(engine::Key::M) && !engine::InputField::focused()) {
-        const bool muted = !MasterMuted(audio);
-        SetMasterMuted(audio, muted);
-        engine.log().Write(muted ? "sound muted (M unmutes)" : "sound unmuted");
-    }
-    if (engine.input().wentDown(engine::Key::F12)) {
-        try {
-            engine.log().Write("screenshot saved to " + SaveScreenshotInPictures(engine));
-        } catch (const std::exception& e) {
-            engine.log().Write(std::string("the screenshot could not be saved: ") + e.what(), true);
-        }
-    }
-}
-
 GameDriver::GameDriver(DriverOptions options)
     : options_(std::move(options)), folderLock_(LockDataFolder(options_.dataDir)) {
-    engine_ = StartEngine(options_, true, [this](engine::Engine&) {
+    engine_ = StartEngine(options_, true, [this](engine::Engine& engine) {
         audio_ = GameAudio::Open(options_.assetDir);
-        return HeadlessBackend(options_.assetDir, *audio_, options_.step, pointer_);
+        return HeadlessBackend(engine, options_.assetDir, *audio_, options_.step);
     });
     Frame();  // the first frame builds the scene
 }
@@ -115,7 +35,7 @@ GameDriver::~GameDriver() {
 
 void GameDriver::Frame() {
     engine_->RunFrame();
-    AnswerProgramKeys(*engine_, *audio_);
+    AnswerProgramKeys(*engine_);
     if (trace_.is_open()) WriteTraceLine();
 }
 
@@ -152,11 +72,6 @@ void GameDriver::TapKey(engine::Key key) {
     KeyUp(key);
 }
 
-void GameDriver::SetFocused(bool focused) {
-    if (!focused && engine_->focused()) pointer_.QueueUpAll(engine::sdl::GameWindow::kOffScreen);
-    engine_->SetFocused(focused);
-}
-
 engine::Vec2 GameDriver::CentreOf(const std::string& name) const {
     // Widgets are laid out when input comes or a frame is drawn; a script asks between frames.
     engine::UiTree::LayOut();
@@ -174,25 +89,25 @@ engine::Vec2 GameDriver::FromPicture(engine::Vec2 point) const {
 
 void GameDriver::Tap(const std::string& name, int finger) {
     const engine::Vec2 centre = CentreOf(name);
-    pointer_.QueueDown(centre, finger);
+    pointer().QueueDown(centre, finger);
     Frame();
-    pointer_.QueueUp(centre, finger);
+    pointer().QueueUp(centre, finger);
     Frame();
 }
 
 void GameDriver::Press(const std::string& name, int finger) {
-    pointer_.QueueDown(CentreOf(name), finger);
+    pointer().QueueDown(CentreOf(name), finger);
     Frame();
 }
 
 void GameDriver::Release(const std::string& name, int finger) {
-    pointer_.QueueUp(CentreOf(name), finger);
+    pointer().QueueUp(CentreOf(name), finger);
     Frame();
 }
 
 void GameDriver::Exit(const std::string& name, int finger) {
     CentreOf(name);  // the widget must exist, as for the other pointer commands
-    pointer_.QueueMove({-1, -1}, finger);
+    pointer().QueueMove(engine::PointerRouter::kOffScreen, finger);
     Frame();
 }
 
@@ -200,19 +115,19 @@ void GameDriver::Drag(engine::Vec2 from, engine::Vec2 to, double seconds, int fi
     const engine::Vec2 start = FromPicture(from);
     const engine::Vec2 end = FromPicture(to);
     const int steps = std::max(1, FramesFor(seconds, options_.step));  // before the finger goes down
-    pointer_.QueueDown(start, finger);
+    pointer().QueueDown(start, finger);
     Frame();
     for (int i = 0; i < steps; ++i) {
         const float t = static_cast<float>(i + 1) / static_cast<float>(steps);
-        pointer_.QueueMove(start + (end - start) * t, finger);
+        pointer().QueueMove(start + (end - start) * t, finger);
         Frame();
     }
-    pointer_.QueueUp(end, finger);
+    pointer().QueueUp(end, finger);
     Frame();
 }
 
 void GameDriver::Type(const std::string& text) {
-    pointer_.QueueText(text);
+    pointer().QueueText(text);
     Frame();
 }
 

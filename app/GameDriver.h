@@ -14,28 +14,14 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Json.h"
 #include "platform/core/PointerRouter.h"
+#include "platform/openal/WavWriter.h"
 #include "platform/posix/DataFolderLock.h"
 
 namespace engine::sdl {
 class OffscreenFrame;
 }
-#include "platform/openal/WavWriter.h"
 
 namespace revstand::app {
-
-// The master output's mute, which M toggles: the whole mix goes silent and comes back as it was,
-// the game's own sound and music settings untouched. Kept by the mixer's device for its run.
-void SetMasterMuted(GameAudio& audio, bool muted);
-bool MasterMuted(GameAudio& audio);
-// Where F12's screenshot goes: $XDG_PICTURES_DIR or ~/Pictures, in a "Rev Stand" folder, named
-// after the moment (revstand-20260102-153045.png; a shot finding the name taken adds -2, -3 ...
-// before the extension). Made with the folder; throws std::runtime_error when neither folder is
-// known or it cannot be made.
-std::string ScreenshotPathInPictures();
-// The keys the program answers itself, read after each frame (whose input step took them in),
-// the same in the window and headless: M mutes and unmutes (unless a text field has the keys), F12
-// saves a screenshot and says where in the log.
-void AnswerProgramKeys(engine::Engine& engine, GameAudio& audio);
 
 class GameDriver {
 public:
@@ -60,8 +46,8 @@ public:
     // Down for one frame, then up.
     void TapKey(engine::Key key);
     // The window losing or getting back the focus, as the window tells it: out of focus the game
-    // pauses, and the fingers held down lift off the screen.
-    void SetFocused(bool focused);
+    // pauses, and the keys and the fingers held down are let go.
+    void SetFocused(bool focused) { engine_->SetFocused(focused); }
 
     // A finger, numbered from 1, on widgets named by object name or path (the first active match),
     // through the same event path as a touch; each finger is a pointer of its own, so one can hold
@@ -77,7 +63,7 @@ public:
     void Type(const std::string& text);
     // Draws the current frame with the software renderer and writes it as a PNG.
     void Screenshot(const std::string& path);
-    engine::PointerRouter& pointer() { return pointer_; }
+    engine::PointerRouter& pointer() { return engine_->pointer(); }
 
     engine::Json State() const;
     // From the next frame on, one CSV line a frame with the named fields of the state document.
@@ -97,7 +83,6 @@ private:
     DriverOptions options_;
     std::shared_ptr<engine::posix::DataFolderLock> folderLock_;  // outlives the engine and its last save
     std::unique_ptr<engine::Engine> engine_;
-    engine::PointerRouter pointer_;
     std::unique_ptr<engine::sdl::OffscreenFrame> picture_;
     std::unique_ptr<GameAudio> audio_;
     std::unique_ptr<engine::openal::WavWriter> recording_;

@@ -10,11 +10,10 @@
 #include "app/WebAssetPlan.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Json.h"
-#include "platform/core/PointerRouter.h"
 #include "platform/web/BrowserGamepads.h"
 #include "platform/web/BrowserInput.h"
-#include "platform/web/GlPainter.h"
 #include "platform/web/PageAssetFeed.h"
+#include "platform/web/PageCanvas.h"
 #include "platform/web/WebAudioMixer.h"
 
 namespace revstand::app {
@@ -46,17 +45,13 @@ public:
 
 private:
     engine::Json CssBox(const engine::Rect& pixels) const;
-    void AnswerProgramKeys();
-    void FollowContextLoss();
+    // The WebGL context lost waits as a hidden tab does, until it is back.
+    void FollowContextLoss(bool lost);
     void FollowCover();
     void TellLanguage();
     std::string_view CardLanguage() const;  // "en", "pt", or empty: both
-    // The browser may take the WebGL context away (a phone short of memory, a driver reset) and
-    // give it back empty: the painter's textures are made again then, and no frame is drawn between.
-    bool contextLost_ = false;
     bool sideways_ = false;
     std::string_view toldLanguage_;  // the page's cards speak it
-    void RestoreMute();
 
     // The files still to come over the network, fetched as the screens need them; null for a
     // build that packs them all.
@@ -65,11 +60,11 @@ private:
     std::unique_ptr<WebAssetPlan> plan_;
     bool playingTold_ = false;
 
-    engine::PointerRouter pointer_;
+    // Made first: a browser without WebGL downloads nothing of the game.
+    std::unique_ptr<engine::web::PageCanvas> canvas_;
     std::unique_ptr<engine::web::WebAudioMixer> mixer_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::web::BrowserInput> input_;
-    std::unique_ptr<engine::web::GlPainter> painter_;
     engine::web::BrowserGamepads gamepads_;
     double lastFrame_ = 0;  // ms; 0 before the first frame
     bool firstFrameTold_ = false;

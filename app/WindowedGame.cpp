@@ -1,7 +1,5 @@
 #include "app/WindowedGame.h"
 
-#include <dlfcn.h>
-
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -13,6 +11,8 @@
 #include "app/Backends.h"
 #include "app/FirstPicture.h"
 #include "app/GameBoot.h"
+#include "app/ProgramKeys.h"
+#include "platform/sdl/SdlAudioOutput.h"
 
 namespace revstand::app {
 
@@ -45,20 +45,6 @@ const engine::sdl::WindowPlacement* RememberedWindow(DesktopPrefs& prefs, const 
     return &*prefs.window;
 }
 
-// ALSA tells standard error of every sound card it cannot find while SDL looks for an output
-// ("ALSA lib confmisc.c:855:(parse_card) cannot find card '0'"); the game's log already says when
-// none opens. SDL loads the library itself, so it is reached the same way, before SDL does: the
-// handler set here is the one SDL's copy uses, and the library stays loaded for the run.
-void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
-
-void SilenceAlsa() {
-    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
-    if (!alsa) return;
-    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-    using SetHandler = int (*)(Handler);
-    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(IgnoreAlsaMessage);
-}
-
 DriverOptions SizedToWindow(DriverOptions options, const engine::sdl::GameWindow& window) {
     options.screenWidth = window.width();
     options.screenHeight = window.height();
@@ -78,17 +64,15 @@ WindowedGame::WindowedGame(DriverOptions options, DesktopOptions desktop)
         if (!prefsProblem_.empty())
             engine.log().Write(prefsProblem_ + "; the window opens as it would the first time", true);
         audio_ = GameAudio::Open(options.assetDir);
-        return DesktopBackend(engine, options.assetDir, *audio_, pointer_, window_);
+        return DesktopBackend(engine, options.assetDir, *audio_, window_, [this] { RememberPrefs(); });
     });
     // The window shows its first picture at once, while the sound device opens and the first scene
     // is built and started; the engine draws no frame of it before that.
     window_.Show(FirstPicture(window_.width(), window_.height()));
-    if (desktop_.echo != engine::LogBuffer::Echo::All) SilenceAlsa();
+    // The game's log already says when no sound card opens.
+    if (desktop_.echo != engine::LogBuffer::Echo::All) engine::sdl::SdlAudioOutput::SilenceAlsa();
     audio_->OpenOutput(*engine_);
-    if (prefs_.masterMuted) {
-        SetMasterMuted(*audio_, true);
-        engine_->log().Write("the sound is muted, as it was at the last close (M unmutes)");
-    }
+    if (prefs_.masterMuted) StartMuted(*engine_, "at the last close");
 }
 
 WindowedGame::~WindowedGame() {
@@ -103,12 +87,11 @@ void WindowedGame::Run() {
     double deadline = frameStart;
     double lastFrameSeconds = 0;
     const int exitAfter = FramesBeforeExit();
-    for (int frames = 1; !engine_->quitRequested() && window_.HandleEvents(*engine_, pointer_); ++frames) {
+    // The window's events come in each frame's input step; closing it asks the game to end.
+    for (int frames = 1; !engine_->quitRequested(); ++frames) {
         engine_->RunFrame(lastFrameSeconds);
-        AnswerProgramKeys(*engine_, *audio_);
-        // What the player changed by a key is kept at once, should the game not close cleanly.
-        const engine::InputState& keys = engine_->input();
-        if (keys.wentDown(engine::Key::M) || keys.wentDown(engine::Key::F11)) RememberPrefs();
+        // What the player changes by a key is kept at once, should the game not close cleanly.
+        AnswerProgramKeys(*engine_);
         if (exitAfter > 0 && frames == 1) std::fputs("revstand: first frame presented\n", stderr);
         if (frames == exitAfter) {
             std::fputs("revstand: last frame presented\n", stderr);
@@ -124,7 +107,7 @@ void WindowedGame::Run() {
 void WindowedGame::RememberPrefs() {
     if (desktop_.prefsPath.empty()) return;
     prefs_.window = window_.placement();
-    prefs_.masterMuted = MasterMuted(*audio_);
+    prefs_.masterMuted = audio_->mixer().masterMuted();
     try {
         prefs_.Save(desktop_.prefsPath);
     } catch (const engine::StorageError& e) {

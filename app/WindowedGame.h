@@ -6,9 +6,8 @@
 
 #include "app/DesktopPrefs.h"
 #include "app/GameAudio.h"
-#include "app/GameDriver.h"
+#include "app/GameOptions.h"
 #include "platform/core/Engine.h"
-#include "platform/core/PointerRouter.h"
 #include "platform/posix/DataFolderLock.h"
 #include "platform/sdl/GameWindow.h"
 
@@ -44,7 +43,6 @@ private:
     engine::sdl::GameWindow window_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<GameAudio> audio_;
-    engine::PointerRouter pointer_;
 };
 
 }  // namespace revstand::app

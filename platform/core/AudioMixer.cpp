@@ -23,6 +23,11 @@ ClipPtr AudioMixer::LoadClip(std::string_view key) {
     return clip;
 }
 
+void AudioMixer::SetMasterMuted(bool muted) {
+    masterMuted_ = muted;
+    ApplyMasterMute(muted);
+}
+
 MixerGroupPtr AudioMixer::Group(std::string_view name) {
     auto& group = groups_[std::string(name)];
     if (!group) group = std::make_shared<AudioMixerGroup>(std::string(name));

@@ -59,11 +59,19 @@ public:
     // as playing, so that game code that restarts a stopped sound leaves it alone.
     virtual void SetPaused(bool /*paused*/) {}
 
+    // The master output's mute, which M toggles: the whole mix goes silent and comes back as it
+    // was, every voice and the game's own sound settings untouched.
+    void SetMasterMuted(bool muted);
+    bool masterMuted() const { return masterMuted_; }
+
 protected:
     // A clip from the asset folder; null (with an error in the log) when it cannot be read.
     virtual ClipPtr OpenClip(std::string_view key) = 0;
+    // Silences the platform's whole output, or lets it be heard again.
+    virtual void ApplyMasterMute(bool /*muted*/) {}
 
 private:
+    bool masterMuted_ = false;
     std::map<std::string, std::weak_ptr<const AudioClip>, std::less<>> clips_;
     std::map<std::string, MixerGroupPtr, std::less<>> groups_;
 };

@@ -11,6 +11,8 @@ void InstallBackend(Engine& engine, Backend backend) {
     engine.stages() = std::move(backend.stages);
     engine.SetUrlOpener(std::move(backend.openUrl));
     engine.SetSceneAssetsArrived(std::move(backend.sceneAssetsArrived));
+    engine.SetForgetPresses(std::move(backend.forgetPresses));
+    engine.programServices() = std::move(backend.program);
 }
 
 }  // namespace engine

@@ -167,8 +167,17 @@ void Engine::SetFocused(bool focused) {
     focused_ = focused;
     log_.Write(focused ? "focus back: the game goes on" : "focus lost: the game is paused");
     unfocusedFrames_ = 0;
-    if (!focused) input_.ReleaseHeldKeys();  // the sound is held at the frame's mix
+    if (!focused) LetGoOfHeldInput();  // the sound is held at the frame's mix
     else if (timeScale_ > 0) AudioMixer::Current().SetPaused(false);
+}
+
+// The keys and the screen went away from under the player's fingers, and their lifts will not be
+// heard: each is let go now, a finger lifted away from the throttle, off the screen where no tap
+// lands, so that nothing waits for a lift that never comes.
+void Engine::LetGoOfHeldInput() {
+    input_.ReleaseHeldKeys();
+    pointer_.QueueUpAll(PointerRouter::kOffScreen);
+    if (forgetPresses_) forgetPresses_();
 }
 
 // Out of focus the sound holds, taken again every frame: an ad that closed meanwhile let it go on.
@@ -181,8 +190,10 @@ void Engine::HoldSound() {
 }
 
 void Engine::RouteInput() {
+    // What the platform heard since the last frame counts in this one.
+    if (stages_.pumpEvents) stages_.pumpEvents();
     input_.BeginFrame();
-    if (stages_.routePointerEvents) stages_.routePointerEvents();
+    pointer_.Route();
 }
 
 float Engine::SceneLoadProgress() const {

@@ -15,6 +15,7 @@
 #include "platform/core/Backend.h"
 #include "platform/core/InputState.h"
 #include "platform/core/LogBuffer.h"
+#include "platform/core/PointerRouter.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/SettingsFile.h"
 #include "platform/engine.h"
@@ -56,6 +57,8 @@ public:
 
     InputState& input() { return input_; }
     const InputState& input() const { return input_; }
+    // The mouse, the fingers and typed text, routed to the widgets in the frame's input step.
+    PointerRouter& pointer() { return pointer_; }
     LogBuffer& log() { return log_; }
     const LogBuffer& log() const { return log_; }
     const EngineOptions& options() const { return options_; }
@@ -94,13 +97,18 @@ public:
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
     float timeScale() const { return timeScale_; }
     void SetTimeScale(float scale) { timeScale_ = std::max(scale, 0.0f); }
-    // The window out of focus or minimised (a phone's app in the background) pauses the game on
-    // top of its own time scale, which a full-screen ad sets to 0: game time stands still, every
-    // held key is let go, the mixer holds its voices, and from a few frames on (once the let-go
-    // keys have had their effect) no component is updated. Focus back lets them go on, unless the
-    // game's own pause still holds them, so that an ad and a lost focus end in either order.
+    // The window out of focus or minimised (a phone's app in the background, a hidden tab) pauses
+    // the game on top of its own time scale, which a full-screen ad sets to 0: game time stands
+    // still, every held key is let go and every pointer lifts off the screen (no tap lands), the
+    // mixer holds its voices, and from a few frames on (once the let-go keys have had their
+    // effect) no component is updated. Focus back lets them go on, unless the game's own pause
+    // still holds them, so that an ad and a lost focus end in either order.
     void SetFocused(bool focused);
     bool focused() const { return focused_; }
+    // What the platform keeps of the presses besides, forgotten with them on a lost focus.
+    void SetForgetPresses(std::function<void()> forget) { forgetPresses_ = std::move(forget); }
+    // What the program's own keys ask of the platform; the engine only keeps it.
+    ProgramServices& programServices() { return programServices_; }
     // The game asked to end: the program stops after the frame that asked.
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -127,6 +135,7 @@ public:
 
 private:
     void AdvanceTime(double measuredSeconds);
+    void LetGoOfHeldInput();
     void HoldSound();
     void RouteInput();
     void CompleteSceneLoad();
@@ -159,6 +168,9 @@ private:
     EngineOptions options_;
     FrameStages stages_;
     InputState input_;
+    PointerRouter pointer_;
+    std::function<void()> forgetPresses_;
+    ProgramServices programServices_;
     LogBuffer log_;
     Scheduler scheduler_;
 

@@ -21,6 +21,8 @@ public:
     static constexpr float kDragThreshold = 5;
     // The mouse's pointer: a number that no touch identifier or script finger takes.
     static constexpr PointerId kMouse = std::numeric_limits<PointerId>::min();
+    // Where a pointer that slides or is lifted off the screen goes: over no widget, so no tap lands.
+    static constexpr Vec2 kOffScreen{-1, -1};
 
     // Positions in screen pixels, origin bottom-left. They take effect at the next input step. A
     // move or a lift of a pointer that is not down is nothing; a second press of one that is

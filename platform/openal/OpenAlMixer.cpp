@@ -350,6 +350,13 @@ bool OpenAlMixer::IsPlaying(int voice) const {
     return Sounding(source) || (source != 0 && std::find(held_.begin(), held_.end(), source) != held_.end());
 }
 
+// The listener's gain scales all that the context mixes, the echoes and the fading tails too.
+void OpenAlMixer::ApplyMasterMute(bool muted) {
+    ALCcontext* previous = device_->MakeCurrent();
+    alListenerf(AL_GAIN, muted ? 0.0f : 1.0f);
+    if (previous != alcGetCurrentContext()) alcMakeContextCurrent(previous);
+}
+
 void OpenAlMixer::SetPaused(bool paused) {
     if (!paused) {
         for (const ALuint source : held_) {

@@ -53,6 +53,7 @@ public:
 
 protected:
     ClipPtr OpenClip(std::string_view key) override;
+    void ApplyMasterMute(bool muted) override;
 
 private:
     struct Voice {

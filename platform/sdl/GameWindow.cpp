@@ -251,7 +251,8 @@ void GameWindow::PasteClipboard(PointerRouter& router) {
     SDL_free(clipboard);
 }
 
-bool GameWindow::HandleEvents(Engine& engine, PointerRouter& router) {
+bool GameWindow::HandleEvents(Engine& engine) {
+    PointerRouter& router = engine.pointer();
     FollowTextFocus();
     PlayRumble(engine);
     bool open = true;
@@ -261,19 +262,17 @@ bool GameWindow::HandleEvents(Engine& engine, PointerRouter& router) {
             case SDL_QUIT: open = false; break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) engine.SetScreenSize(width(), height());
-                FollowFocus(e.window.event, engine, router);
+                FollowFocus(e.window.event, engine);
                 break;
             // A phone's app goes to the background and comes back.
-            case SDL_APP_WILLENTERBACKGROUND: SetFocused(false, engine, router); break;
-            case SDL_APP_DIDENTERFOREGROUND: SetFocused(true, engine, router); break;
+            case SDL_APP_WILLENTERBACKGROUND: engine.SetFocused(false); break;
+            case SDL_APP_DIDENTERFOREGROUND: engine.SetFocused(true); break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 if (e.type == SDL_KEYDOWN && IsPaste(e.key.keysym)) PasteClipboard(router);
                 const Key key = KeyOf(e.key.keysym.sym);
                 if (key == Key::Count || e.key.repeat) break;
-                const bool down = e.type == SDL_KEYDOWN;
-                if (key == Key::F11 && down) ToggleFullscreen();
-                engine.input().QueueKey(key, down);
+                engine.input().QueueKey(key, e.type == SDL_KEYDOWN);
                 break;
             }
             case SDL_TEXTINPUT: router.QueueText(e.text.text); break;
@@ -333,7 +332,7 @@ void GameWindow::PlayRumble(Engine& engine) {
 
 // The game pauses while the window is out of focus or minimised (or hidden), and goes on when it
 // is back in front; a restored window that has not got the focus yet waits for it.
-void GameWindow::FollowFocus(Uint8 event, Engine& engine, PointerRouter& router) {
+void GameWindow::FollowFocus(Uint8 event, Engine& engine) {
     switch (event) {
         case SDL_WINDOWEVENT_FOCUS_LOST: hasFocus_ = false; break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: hasFocus_ = true; break;
@@ -343,14 +342,7 @@ void GameWindow::FollowFocus(Uint8 event, Engine& engine, PointerRouter& router)
         case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
         default: return;
     }
-    SetFocused(hasFocus_ && !minimised_, engine, router);
-}
-
-void GameWindow::SetFocused(bool focused, Engine& engine, PointerRouter& router) {
-    // The mouse button and the fingers held down are let go off the screen, as a finger lifted
-    // away from the throttle: no tap lands, and nothing waits for a lift the window will not hear.
-    if (!focused && engine.focused()) router.QueueUpAll(kOffScreen);
-    engine.SetFocused(focused);
+    engine.SetFocused(hasFocus_ && !minimised_);
 }
 
 void GameWindow::Show(const DrawList& list) {

@@ -45,9 +45,9 @@ public:
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
-    // Hands what happened since the last call to the engine's keys and the pointer router.
-    // False once the player has closed the window.
-    bool HandleEvents(Engine& engine, PointerRouter& router);
+    // Hands what happened since the last call to the engine: its keys, its pointer router, the
+    // window's size and focus. False once the player has closed the window.
+    bool HandleEvents(Engine& engine);
     void Show(const DrawList& list);  // paints and presents
     bool hasVsync() const { return vsync_; }
     int width() const;
@@ -57,15 +57,12 @@ public:
     bool isFullscreen() const;
     // Where the window is now, for the next start.
     WindowPlacement placement() const;
-    // Where a pointer lifted off the screen goes up: over no widget, so no tap lands.
-    static constexpr Vec2 kOffScreen{-1, -1};
 
 private:
     Vec2 ScreenPoint(float windowX, float windowY) const;  // window pixels to the engine's screen
     void HandlePointer(const SDL_Event& e, PointerRouter& router);
     void FollowTextFocus();
-    void FollowFocus(Uint8 event, Engine& engine, PointerRouter& router);
-    void SetFocused(bool focused, Engine& engine, PointerRouter& router);
+    void FollowFocus(Uint8 event, Engine& engine);
     bool HandlePad(const SDL_Event& e, Engine& engine);
     void PlayRumble(Engine& engine);
     static bool IsPaste(const SDL_Keysym& key);

@@ -20,9 +20,6 @@ namespace engine::web {
 
 namespace {
 
-// Where a pointer lifted away from the game goes: outside every widget.
-constexpr Vec2 kOffScreen{-1e6f, -1e6f};
-
 // KeyboardEvent.code: the key's place on the keyboard, whatever its layout prints on it.
 engine::Key KeyOfCode(std::string_view code) {
     struct Pair {
@@ -127,8 +124,8 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* data) 
 
 }  // namespace
 
-BrowserInput::BrowserInput(Engine& engine, PointerRouter& router, std::string canvasSelector)
-    : engine_(engine), router_(router), canvas_(std::move(canvasSelector)) {
+BrowserInput::BrowserInput(Engine& engine, std::string canvasSelector)
+    : engine_(engine), canvas_(std::move(canvasSelector)) {
     const char* canvas = canvas_.c_str();
     emscripten_set_touchstart_callback(canvas, this, EM_FALSE, OnTouch);
     emscripten_set_touchmove_callback(canvas, this, EM_FALSE, OnTouch);
@@ -211,17 +208,17 @@ Vec2 BrowserInput::ScreenPoint(double clientX, double clientY) const {
 }
 
 void BrowserInput::PointerDown(PointerId pointer, double clientX, double clientY) {
-    router_.QueueDown(ScreenPoint(clientX, clientY), pointer);
+    engine_.pointer().QueueDown(ScreenPoint(clientX, clientY), pointer);
 }
 void BrowserInput::PointerMove(PointerId pointer, double clientX, double clientY) {
-    router_.QueueMove(ScreenPoint(clientX, clientY), pointer);
+    engine_.pointer().QueueMove(ScreenPoint(clientX, clientY), pointer);
 }
 void BrowserInput::PointerUp(PointerId pointer, double clientX, double clientY) {
-    router_.QueueUp(ScreenPoint(clientX, clientY), pointer);
+    engine_.pointer().QueueUp(ScreenPoint(clientX, clientY), pointer);
 }
 
 void BrowserInput::Type(const char* text) {
-    if (InputField::focused()) router_.QueueText(text);
+    if (InputField::focused()) engine_.pointer().QueueText(text);
 }
 
 bool BrowserInput::Key(const char* code, bool down, bool repeat) {
@@ -244,14 +241,7 @@ void BrowserInput::SetCovered(bool covered) {
 // A hidden tab, or a game the player cannot see, is held as a window out of focus is: the fingers
 // on the throttle and the buttons are let go, the picture and the sound stop where they are, and
 // both go on when the game is seen again.
-void BrowserInput::FollowFocus() {
-    const bool focused = visible_ && !covered_;
-    if (!focused && engine_.focused()) {
-        router_.QueueUpAll(kOffScreen);
-        mouseDown = false;
-    }
-    engine_.SetFocused(focused);
-}
+void BrowserInput::FollowFocus() { engine_.SetFocused(visible_ && !covered_); }
 
 }  // namespace engine::web
 

@@ -7,14 +7,13 @@
 #include <string>
 
 #include "platform/core/Engine.h"
-#include "platform/core/PointerRouter.h"
 
 namespace engine::web {
 
 class BrowserInput {
 public:
     // Listens on the canvas named by `canvasSelector` ("#canvas") and on the page's window.
-    BrowserInput(Engine& engine, PointerRouter& router, std::string canvasSelector);
+    BrowserInput(Engine& engine, std::string canvasSelector);
     ~BrowserInput();  // stops listening
     BrowserInput(const BrowserInput&) = delete;
     BrowserInput& operator=(const BrowserInput&) = delete;
@@ -50,6 +49,8 @@ public:
     // game is held as in a hidden tab until the card goes.
     void SetCovered(bool covered);
     void TextEntered(const char* text);  // the page's text box holds this now
+    // The engine let go of every pointer (the focus went): the mouse button is up until pressed again.
+    void ForgetPresses() { mouseDown = false; }
     bool mouseDown = false;
 
 private:
@@ -57,7 +58,6 @@ private:
     void FollowFocus();
 
     Engine& engine_;
-    PointerRouter& router_;
     std::string canvas_;
     int width_ = 0;
     int height_ = 0;

@@ -237,13 +237,11 @@ bool WebAudioMixer::IsPlaying(int voice) const {
     return v.inUse && v.clock.IsPlaying(graph_->Now());
 }
 
+void WebAudioMixer::ApplyMasterMute(bool muted) { graph_->SetMasterMuted(muted); }
+
 // Held voices keep their place on their clocks; going on starts a fresh source from there. The
 // pause is asked for again every frame while the game is out of focus: what started meanwhile
 // is held too.
-void WebAudioMixer::SetMasterMuted(bool muted) {
-    masterMuted_ = muted;
-    graph_->SetMasterMuted(muted);
-}
 
 void WebAudioMixer::SetPaused(bool paused) {
     const double now = graph_->Now();

@@ -61,12 +61,9 @@ public:
     void SetEchoSettings(int echo, const EchoSettings& settings) override;
     void SetPaused(bool paused) override;
 
-    // The whole mix silent or heard (the M key), the game's own sound settings untouched.
-    void SetMasterMuted(bool muted);
-    bool masterMuted() const { return masterMuted_; }
-
 protected:
     ClipPtr OpenClip(std::string_view key) override;
+    void ApplyMasterMute(bool muted) override;
 
 private:
     struct Voice {
@@ -108,7 +105,6 @@ private:
     std::vector<Voice> voices_;
     std::vector<Echo> echoes_;
     bool paused_ = false;
-    bool masterMuted_ = false;
     bool reportedNoVoices_ = false;
 };
 

@@ -1,7 +1,7 @@
 // The window's touch screen, with finger events pushed into a real window as SDL reports them:
 // every finger is a pointer of its own, so that a thumb holds the throttle (or the mouse does, on
 // a laptop with a touch screen) while another finger taps the pop button, and each lifts only
-// what it pressed.
+// what it pressed; the window out of focus lets go of them all.
 #include <string>
 
 #include "Assets/Scripts/AudioManager.h"
@@ -39,6 +39,18 @@ protected:
         e.button.y = static_cast<Sint32>(at.y);
         SDL_PushEvent(&e);
     }
+    static void PushKey(Uint32 type, SDL_Keycode key) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = key;
+        SDL_PushEvent(&e);
+    }
+    static void PushWindow(SDL_WindowEventID event) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        SDL_PushEvent(&e);
+    }
     static int Pops() {
         const auto& counts = revstand::AudioManager::instance->playCounts();
         const auto it = counts.find("pipoco");
@@ -69,6 +81,33 @@ TEST_F(TouchWindowTest, AThumbHoldsTheThrottleWhileAnotherFingerTapsThePopButton
         EXPECT_FALSE(bike().accelerating) << "the thumb lifted";
         Frames(120);
     }
+}
+
+TEST_F(TouchWindowTest, OutOfFocusTheMouseTheFingerAndTheKeysHeldAreLetGoAndNothingLands) {
+    Frames(30);
+    const bool echo = revstand::DataManager::echo;
+    PushMouse(SDL_MOUSEBUTTONDOWN, "btAccelerate");
+    PushFinger(SDL_FINGERDOWN, 3, "btEcho");
+    PushKey(SDL_KEYDOWN, SDLK_UP);
+    Frames(60);
+    ASSERT_TRUE(bike().accelerating);
+    ASSERT_TRUE(driver->engine().input().held(engine::Key::Up));
+
+    PushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+    Frames(3);
+    EXPECT_FALSE(driver->engine().focused());
+    EXPECT_FALSE(bike().accelerating) << "the throttle let go as if the mouse button lifted";
+    EXPECT_FALSE(driver->engine().input().held(engine::Key::Up));
+
+    PushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+    Frames(2);
+    EXPECT_TRUE(driver->engine().focused());
+    PushFinger(SDL_FINGERUP, 3, "btEcho");  // lifts the window no longer waits for
+    PushMouse(SDL_MOUSEBUTTONUP, "btAccelerate");
+    PushKey(SDL_KEYUP, SDLK_UP);
+    Frames(30);
+    EXPECT_EQ(revstand::DataManager::echo, echo) << "no tap landed on the echo button";
+    EXPECT_FALSE(bike().accelerating);
 }
 
 }  // namespace

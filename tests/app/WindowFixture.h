@@ -40,7 +40,7 @@ protected:
     // Frames as the window runs them: its events first, then the frame.
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
-            window->HandleEvents(driver->engine(), driver->pointer());
+            window->HandleEvents(driver->engine());
             driver->Frames(1);
         }
     }

@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(SchedulingTest, ZeroDelayCallMadeDuringInputRunsAtTheFramesDelayedCallsNotInsideTheCall) {
-    engine_->stages().routePointerEvents = [this] {
+    engine_->stages().pumpEvents = [this] {
         if (Time::frameCount() != 3) return;
         caller->Invoke(&Caller::Release, 0);
         Note("AfterInvoke", "input");
@@ -52,7 +52,7 @@ TEST_F(SchedulingTest, ZeroDelayCallMadeDuringInputRunsAtTheFramesDelayedCallsNo
 }
 
 TEST_F(SchedulingTest, RepeatingCallWithNoDelayRunsInTheFrameItStartedThenOnItsInterval) {
-    engine_->stages().routePointerEvents = [this] {
+    engine_->stages().pumpEvents = [this] {
         if (Time::frameCount() == 3) caller->InvokeRepeating(&Caller::Tick, 0, 0.1f);
     };
     Frames(3);  // frames 1 to 3
@@ -66,7 +66,7 @@ TEST_F(SchedulingTest, RepeatingCallWithNoDelayRunsInTheFrameItStartedThenOnItsI
 }
 
 TEST_F(SchedulingTest, ATwoTenthsWaitResumesTwelveFramesLater) {
-    engine_->stages().routePointerEvents = [this] {
+    engine_->stages().pumpEvents = [this] {
         if (Time::frameCount() == 3) caller->StartRoutine(caller->WaitAFifth());
     };
     Frames(14);  // frames 1 to 14

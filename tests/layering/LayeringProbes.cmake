@@ -1,4 +1,4 @@
-# Writes probe files into a scratch tree shaped like the repository's (WORK_DIR/Assets/Scripts),
+# Writes probe files into a scratch tree shaped like the repository's (WORK_DIR/Assets/Scripts, app),
 # compiles them with the game's own include folders (GAME_INCLUDES, "|"-separated) and runs the
 # layering check (CHECK) on the tree. Fails when a probe that must be refused is let through.
 string(REPLACE "|" ";" game_includes "${GAME_INCLUDES}")
@@ -64,6 +64,25 @@ foreach(line ${checked_lines})
   endif()
   file(REMOVE ${scripts}/Checked${index}.cpp)
 endforeach()
+
+# The program's sources likewise, but for its entry points, which start the platform itself.
+set(program ${WORK_DIR}/app)
+file(MAKE_DIRECTORY ${program})
+foreach(line "#include <SDL.h>" "#include <AL/al.h>" "#include <emscripten/html5.h>" "#include <dlfcn.h>")
+  file(WRITE ${program}/Checked.cpp "${line}\n")
+  execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${WORK_DIR} -P ${CHECK}
+    RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT failed OR NOT out MATCHES "app/Checked.cpp")
+    list(APPEND failures "the layering check lets the program through: ${line}\n${out}")
+  endif()
+endforeach()
+file(REMOVE ${program}/Checked.cpp)
+file(WRITE ${program}/WebMain.cpp "#include <emscripten.h>\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${WORK_DIR} -P ${CHECK}
+  RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(failed)
+  list(APPEND failures "the layering check refuses the browser's entry point:\n${out}")
+endif()
 
 if(failures)
   list(JOIN failures "\n" text)
