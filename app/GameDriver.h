@@ -27,10 +27,10 @@ namespace revstand::app {
 // the game's own sound and music settings untouched. Kept by the mixer's device for its run.
 void SetMasterMuted(GameAudio& audio, bool muted);
 bool MasterMuted(GameAudio& audio);
-// Where F12's screenshot goes: $XDG_PICTURES_DIR or ~/Pictures, in a "Rev Stand" folder, named
-// after the moment (revstand-20260102-153045.png; a shot finding the name taken adds -2, -3 ...
-// before the extension). Made with the folder; throws std::runtime_error when neither folder is
-// known or it cannot be made.
+// Where F12's screenshot goes: the player's pictures folder (engine::posix::PicturesFolder), in a
+// "Rev Stand" folder, named after the moment (revstand-20260102-153045.png; a shot finding the name
+// taken adds -2, -3 ... before the extension). Made with the folder; throws std::runtime_error when
+// no pictures folder is known or it cannot be made.
 std::string ScreenshotPathInPictures();
 // The keys the program answers itself, read after each frame (whose input step took them in),
 // the same in the window and headless: M mutes and unmutes (unless a text field has the keys), F12

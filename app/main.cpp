@@ -18,6 +18,7 @@
 #include "app/Version.h"
 #include "app/WindowedGame.h"
 #include "platform/core/LogBuffer.h"
+#include "platform/posix/XdgFolders.h"
 #include "platform/sdl/SdlPaths.h"
 
 namespace {
@@ -43,12 +44,12 @@ std::string AssetDir() {
 
 std::string DataDir(const CommandLine& cl) {
     if (!cl.dataDir.empty()) return cl.dataDir;
-    std::string folder = engine::sdl::PrefPath("Brivanta", "RevStand");
-    if (folder.empty())
+    const std::string data = engine::posix::DataHome();
+    if (data.empty())
         throw std::runtime_error(
-            "there is no folder for the save file (neither HOME nor XDG_DATA_HOME is set); "
+            "there is no folder for the save file: neither XDG_DATA_HOME nor HOME is an absolute path; "
             "name one with --data-dir");
-    return folder;
+    return data + "/Brivanta/RevStand";
 }
 
 // The same seed gives the same game; the player gets a new one every run unless they ask.
