@@ -127,13 +127,13 @@ int main(int argc, char** argv) {
             return kExitOk;
         }
         if (cl.version) {
-            std::printf("revstand %s\n", kVersion);
+            std::printf("revstand %s\n%s\n", kVersion, kCopyright);
             return kExitOk;
         }
         if (!cl.dumpSave.empty()) return DumpSave(cl.dumpSave);
         return cl.headless ? RunHeadless(cl) : RunWindowed(cl);
     } catch (const UsageError& e) {
-        std::fprintf(stderr, "revstand: %s\n%s", e.what(), UsageText());
+        std::fprintf(stderr, "revstand: %s\nTry 'revstand --help' for more information.\n", e.what());
         return kExitUsage;
     } catch (const ScriptError& e) {
         std::fprintf(stderr, "revstand: %s\n", e.what());
