@@ -19,6 +19,7 @@
 #include "app/WindowedGame.h"
 #include "platform/core/LogBuffer.h"
 #include "platform/posix/XdgFolders.h"
+#include "platform/sdl/ErrorBox.h"
 #include "platform/sdl/SdlPaths.h"
 
 namespace {
@@ -99,6 +100,17 @@ int DumpSave(const std::string& path) {
     }
 }
 
+// A second game on a data folder is refused, on standard error and, for a game that was to open a
+// window, in a box on the screen too: one started from the desktop's menu has no terminal to show
+// the words.
+int RefuseSecondGame(const engine::posix::FolderInUseError& e, bool onScreen) {
+    const std::string text = std::string("cannot start: ") + e.what() +
+                             ".\nClose the other game first, or give this one another data folder with --data-dir.";
+    std::fprintf(stderr, "revstand: %s\n", text.c_str());
+    if (onScreen) engine::sdl::ShowErrorBox("Rev Stand", text);
+    return kExitFailure;
+}
+
 int RunWindowed(const CommandLine& cl) {
     try {
         DesktopOptions desktop;
@@ -114,6 +126,8 @@ int RunWindowed(const CommandLine& cl) {
                      "To play without a screen, run it with --headless (see --help).\n",
                      e.what());
         return kExitFailure;
+    } catch (const engine::posix::FolderInUseError& e) {
+        return RefuseSecondGame(e, true);
     }
 }
 
@@ -139,11 +153,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "revstand: %s\n", e.what());
         return kExitUsage;
     } catch (const engine::posix::FolderInUseError& e) {
-        std::fprintf(stderr,
-                     "revstand: cannot start: %s.\n"
-                     "Close the other game first, or give this one another data folder with --data-dir.\n",
-                     e.what());
-        return kExitFailure;
+        return RefuseSecondGame(e, false);
     } catch (const engine::SettingsError& e) {
         std::fprintf(stderr, "revstand: the settings cannot be used: %s\n", e.what());
         return kExitFailure;
