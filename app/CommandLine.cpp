@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include "Assets/Scenes/GameScenes.h"
 #include "platform/core/LogBuffer.h"
@@ -56,8 +57,9 @@ const char* UsageText() {
            "  --quiet             do not echo the log to standard error\n"
            "  --verbose           echo every line of the log to standard error (the window echoes\n"
            "                      only errors unless told; headless runs echo every line)\n"
-           "  --version           print the version and exit\n"
-           "  --help              print this text and exit\n";
+           "  --version           print the version and the copyright, and exit\n"
+           "  --help              print this text and exit\n"
+           "An option's value may also follow it after '=' (--seed=7); '--' ends the options.\n";
 }
 
 engine::LogBuffer::Echo LogEchoOf(const CommandLine& cl) {
@@ -68,10 +70,27 @@ engine::LogBuffer::Echo LogEchoOf(const CommandLine& cl) {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CommandLine cl;
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
+        const std::string& arg = args[i];
+        // The program takes no other arguments: one that is not an option is a mistake too.
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') throw UsageError("extra operand " + Quoted(arg));
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        // A long option's value may come in the same argument: --seed=7.
+        const std::size_t equals = arg.starts_with("--") ? arg.find('=') : std::string::npos;
+        const std::string a = arg.substr(0, equals);
+        const std::optional<std::string> attached =
+            equals == std::string::npos ? std::nullopt : std::optional(arg.substr(equals + 1));
+        const auto flag = [&] {
+            if (attached) throw UsageError("option " + Quoted(a) + " doesn't allow an argument");
+            return true;
+        };
         const auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) throw UsageError(a + " needs a value");
+            if (attached) return *attached;
+            if (i + 1 >= args.size()) throw UsageError("option " + Quoted(a) + " requires an argument");
             return args[++i];
         };
         // An empty name would fall back to the default, which for --data-dir is the player's own
@@ -81,11 +100,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (text.empty()) throw UsageError(a + " needs a name, and got an empty one");
             return text;
         };
-        if (a == "--headless") cl.headless = true;
-        else if (a == "--help" || a == "-h") cl.help = true;
-        else if (a == "--version") cl.version = true;
-        else if (a == "--quiet") cl.quiet = true;
-        else if (a == "--verbose") cl.verbose = true;
+        if (a == "--headless") cl.headless = flag();
+        else if (a == "--help" || a == "-h") cl.help = flag();
+        else if (a == "--version") cl.version = flag();
+        else if (a == "--quiet") cl.quiet = flag();
+        else if (a == "--verbose") cl.verbose = flag();
         else if (a == "--scene") cl.scene = CheckScene(name());
         else if (a == "--data-dir") cl.dataDir = name();
         else if (a == "--settings") cl.settings = name();
@@ -97,7 +116,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             cl.step = ParseNumber<double>(a, value());
             if (!(cl.step > 0 && cl.step <= 1)) throw UsageError("--step: must be above 0 and at most 1 second");
         } else {
-            throw UsageError("unknown option " + Quoted(a));
+            throw UsageError("unrecognized option " + Quoted(arg));
         }
     }
     if (!cl.script.empty() && !cl.headless) throw UsageError("--script needs --headless");

@@ -2,13 +2,13 @@
 
 #include <array>
 #include <charconv>
-#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
 
 #include "platform/core/SettingsFile.h"
 #include "platform/files.h"
+#include "platform/posix/XdgFolders.h"
 
 namespace revstand::app {
 
@@ -75,13 +75,8 @@ const char* YesOrNoText(bool value) { return value ? "true" : "false"; }
 }  // namespace
 
 std::string DesktopPrefs::DefaultPath() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    std::string folder;
-    // The base directory rules say a relative XDG_CONFIG_HOME is to be ignored.
-    if (config && config[0] == '/') folder = config;
-    else if (const char* home = std::getenv("HOME"); home && home[0] != '\0') folder = std::string(home) + "/.config";
-    else return "";
-    return folder + "/Brivanta/RevStand/desktop.ini";
+    const std::string config = engine::posix::ConfigHome();
+    return config.empty() ? "" : config + "/Brivanta/RevStand/desktop.ini";
 }
 
 DesktopPrefs DesktopPrefs::Load(const std::string& path, std::string& problem) {

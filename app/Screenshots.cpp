@@ -1,6 +1,5 @@
 #include "app/Screenshots.h"
 
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <stdexcept>
@@ -8,6 +7,7 @@
 #include "platform/core/DrawList.h"
 #include "platform/core/SpriteLibrary.h"
 #include "platform/posix/NewFile.h"
+#include "platform/posix/XdgFolders.h"
 
 namespace revstand::app {
 
@@ -28,11 +28,11 @@ void PaintScreenshot(engine::sdl::OffscreenFrame& picture) {
 }
 
 std::string ScreenshotPathInPictures() {
-    std::filesystem::path folder;
-    if (const char* pictures = std::getenv("XDG_PICTURES_DIR"); pictures && *pictures) folder = pictures;
-    else if (const char* home = std::getenv("HOME"); home && *home) folder = std::filesystem::path(home) / "Pictures";
-    else throw std::runtime_error("neither XDG_PICTURES_DIR nor HOME is set");
-    folder /= "Rev Stand";
+    const std::string pictures = engine::posix::PicturesFolder();
+    if (pictures.empty())
+        throw std::runtime_error(
+            "there is no pictures folder: neither XDG_PICTURES_DIR, user-dirs.dirs nor HOME names an absolute one");
+    const std::filesystem::path folder = std::filesystem::path(pictures) / "Rev Stand";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) throw std::runtime_error("cannot make " + folder.string() + ": " + error.message());

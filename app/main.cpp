@@ -18,6 +18,8 @@
 #include "app/Version.h"
 #include "app/WindowedGame.h"
 #include "platform/core/LogBuffer.h"
+#include "platform/posix/XdgFolders.h"
+#include "platform/sdl/ErrorBox.h"
 #include "platform/sdl/SdlPaths.h"
 
 namespace {
@@ -43,12 +45,12 @@ std::string AssetDir() {
 
 std::string DataDir(const CommandLine& cl) {
     if (!cl.dataDir.empty()) return cl.dataDir;
-    std::string folder = engine::sdl::PrefPath("Brivanta", "RevStand");
-    if (folder.empty())
+    const std::string data = engine::posix::DataHome();
+    if (data.empty())
         throw std::runtime_error(
-            "there is no folder for the save file (neither HOME nor XDG_DATA_HOME is set); "
+            "there is no folder for the save file: neither XDG_DATA_HOME nor HOME is an absolute path; "
             "name one with --data-dir");
-    return folder;
+    return data + "/Brivanta/RevStand";
 }
 
 // The same seed gives the same game; the player gets a new one every run unless they ask.
@@ -98,6 +100,17 @@ int DumpSave(const std::string& path) {
     }
 }
 
+// A second game on a data folder is refused, on standard error and, for a game that was to open a
+// window, in a box on the screen too: one started from the desktop's menu has no terminal to show
+// the words.
+int RefuseSecondGame(const engine::posix::FolderInUseError& e, bool onScreen) {
+    const std::string text = std::string("cannot start: ") + e.what() +
+                             ".\nClose the other game first, or give this one another data folder with --data-dir.";
+    std::fprintf(stderr, "revstand: %s\n", text.c_str());
+    if (onScreen) engine::sdl::ShowErrorBox("Rev Stand", text);
+    return kExitFailure;
+}
+
 int RunWindowed(const CommandLine& cl) {
     try {
         DesktopOptions desktop;
@@ -113,6 +126,8 @@ int RunWindowed(const CommandLine& cl) {
                      "To play without a screen, run it with --headless (see --help).\n",
                      e.what());
         return kExitFailure;
+    } catch (const engine::posix::FolderInUseError& e) {
+        return RefuseSecondGame(e, true);
     }
 }
 
@@ -126,23 +141,19 @@ int main(int argc, char** argv) {
             return kExitOk;
         }
         if (cl.version) {
-            std::printf("revstand %s\n", kVersion);
+            std::printf("revstand %s\n%s\n", kVersion, kCopyright);
             return kExitOk;
         }
         if (!cl.dumpSave.empty()) return DumpSave(cl.dumpSave);
         return cl.headless ? RunHeadless(cl) : RunWindowed(cl);
     } catch (const UsageError& e) {
-        std::fprintf(stderr, "revstand: %s\n%s", e.what(), UsageText());
+        std::fprintf(stderr, "revstand: %s\nTry 'revstand --help' for more information.\n", e.what());
         return kExitUsage;
     } catch (const ScriptError& e) {
         std::fprintf(stderr, "revstand: %s\n", e.what());
         return kExitUsage;
     } catch (const engine::posix::FolderInUseError& e) {
-        std::fprintf(stderr,
-                     "revstand: cannot start: %s.\n"
-                     "Close the other game first, or give this one another data folder with --data-dir.\n",
-                     e.what());
-        return kExitFailure;
+        return RefuseSecondGame(e, false);
     } catch (const engine::SettingsError& e) {
         std::fprintf(stderr, "revstand: the settings cannot be used: %s\n", e.what());
         return kExitFailure;

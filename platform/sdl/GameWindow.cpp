@@ -1,9 +1,10 @@
 #include "platform/sdl/GameWindow.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <string>
+
+#include "platform/sdl/DisplayCheck.h"
 
 namespace engine::sdl {
 
@@ -52,16 +53,6 @@ Key PadKeyOf(Uint8 button) {
 // The right trigger's travel (0 to 32767) past which it counts as pressed, and below which released.
 constexpr Sint16 kTriggerDown = 16000;
 constexpr Sint16 kTriggerUp = 12000;
-
-bool HasDisplay() {
-    if (std::getenv("SDL_VIDEODRIVER")) return true;  // whoever set it knows which display they mean
-    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-}
-
-// Drivers that open no visible window: a game there would run unseen.
-bool IsInvisibleDriver(const char* driver) {
-    return driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
-}
 
 // The desktop's displays, without their panels and docks.
 std::vector<SDL_Rect> UsableDisplays() {

@@ -16,8 +16,4 @@ std::string TakeSdlPath(char* path) {
 
 std::string BasePath() { return TakeSdlPath(SDL_GetBasePath()); }
 
-std::string PrefPath(const char* organisation, const char* application) {
-    return TakeSdlPath(SDL_GetPrefPath(organisation, application));
-}
-
 }  // namespace engine::sdl

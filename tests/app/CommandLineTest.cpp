@@ -41,6 +41,46 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
     for (const auto& args : bad) EXPECT_THROW(ParseCommandLine(args), UsageError) << args[0];
 }
 
+// As GNU programs take them: a long option's value after '=', and '--' ending the options.
+TEST(CommandLine, TakesAValueAfterAnEqualsSignAndEndsTheOptionsAtADoubleDash) {
+    const auto cl = ParseCommandLine({"--headless", "--scene=Bikes", "--data-dir=/tmp/a=b", "--seed=9", "--step=0.5",
+                                      "--window=360x640", "--script=s.txt", "--settings=x.ini", "--"});
+    EXPECT_TRUE(cl.headless);
+    EXPECT_EQ(cl.scene, "Bikes");
+    EXPECT_EQ(cl.dataDir, "/tmp/a=b");
+    EXPECT_EQ(cl.seed, 9u);
+    EXPECT_DOUBLE_EQ(cl.step, 0.5);
+    EXPECT_EQ(cl.window, (std::pair<int, int>{360, 640}));
+    EXPECT_EQ(cl.script, "s.txt");
+    EXPECT_EQ(cl.settings, "x.ini");
+    EXPECT_EQ(ParseCommandLine({"--dump-save=--x"}).dumpSave, "--x");
+    EXPECT_EQ(ParseCommandLine({"--data-dir", "--headless"}).dataDir, "--headless")
+        << "a value, whatever it looks like";
+
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } refused[] = {
+        {{"--x"}, "unrecognized option '--x'"},
+        {{"--x=1"}, "unrecognized option '--x=1'"},
+        {{"-x"}, "unrecognized option '-x'"},
+        {{"--head"}, "unrecognized option '--head'"},
+        {{"--seed"}, "option '--seed' requires an argument"},
+        {{"--headless", "--data-dir"}, "option '--data-dir' requires an argument"},
+        {{"--headless=yes"}, "option '--headless' doesn't allow an argument"},
+        {{"--version="}, "option '--version' doesn't allow an argument"},
+        {{"--data-dir="}, "--data-dir needs a name, and got an empty one"},
+        {{"--seed="}, "--seed: '' is not a number"},
+        {{"--step=2"}, "--step: must be above 0 and at most 1 second"},
+        {{"--", "--headless"}, "extra operand '--headless'"},
+        {{"--", "--"}, "extra operand '--'"},
+        {{"save.txt"}, "extra operand 'save.txt'"},
+        {{"-"}, "extra operand '-'"},
+        {{""}, "extra operand ''"},
+    };
+    for (const auto& c : refused) EXPECT_EQ(RefusalOf(c.args), c.message) << c.args[0];
+}
+
 TEST(CommandLine, TakesOnlyAStepAboveZeroAndAtMostOneSecond) {
     for (const std::string step : {"0", "-0", "-0.01", "1.0000001", "2", "nan", "inf", "-inf", "1e-400", "0x1"})
         EXPECT_NE(RefusalOf({"--headless", "--step", step}), "") << step;
@@ -67,7 +107,7 @@ TEST(CommandLine, AnArgumentItQuotesHasItsControlBytesAndNonAsciiEscaped) {
         std::vector<std::string> args;
         std::string message;
     } cases[] = {
-        {{"--" + raw}, "unknown option '--" + shown + "'"},
+        {{"--" + raw}, "unrecognized option '--" + shown + "'"},
         {{"--scene", raw}, "--scene: there is no scene named '" + shown + "' (the scenes are intro, Bikes, Throttle)"},
         {{"--seed", raw}, "--seed: '" + shown + "' is not a number"},
         {{"--window", raw}, "--window: expected WIDTHxHEIGHT, got '" + shown + "'"},

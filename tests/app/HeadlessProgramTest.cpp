@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "Assets/Scripts/SaveData.h"
+#include "app/Version.h"
 #include "support/GameProcess.h"
 
 namespace {
@@ -68,7 +69,7 @@ TEST(HeadlessProgram, MessagesQuotingOutsideTextWriteItsControlBytesAndNonAsciiE
     } cases[] = {
         {data + " --script '" + dir.Write("bad" + raw + ".txt", "fly" + raw + "\n") + "'",
          dir.File("bad" + shown + ".txt") + ":1: unknown command 'fly" + shown + "'", 2},
-        {data + " '--" + raw + "'", "unknown option '--" + shown + "'", 2},
+        {data + " '--" + raw + "'", "unrecognized option '--" + shown + "'", 2},
         {" --dump-save '" + dir.Write(raw + ".save", bytes) + "'", "the key '" + shown + "1' occurs twice", 2},
         {" --dump-save '" + dir.File(raw + ".none") + "'", dir.File(shown + ".none") + ": cannot open", 1},
     };
@@ -92,9 +93,51 @@ TEST(HeadlessProgram, BrokenSettingsStopTheGameWithAClearMessage) {
         << out.errors;
 }
 
-TEST(HeadlessProgram, UnknownOptionsAndScenesAreRefused) {
+// A wrong command line gets one line saying what is wrong, and where to look, as GNU programs do.
+TEST(HeadlessProgram, AWrongCommandLineGetsOneLineNamingItAndAPointerToTheHelp) {
     TempDir dir;
-    EXPECT_EQ(RunGame(dir, "--bogus").exitCode, 2);
+    const struct {
+        std::string args;
+        std::string message;
+    } cases[] = {
+        {"--x", "unrecognized option '--x'"},
+        {"--headless --seed", "option '--seed' requires an argument"},
+        {"--headless=1", "option '--headless' doesn't allow an argument"},
+        {"--headless -- --quiet", "extra operand '--quiet'"},
+        {"--headless --scene=Nowhere",
+         "--scene: there is no scene named 'Nowhere' (the scenes are intro, Bikes, Throttle)"},
+    };
+    for (const auto& c : cases) {
+        const Outcome out = RunGame(dir, c.args, "XDG_DATA_HOME=" + dir.File("home") + " timeout 20");
+        EXPECT_EQ(out.exitCode, 2) << c.args;
+        EXPECT_EQ(out.errors, "revstand: " + c.message + "\nTry 'revstand --help' for more information.\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.File("home")));
+}
+
+TEST(HeadlessProgram, OptionsTakeTheirValuesAfterAnEqualsSignToo) {
+    TempDir dir;
+    const std::string script = dir.Write("s.txt", "wait 0.5\nstate " + dir.File("state.json") + "\n");
+    const Outcome out = RunGame(dir, "--headless --quiet --scene=Throttle --step=0.05 --data-dir=" + dir.File("data") +
+                                         " --script=" + script + " --");
+    ASSERT_EQ(out.exitCode, 0) << out.errors;
+    const std::string state = ReadFile(dir.File("state.json"));
+    EXPECT_NE(state.find("\"scene\": \"Throttle\""), std::string::npos) << state;
+    EXPECT_NE(state.find("\"frame\": 11"), std::string::npos) << state;
+    EXPECT_TRUE(std::filesystem::exists(dir.File("data/.lock")));
+}
+
+TEST(HeadlessProgram, VersionPrintsTheVersionAndTheCopyright) {
+    TempDir dir;
+    const Outcome out = RunGame(dir, "--version >" + dir.File("out.txt"));
+    EXPECT_EQ(out.exitCode, 0) << out.errors;
+    EXPECT_EQ(ReadFile(dir.File("out.txt")),
+              std::string("revstand ") + revstand::app::kVersion +
+                  "\nCopyright (C) 2026 Brivanta. Rev Stand is proprietary software; all rights reserved.\n");
+}
+
+TEST(HeadlessProgram, UnknownScenesAreRefused) {
+    TempDir dir;
     const Outcome out = RunGame(dir, "--headless --quiet --data-dir " + dir.path().string() + " --scene Nowhere");
     EXPECT_EQ(out.exitCode, 2);
     EXPECT_NE(out.errors.find("--scene: there is no scene named 'Nowhere' (the scenes are intro, Bikes, Throttle)"),

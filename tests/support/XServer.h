@@ -9,23 +9,29 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
 class XServer {
 public:
-    XServer() {
+    // `fontFolder`: fonts the server serves beside its built-in ones (a fonts.dir and the files it
+    // names), for clients that draw with the server's own fonts.
+    explicit XServer(const std::string& fontFolder = "") {
         int ends[2];
         if (pipe(ends) != 0) return;
+        const std::string fd = std::to_string(ends[1]), fonts = "built-ins," + fontFolder;
+        std::vector<const char*> args = {"Xvfb", "-displayfd",   fd.c_str(),  "-screen",
+                                         "0",    "1280x1024x24", "-nolisten", "tcp"};
+        if (!fontFolder.empty()) args.insert(args.end(), {"-fp", fonts.c_str()});
+        args.push_back(nullptr);
         pid_ = fork();
         if (pid_ == 0) {
             close(ends[0]);
             const int null = open("/dev/null", O_WRONLY);
             dup2(null, STDOUT_FILENO);
             dup2(null, STDERR_FILENO);
-            const std::string fd = std::to_string(ends[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
+            execvp("Xvfb", const_cast<char* const*>(args.data()));
             _exit(127);
         }
         close(ends[1]);
