@@ -12,10 +12,10 @@ namespace revstand::app {
 // are all there first, so that the same script gives the same picture however fast the worker is.
 void PaintScreenshot(engine::sdl::OffscreenFrame& picture);
 
-// Where F12's screenshot goes: $XDG_PICTURES_DIR or ~/Pictures, in a "Rev Stand" folder, named
-// after the moment (revstand-20260102-153045.png; a shot finding the name taken adds -2, -3 ...
-// before the extension). Made with the folder; throws std::runtime_error when neither folder is
-// known or it cannot be made.
+// Where F12's screenshot goes: the player's pictures folder (engine::posix::PicturesFolder), in
+// a "Rev Stand" folder, named after the moment (revstand-20260102-153045.png; a shot finding the
+// name taken adds -2, -3 ... before the extension). Made with the folder; throws
+// std::runtime_error when no pictures folder is known or it cannot be made.
 std::string ScreenshotPathInPictures();
 
 // F12's shot, into a file of its own there, never over an earlier shot of the same second, nor
