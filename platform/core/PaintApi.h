@@ -73,9 +73,10 @@ public:
     // The height of a line of the face at `pixels`, the caret's and an empty text's.
     virtual float LineHeight(int pixels, bool bold) = 0;
 
-    // Scaling and tinting as it draws costs an API that does it on the processor every frame; such an
-    // API makes `part` of `texture` once at `width` x `height` and tinted, to be copied pixel for
-    // pixel while it is drawn so. Null when it cannot.
+    // An API that scales and tints on the processor as it copies would do it again in every frame:
+    // it says so here, and upright pictures are drawn from copies it makes once of `part` of
+    // `texture` at `width` x `height` and tinted, kept while they are drawn so and copied pixel for
+    // pixel. Null when it cannot make one.
     virtual bool MakesScaledCopies() const { return false; }
     virtual std::unique_ptr<Texture> MakeScaledCopy(const Texture& /*texture*/, const Box& /*part*/, int /*width*/,
                                                     int /*height*/, Rgba /*tint*/) {
