@@ -2,10 +2,7 @@
 
 #include <SDL_image.h>
 
-#include <algorithm>
-#include <array>
 #include <cstdint>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -34,29 +31,6 @@ DecodedPng Failure(std::string error) { return {nullptr, std::move(error)}; }
 
 }  // namespace
 
-namespace {
-// The traits of RGBA32 pixels. Reads only the pixels themselves, never the surface's format
-// record, which SDL shares between surfaces and threads behind locks of its own.
-PixelTraits InspectRgba32(const void* pixels, int width, int height, int pitch) {
-    PixelTraits traits;
-    if (!pixels || width <= 0 || height <= 0) return traits;
-    const auto* first = static_cast<const Uint8*>(pixels);
-    bool opaque = true, solid = true;
-    for (int y = 0; y < height && (opaque || solid); ++y) {
-        const Uint8* row = first + static_cast<std::ptrdiff_t>(y) * pitch;
-        for (int x = 0; x < width; ++x) {
-            const Uint8* p = row + x * 4;
-            opaque = opaque && p[3] == 255;
-            solid = solid && std::memcmp(p, first, 4) == 0;
-        }
-    }
-    traits.opaque = opaque;
-    traits.solid = solid;
-    traits.colour = {first[0], first[1], first[2], first[3]};
-    return traits;
-}
-}  // namespace
-
 DecodedPng DecodePng(const std::string& path) {
     const auto bytes = ReadWholeFile(path);
     if (!bytes) return Failure("cannot read " + path);
@@ -70,14 +44,16 @@ DecodedPng DecodePng(const std::string& path) {
     }
     SurfacePtr converted(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!converted) return Failure("cannot convert " + path + " (" + SDL_GetError() + ")");
-    // Made in RGBA32 just above.
-    const PixelTraits traits = InspectRgba32(converted->pixels, converted->w, converted->h, converted->pitch);
+    // Made in RGBA32 just above. Only the pixels are read, never the surface's format record, which
+    // SDL shares between surfaces and threads behind locks of its own.
+    const PixelTraits traits =
+        InspectRgba(static_cast<const std::uint8_t*>(converted->pixels), converted->w, converted->h, converted->pitch);
     return {std::move(converted), {}, traits};
 }
 
 PixelTraits InspectPixels(const SDL_Surface* surface) {
     if (!surface || surface->format->format != SDL_PIXELFORMAT_RGBA32) return {};
-    return InspectRgba32(surface->pixels, surface->w, surface->h, surface->pitch);
+    return InspectRgba(static_cast<const std::uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch);
 }
 
 bool SavePng(SDL_Surface* surface, const std::string& path, std::string& error) {

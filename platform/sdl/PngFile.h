@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/PixelTraits.h"
 #include "platform/core/PngHeader.h"
 
 namespace engine::sdl {
@@ -18,14 +19,6 @@ struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-// What a picture's pixels allow the painter to skip: blending when none is translucent, the picture
-// itself when every pixel is the same (a flat fill of that colour draws it).
-struct PixelTraits {
-    bool opaque = false;
-    bool solid = false;
-    SDL_Color colour{0, 0, 0, 0};  // the one colour of a solid picture
-};
 
 // What decoding a file gave: its pixels, or null with the reason.
 struct DecodedPng {

@@ -17,7 +17,7 @@ SdlSpriteLoader::~SdlSpriteLoader() {
 }
 
 SpritePtr SdlSpriteLoader::Load(std::string_view key, std::string& error) {
-    return SdlSprite::Load(assetDir_, key, error);
+    return FileSprite::Load<SdlSprite>(assetDir_, key, error);
 }
 
 void SdlSpriteLoader::DecodeInBackground(const SpritePtr& sprite) {

@@ -7,12 +7,11 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/web/WebSprite.h"
+
 namespace engine::web {
 
 namespace {
-
-// The screen behind everything: the workshop's dark asphalt, as on the desktop.
-constexpr float kBackground[3] = {0x15 / 255.0f, 0x17 / 255.0f, 0x1C / 255.0f};
 
 // Positions in canvas pixels from the top-left corner; every texel is multiplied by its quad's
 // tint, as the desktop's colour and alpha modulation does.
@@ -87,7 +86,18 @@ unsigned int Link(const char* vertex, const char* fragment) {
 
 }  // namespace
 
-GlPainter::GlPainter(const std::string& assetDir) : text_(assetDir + "/fonts") {
+// A WebGL texture, deleted with it.
+class GlPainter::GlTexture final : public PaintApi::Texture {
+public:
+    GlTexture(unsigned int id, int width, int height) : Texture(width, height), id_(id) {}
+    ~GlTexture() override { glDeleteTextures(1, &id_); }
+    unsigned int id() const { return id_; }
+
+private:
+    unsigned int id_;
+};
+
+GlPainter::GlPainter(const std::string& assetDir) : text_(assetDir + "/fonts"), painting_(*this) {
     program_ = Link(kVertexShader, kFragmentShader);
     positionAt_ = glGetAttribLocation(program_, "position");
     uvAt_ = glGetAttribLocation(program_, "uv");
@@ -99,22 +109,20 @@ GlPainter::GlPainter(const std::string& assetDir) : text_(assetDir + "/fonts") {
 }
 
 GlPainter::~GlPainter() {
-    for (auto& [key, entry] : sprites_) glDeleteTextures(1, &entry.texture.id);
-    for (auto& [key, entry] : texts_) glDeleteTextures(1, &entry.texture.id);
-    glDeleteTextures(1, &white_.id);
     glDeleteBuffers(1, &buffer_);
     glDeleteProgram(program_);
 }
 
-void GlPainter::Paint(const DrawList& list, int width, int height) {
-    ++frame_;
-    width_ = width;
+void GlPainter::Paint(const DrawList& list, int width, int height) { painting_.Paint(list, width, height); }
+
+void GlPainter::Begin(int width, int height, Rgba background) {
     height_ = height;
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(kBackground[0], kBackground[1], kBackground[2], 1);
+    glClearColor(background.r / 255.0f, background.g / 255.0f, background.b / 255.0f, background.a / 255.0f);
     glClear(GL_COLOR_BUFFER_BIT);
-    // The desktop's blending: colour by the source's alpha, alpha over what is there.
+    // The desktop's blending: colour by the source's alpha, alpha over what is there. It stays on
+    // for every run: opaque pixels at full alpha blend to themselves.
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(program_);
@@ -132,84 +140,12 @@ void GlPainter::Paint(const DrawList& list, int width, int height) {
     glEnableVertexAttribArray(static_cast<GLuint>(uvAt_));
     glEnableVertexAttribArray(static_cast<GLuint>(colourAt_));
     glActiveTexture(GL_TEXTURE0);
-    for (const DrawItem& item : list.items) {
-        Clip(item.clip);
-        if (item.kind == DrawItem::Kind::Text) PaintText(item);
-        else PaintPicture(item);
-    }
-    DrawRuns();
-    ForgetUnused();
 }
 
-GlPainter::Area GlPainter::ScreenArea(Vec2 centre, Vec2 size) const {
-    // The engine's screen has y up; the canvas's pixels run down.
-    return {centre.x - size.x / 2, static_cast<float>(height_) - centre.y - size.y / 2, size.x, size.y};
-}
-
-void GlPainter::Clip(const std::optional<Rect>& clip) {
+void GlPainter::Clip(const std::optional<Box>& box) {
     clip_.reset();
-    if (!clip) return;
-    // Whole pixels, taking in every pixel the area touches.
-    const int left = static_cast<int>(std::floor(clip->x));
-    const int right = static_cast<int>(std::ceil(clip->x + clip->width));
-    const int bottom = static_cast<int>(std::floor(clip->y));
-    const int top = static_cast<int>(std::ceil(clip->y + clip->height));
-    clip_ = Scissor{left, bottom, std::max(0, right - left), std::max(0, top - bottom)};
-}
-
-void GlPainter::PaintPicture(const DrawItem& item) {
-    const Area area = ScreenArea(item.centre, item.size);
-    // Blending at alpha 0 leaves every pixel as it was.
-    if (ColorByte(item.color.a) == 0) return;
-    const SpriteTexture* entry = item.sprite ? TextureOf(item.sprite) : nullptr;
-    // A sprite whose pixels are not there (undecodable) draws nothing; only a picture without a
-    // sprite is a flat rectangle.
-    if (item.sprite && !entry) return;
-    const Rgba tint{ColorByte(item.color.r), ColorByte(item.color.g), ColorByte(item.color.b), ColorByte(item.color.a)};
-    const bool upright = IsUpright(item.angle);
-    if (!entry && upright) return Fill(area, tint);
-    if (entry && entry->traits.solid && upright) {
-        // The same products the texture's modulation would give.
-        const auto times = [](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(a * b / 255); };
-        const std::uint8_t* c = entry->traits.colour;
-        return Fill(area, {times(c[0], tint.r), times(c[1], tint.g), times(c[2], tint.b), times(c[3], tint.a)});
-    }
-    std::optional<Rect> part;
-    if (entry && item.source) {
-        part = Rect{Whole(item.source->x), Whole(item.source->y), std::max(1.0f, Whole(item.source->width)),
-                    std::max(1.0f, Whole(item.source->height))};
-    }
-    Copy(entry ? entry->texture : white_, part, area, tint, item.angle, item.flipX, item.flipY);
-}
-
-void GlPainter::PaintText(const DrawItem& item) {
-    if (!(item.textScale > 0)) return;
-    const int pixels = std::max(1, static_cast<int>(std::lround(item.fontPixels)));
-    const int wrapWidth = item.wrap ? std::max(1, static_cast<int>(item.size.x / item.textScale)) : 0;
-    const Texture* text = nullptr;
-    if (!item.text.empty()) {
-        const TextTexture& entry = TextureOf(item.text, pixels, item.bold, wrapWidth, AnchorAcross(item.alignment));
-        if (entry.texture.id) text = &entry.texture;
-    }
-    const float lineHeight = static_cast<float>(text_.LineHeight(pixels, item.bold));
-    const Vec2 textSize =
-        Vec2{text ? static_cast<float>(text->width) : 0, text ? static_cast<float>(text->height) : lineHeight} *
-        item.textScale;
-    const Vec2 offset{static_cast<float>(AnchorAcross(item.alignment)) * (item.size.x - textSize.x) / 2,
-                      static_cast<float>(AnchorUp(item.alignment)) * (item.size.y - textSize.y) / 2};
-    const Area box = ScreenArea(item.centre + Turned(offset, item.angle), textSize);
-    if (text && ColorByte(item.color.a) > 0) {
-        const Rgba tint{ColorByte(item.color.r), ColorByte(item.color.g), ColorByte(item.color.b),
-                        ColorByte(item.color.a)};
-        Copy(*text, std::nullopt, box, tint, item.angle, false, false);
-    }
-    if (item.caret) PaintCaret(item, box.x + box.w, box.y + box.h, lineHeight * item.textScale);
-}
-
-void GlPainter::PaintCaret(const DrawItem& item, float right, float bottom, float lineHeight) {
-    const float width = std::max(2.0f, item.fontPixels / 14);
-    Fill({right + 1, bottom - lineHeight, width, lineHeight},
-         {ColorByte(item.color.r), ColorByte(item.color.g), ColorByte(item.color.b), 255});
+    // The drawing buffer's rows run up.
+    if (box) clip_ = Scissor{box->x, height_ - box->y - box->height, box->width, box->height};
 }
 
 void GlPainter::Fill(const Area& area, Rgba colour) {
@@ -218,22 +154,24 @@ void GlPainter::Fill(const Area& area, Rgba colour) {
     const float w = std::max(1.0f, Whole(area.w)), h = std::max(1.0f, Whole(area.h));
     const Vertex corners[4] = {
         {x, y, 0, 0, colour}, {x + w, y, 1, 0, colour}, {x + w, y + h, 1, 1, colour}, {x, y + h, 0, 1, colour}};
-    Queue(white_.id, corners);
+    Queue(white_->id(), corners);
 }
 
-void GlPainter::Copy(const Texture& texture, const std::optional<Rect>& part, const Area& area, Rgba tint, float angle,
-                     bool flipX, bool flipY) {
+void GlPainter::Copy(const Texture& texture, const std::optional<Box>& part, const Area& area, Rgba tint, float angle,
+                     bool flipX, bool flipY, bool /*blend*/) {
     const float x = Whole(area.x), y = Whole(area.y), w = Whole(area.w), h = Whole(area.h);
     if (w <= 0 || h <= 0) return;
-    const Rect texels =
-        part ? *part : Rect{0, 0, static_cast<float>(texture.width), static_cast<float>(texture.height)};
+    const auto width = static_cast<float>(texture.width()), height = static_cast<float>(texture.height());
+    const Rect texels = part ? Rect{static_cast<float>(part->x), static_cast<float>(part->y),
+                                    static_cast<float>(part->width), static_cast<float>(part->height)}
+                             : Rect{0, 0, width, height};
     const bool stretched = IsUpright(angle) && !flipX && !flipY;
     const auto [u0Texel, u1Texel] =
         stretched ? NearestSpan(texels.x, texels.width, w) : std::pair{texels.x, texels.x + texels.width};
     const auto [v0Texel, v1Texel] =
         stretched ? NearestSpan(texels.y, texels.height, h) : std::pair{texels.y, texels.y + texels.height};
-    float u0 = u0Texel / static_cast<float>(texture.width), u1 = u1Texel / static_cast<float>(texture.width);
-    float v0 = v0Texel / static_cast<float>(texture.height), v1 = v1Texel / static_cast<float>(texture.height);
+    float u0 = u0Texel / width, u1 = u1Texel / width;
+    float v0 = v0Texel / height, v1 = v1Texel / height;
     if (flipX) std::swap(u0, u1);
     if (flipY) std::swap(v0, v1);
     Vertex corners[4] = {
@@ -248,7 +186,7 @@ void GlPainter::Copy(const Texture& texture, const std::optional<Rect>& part, co
             corner.y = cy - dx * s + dy * c;
         }
     }
-    Queue(texture.id, corners);
+    Queue(static_cast<const GlTexture&>(texture).id(), corners);
 }
 
 void GlPainter::Queue(unsigned int texture, const Vertex (&corners)[4]) {
@@ -261,7 +199,7 @@ void GlPainter::Queue(unsigned int texture, const Vertex (&corners)[4]) {
 
 // Each WebGL call costs the page's thread a crossing into the browser: the frame's vertices go
 // over in one, then each run is a draw call, with its texture and its clip.
-void GlPainter::DrawRuns() {
+void GlPainter::Finish() {
     if (!vertices_.empty()) {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                      GL_STREAM_DRAW);
@@ -285,10 +223,12 @@ void GlPainter::DrawRuns() {
     runs_.clear();
 }
 
-GlPainter::Texture GlPainter::Upload(int width, int height, const std::uint8_t* rgba) {
-    Texture texture{0, width, height};
-    glGenTextures(1, &texture.id);
-    glBindTexture(GL_TEXTURE_2D, texture.id);
+const PaintApi::Texture& GlPainter::White() { return *white_; }
+
+std::unique_ptr<GlPainter::GlTexture> GlPainter::Upload(int width, int height, const std::uint8_t* rgba) {
+    unsigned int id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
     // The nearest texel, as the desktop's software renderer scales; WebGL 1 samples pictures of
     // any size only when clamped to their edges.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -298,49 +238,24 @@ GlPainter::Texture GlPainter::Upload(int width, int height, const std::uint8_t* 
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     // The runs bind their own textures when they are drawn.
-    return texture;
+    return std::make_unique<GlTexture>(id, width, height);
 }
 
-const GlPainter::SpriteTexture* GlPainter::TextureOf(const SpritePtr& sprite) {
-    SpriteTexture& entry = sprites_[sprite.get()];
-    // The same address may belong to a newer sprite once the old one is gone.
-    if (entry.texture.id && entry.owner.lock() == sprite) return &entry;
-    if (entry.texture.id) glDeleteTextures(1, &entry.texture.id);
-    entry = {};
-    const auto* webSprite = dynamic_cast<const WebSprite*>(sprite.get());
+PaintApi::SpriteTexture GlPainter::MakeSpriteTexture(const Sprite& sprite) {
+    const auto* webSprite = dynamic_cast<const WebSprite*>(&sprite);
     // A sprite drawn for the first time is decoded here.
     const RgbaPixels* pixels = webSprite ? webSprite->pixels() : nullptr;
-    if (!pixels) return nullptr;
-    entry.owner = sprite;
-    entry.texture = Upload(pixels->width, pixels->height, pixels->rgba.data());
-    entry.traits = webSprite->traits();
-    return &entry;
+    if (!pixels) return {};
+    return {Upload(pixels->width, pixels->height, pixels->rgba.data()), webSprite->traits()};
 }
 
-const GlPainter::TextTexture& GlPainter::TextureOf(const std::string& text, int pixels, bool bold, int wrapWidth,
-                                                   int horizontalAlign) {
-    auto [found, added] = texts_.try_emplace(TextKey{text, pixels, bold, wrapWidth, horizontalAlign});
-    TextTexture& entry = found->second;
-    entry.lastFrame = frame_;
-    if (!added) return entry;
+std::unique_ptr<PaintApi::Texture> GlPainter::MakeTextTexture(const std::string& text, int pixels, bool bold,
+                                                              int wrapWidth, int horizontalAlign) {
     const TextPixels raster = text_.Render(text, pixels, bold, wrapWidth, horizontalAlign);
-    if (raster.width > 0 && raster.height > 0) entry.texture = Upload(raster.width, raster.height, raster.rgba.data());
-    return entry;
+    if (raster.width <= 0 || raster.height <= 0) return nullptr;
+    return Upload(raster.width, raster.height, raster.rgba.data());
 }
 
-void GlPainter::ForgetUnused() {
-    // Texts that change every frame (money, timers) would otherwise pile up.
-    std::erase_if(texts_, [&](auto& entry) {
-        if (entry.second.lastFrame == frame_) return false;
-        if (entry.second.texture.id) glDeleteTextures(1, &entry.second.texture.id);
-        return true;
-    });
-    // A picture nothing holds any more (the scene that showed it has gone) takes its texture along.
-    std::erase_if(sprites_, [](auto& entry) {
-        if (!entry.second.owner.expired()) return false;
-        if (entry.second.texture.id) glDeleteTextures(1, &entry.second.texture.id);
-        return true;
-    });
-}
+float GlPainter::LineHeight(int pixels, bool bold) { return static_cast<float>(text_.LineHeight(pixels, bold)); }
 
 }  // namespace engine::web

@@ -1,29 +1,27 @@
-// Paints a frame's draw list on the page's WebGL 1 canvas, keeping a texture per sprite and per
-// text, so that the browser shows what the desktop's renderer shows: pictures scaled to the
-// nearest pixel on whole-pixel places, tinted and blended the same way, texts laid out alike.
-// The frame's quads go to the GPU in one upload, and consecutive quads of one texture and one clip
-// in one draw call.
+// Paints a frame's draw list on the page's WebGL 1 canvas: DrawListPainter's decisions in WebGL's
+// calls, drawn as the desktop's renderer draws them: pictures scaled to the nearest pixel on
+// whole-pixel places, tinted and blended the same way. The frame's quads go to the GPU in one
+// upload, and consecutive quads of one texture and one clip in one draw call.
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "platform/core/DrawList.h"
+#include "platform/core/DrawListPainter.h"
+#include "platform/core/PaintApi.h"
 #include "platform/web/TextRaster.h"
-#include "platform/web/WebSprite.h"
 
 namespace engine::web {
 
-class GlPainter {
+class GlPainter final : private PaintApi {
 public:
     // On the WebGL context current when made; the faces come from `<assetDir>/fonts`.
     explicit GlPainter(const std::string& assetDir);
-    ~GlPainter();
+    ~GlPainter() override;
     GlPainter(const GlPainter&) = delete;
     GlPainter& operator=(const GlPainter&) = delete;
 
@@ -32,28 +30,7 @@ public:
     void Paint(const DrawList& list, int width, int height);
 
 private:
-    struct Texture {
-        unsigned int id = 0;
-        int width = 0, height = 0;
-    };
-    struct SpriteTexture {
-        std::weak_ptr<const Sprite> owner;
-        Texture texture;
-        PixelTraits traits;
-    };
-    struct TextTexture {
-        Texture texture;  // none for a text without width
-        std::uint64_t lastFrame = 0;
-    };
-    using TextKey = std::tuple<std::string, int, bool, int, int>;
-    // A rectangle on the canvas in pixels from its top-left corner, y down, as the desktop's
-    // renderer places it.
-    struct Area {
-        float x, y, w, h;
-    };
-    struct Rgba {
-        std::uint8_t r, g, b, a;
-    };
+    class GlTexture;
     struct Vertex {
         float x, y, u, v;
         Rgba colour;
@@ -70,37 +47,32 @@ private:
         int first, count;
     };
 
-    void Clip(const std::optional<Rect>& clip);
-    void PaintPicture(const DrawItem& item);
-    void PaintText(const DrawItem& item);
-    void PaintCaret(const DrawItem& item, float right, float bottom, float lineHeight);
-    // A flat fill of `area`, on whole pixels as the desktop fills.
-    void Fill(const Area& area, Rgba colour);
-    // Draws the texel rectangle `part` of `texture` (all of it when null) over `area`, tinted,
-    // turned `angle` degrees counter-clockwise about its centre and mirrored as asked.
-    void Copy(const Texture& texture, const std::optional<Rect>& part, const Area& area, Rgba tint, float angle,
-              bool flipX, bool flipY);
-    void Queue(unsigned int texture, const Vertex (&corners)[4]);
-    void DrawRuns();
+    void Begin(int width, int height, Rgba background) override;
+    void Clip(const std::optional<Box>& box) override;
+    // On whole pixels, as the desktop fills.
+    void Fill(const Area& area, Rgba colour) override;
+    void Copy(const Texture& texture, const std::optional<Box>& part, const Area& area, Rgba tint, float angle,
+              bool flipX, bool flipY, bool blend) override;
+    void Finish() override;
+    const Texture& White() override;
+    SpriteTexture MakeSpriteTexture(const Sprite& sprite) override;
+    std::unique_ptr<Texture> MakeTextTexture(const std::string& text, int pixels, bool bold, int wrapWidth,
+                                             int horizontalAlign) override;
+    float LineHeight(int pixels, bool bold) override;
 
-    const SpriteTexture* TextureOf(const SpritePtr& sprite);
-    const TextTexture& TextureOf(const std::string& text, int pixels, bool bold, int wrapWidth, int horizontalAlign);
-    Texture Upload(int width, int height, const std::uint8_t* rgba);
-    void ForgetUnused();
-    Area ScreenArea(Vec2 centre, Vec2 size) const;
+    void Queue(unsigned int texture, const Vertex (&corners)[4]);
+    std::unique_ptr<GlTexture> Upload(int width, int height, const std::uint8_t* rgba);
 
     TextRaster text_;
     unsigned int program_ = 0;
     unsigned int buffer_ = 0;
     int positionAt_ = -1, uvAt_ = -1, colourAt_ = -1, screenAt_ = -1;
-    Texture white_;                 // one white pixel, for flat rectangles
+    std::unique_ptr<GlTexture> white_;
     std::vector<Vertex> vertices_;  // the frame's, six a quad
     std::vector<Run> runs_;
     std::optional<Scissor> clip_;  // the item's being painted, none for the whole canvas
-    std::map<const Sprite*, SpriteTexture> sprites_;
-    std::map<TextKey, TextTexture> texts_;
-    std::uint64_t frame_ = 0;
-    int width_ = 0, height_ = 0;
+    int height_ = 0;
+    DrawListPainter painting_;  // last, so that its textures go first
 };
 
 }  // namespace engine::web

@@ -2,9 +2,6 @@
 
 #include <stb_image.h>
 
-#include <algorithm>
-#include <array>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -46,26 +43,8 @@ std::optional<RgbaPixels> DecodePng(const std::string& path, std::string& error)
     return pixels;
 }
 
-PixelTraits InspectPixels(const RgbaPixels& pixels) {
-    PixelTraits traits;
-    if (pixels.rgba.empty()) return traits;
-    const std::uint8_t* first = pixels.rgba.data();
-    traits.solid = true;
-    for (std::size_t i = 4; i < pixels.rgba.size() && traits.solid; i += 4)
-        traits.solid = std::memcmp(first + i, first, 4) == 0;
-    std::copy(first, first + 4, traits.colour);
-    return traits;
-}
-
 WebSprite::WebSprite(std::string key, std::string path, PngSize size, AssetFeed* feed, const AssetFeed::Entry* entry)
-    : Sprite(std::move(key), size.width, size.height), path_(std::move(path)), feed_(feed), entry_(entry) {}
-
-SpritePtr WebSprite::Load(const std::string& assetDir, std::string_view key, std::string& error) {
-    std::string path = assetDir + "/sprites/" + std::string(key) + ".png";
-    const auto size = ReadPngSize(path, error);
-    if (!size) return nullptr;
-    return std::make_shared<WebSprite>(std::string(key), std::move(path), *size);
-}
+    : FileSprite(std::move(key), std::move(path), size), feed_(feed), entry_(entry) {}
 
 SpritePtr WebSprite::Load(AssetFeed& feed, std::string_view key, std::string& error) {
     const AssetFeed::Entry* entry = feed.Find("sprites", key);
@@ -78,22 +57,20 @@ SpritePtr WebSprite::Load(AssetFeed& feed, std::string_view key, std::string& er
 }
 
 const RgbaPixels* WebSprite::pixels() const {
-    if (state_ == State::Undecoded && feed_ && !entry_->arrived) {
+    if (isDecodeDue() && feed_ && !entry_->arrived) {
         feed_->Want(*entry_, AssetFeed::Urgency::Now);
         return nullptr;
     }
-    if (state_ == State::Undecoded) {
+    if (isDecodeDue()) {
         std::string error;
-        if (auto decoded = DecodePng(path_, error)) {
+        std::optional<PixelTraits> traits;
+        if (auto decoded = DecodePng(path(), error)) {
             pixels_ = std::move(*decoded);
-            traits_ = InspectPixels(pixels_);
-            state_ = State::Decoded;
-        } else {
-            state_ = State::Undecodable;
-            LogError("cannot draw the sprite '" + name() + "': " + error);
+            traits = InspectRgba(pixels_.rgba.data(), pixels_.width, pixels_.height, pixels_.width * 4);
         }
+        Decoded(traits, error);
     }
-    return state_ == State::Decoded ? &pixels_ : nullptr;
+    return isDecoded() ? &pixels_ : nullptr;
 }
 
 }  // namespace engine::web

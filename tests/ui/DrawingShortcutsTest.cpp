@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/core/DrawList.h"
+#include "platform/core/DrawListPainter.h"
 #include "platform/sdl/OffscreenFrame.h"
-#include "platform/sdl/Painter.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/SdlSprite.h"
 
@@ -58,7 +58,7 @@ public:
     }
 
     void Paint(const std::vector<std::pair<DrawItem, SDL_Surface*>>& items) {
-        const SDL_Color bg = engine::sdl::Painter::kBackground;
+        const engine::PaintApi::Rgba bg = engine::DrawListPainter::kBackground;
         SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
         SDL_RenderClear(renderer_);
         for (const auto& [item, pixels] : items) {
@@ -120,7 +120,7 @@ protected:
         std::string error;
         const std::string path = (dir_ / "sprites" / (key + ".png")).string();
         EXPECT_TRUE(engine::sdl::SavePng(pixels.get(), path, error)) << error;
-        SpritePtr sprite = engine::sdl::SdlSprite::Load(dir_.string(), key, error);
+        SpritePtr sprite = engine::FileSprite::Load<engine::sdl::SdlSprite>(dir_.string(), key, error);
         EXPECT_TRUE(sprite) << error;
         return sprite;
     }
@@ -171,7 +171,7 @@ TEST_F(DrawingShortcutsTest, PixelTraitsSayWhetherAPictureIsOpaqueAndWhetherItIs
     for (const Case c :
          {Case{false, false, true, false}, Case{true, false, false, false}, Case{false, true, true, true}}) {
         const SurfacePtr pixels = MakePixels(9, 7, c.translucent, c.solid);
-        const engine::sdl::PixelTraits traits = engine::sdl::InspectPixels(pixels.get());
+        const engine::PixelTraits traits = engine::sdl::InspectPixels(pixels.get());
         EXPECT_EQ(traits.opaque, c.opaque) << "translucent " << c.translucent << " solid " << c.solid;
         EXPECT_EQ(traits.solid, c.oneColour) << "translucent " << c.translucent << " solid " << c.solid;
     }

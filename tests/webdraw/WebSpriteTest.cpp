@@ -14,6 +14,7 @@
 
 namespace {
 
+using engine::FileSprite;
 using engine::web::WebSprite;
 
 std::string Sprites() { return std::string(REVSTAND_ASSET_DIR); }
@@ -22,7 +23,7 @@ TEST(WebSpriteTest, DecodesTheSamePixelsAsTheDesktop) {
     // An RGBA picture, an RGB backdrop and one flat colour.
     for (const char* key : {"effects/fire", "backdrops/title", "ui/black"}) {
         std::string error;
-        const auto sprite = WebSprite::Load(Sprites(), key, error);
+        const auto sprite = FileSprite::Load<WebSprite>(Sprites(), key, error);
         ASSERT_TRUE(sprite) << error;
         const auto& web = dynamic_cast<const WebSprite&>(*sprite);
         EXPECT_FALSE(web.isDecoded());
@@ -51,8 +52,8 @@ TEST(WebSpriteTest, DecodesTheSamePixelsAsTheDesktop) {
 
 TEST(WebSpriteTest, TellsFlatPictures) {
     std::string error;
-    const auto black = WebSprite::Load(Sprites(), "ui/black", error);
-    const auto fire = WebSprite::Load(Sprites(), "effects/fire", error);
+    const auto black = FileSprite::Load<WebSprite>(Sprites(), "ui/black", error);
+    const auto fire = FileSprite::Load<WebSprite>(Sprites(), "effects/fire", error);
     ASSERT_TRUE(black && fire);
     const auto& flat = dynamic_cast<const WebSprite&>(*black);
     const auto& varied = dynamic_cast<const WebSprite&>(*fire);
@@ -67,10 +68,10 @@ TEST(WebSpriteTest, MissingAndBrokenFiles) {
     const auto dir = std::filesystem::temp_directory_path() / "webdraw-sprites";
     std::filesystem::create_directories(dir / "sprites");
     std::string error;
-    EXPECT_FALSE(WebSprite::Load(dir.string(), "nothing", error));
+    EXPECT_FALSE(FileSprite::Load<WebSprite>(dir.string(), "nothing", error));
     EXPECT_NE(error.find("nothing.png"), std::string::npos);
     { std::ofstream(dir / "sprites" / "text.png") << "not a picture at all, only words"; }
-    EXPECT_FALSE(WebSprite::Load(dir.string(), "text", error));
+    EXPECT_FALSE(FileSprite::Load<WebSprite>(dir.string(), "text", error));
     EXPECT_NE(error.find("not a PNG"), std::string::npos);
     // A header that promises pixels the file does not hold: it loads, then draws as nothing.
     {
@@ -80,7 +81,7 @@ TEST(WebSpriteTest, MissingAndBrokenFiles) {
         std::ofstream(dir / "sprites" / "cut.png", std::ios::binary) << bytes;
     }
     const auto engine = testsupport::MakeTestEngine();
-    const auto cut = WebSprite::Load(dir.string(), "cut", error);
+    const auto cut = FileSprite::Load<WebSprite>(dir.string(), "cut", error);
     ASSERT_TRUE(cut);
     const auto& web = dynamic_cast<const WebSprite&>(*cut);
     const std::uint64_t before = engine->log().linesWritten();

@@ -1,0 +1,87 @@
+// What a graphics API does for DrawListPainter, which makes every decision of how a draw list is
+// painted: each backend's painter implements it with its own calls, and only those.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/PixelTraits.h"
+#include "platform/engine.h"
+
+namespace engine {
+
+class PaintApi {
+public:
+    // Pixels on the API's side: a sprite's, a text's, or a scaled copy of either.
+    class Texture {
+    public:
+        Texture(int width, int height) : width_(width), height_(height) {}
+        virtual ~Texture() = default;
+        Texture(const Texture&) = delete;
+        Texture& operator=(const Texture&) = delete;
+        int width() const { return width_; }
+        int height() const { return height_; }
+
+    private:
+        int width_, height_;
+    };
+    // A rectangle on the canvas in pixels from its top-left corner, y down.
+    struct Area {
+        float x, y, w, h;
+    };
+    // Whole pixels from the top-left corner, y down: of the canvas, or of a texture.
+    struct Box {
+        int x, y, width, height;
+    };
+    struct Rgba {
+        std::uint8_t r, g, b, a;
+    };
+    // A sprite's texture and what its pixels are like; no texture while the pixels are not there.
+    struct SpriteTexture {
+        std::unique_ptr<Texture> texture;
+        PixelTraits traits;
+    };
+
+    virtual ~PaintApi() = default;
+
+    // A new frame on a canvas of `width` x `height` pixels, cleared to `background`.
+    virtual void Begin(int width, int height, Rgba background) = 0;
+    // Nothing outside `box` is drawn from now on; none: the whole canvas.
+    virtual void Clip(const std::optional<Box>& box) = 0;
+    // A flat fill of `area`.
+    virtual void Fill(const Area& area, Rgba colour) = 0;
+    // `part` of `texture` (all of it when none) over `area`, times `tint`, turned `angle` degrees
+    // counter-clockwise about its centre and mirrored as asked. Without `blend` the pixels may be
+    // copied as they are: they come out the same.
+    virtual void Copy(const Texture& texture, const std::optional<Box>& part, const Area& area, Rgba tint, float angle,
+                      bool flipX, bool flipY, bool blend) = 0;
+    // Draws whatever is still queued; the canvas is unclipped after.
+    virtual void Finish() = 0;
+
+    // One white pixel, for flat rectangles that are turned.
+    virtual const Texture& White() = 0;
+    // The sprite's pixels, decoded now if they have not been yet; no texture while they are not there
+    // (still decoding in the background, still to come, or undecodable).
+    virtual SpriteTexture MakeSpriteTexture(const Sprite& sprite) = 0;
+    // A text's pixels in white on transparent, each line placed across as `horizontalAlign` says (-1
+    // left, 0 centre, 1 right) and lines broken at `wrapWidth` pixels (0: only at line breaks); null
+    // when it has none.
+    virtual std::unique_ptr<Texture> MakeTextTexture(const std::string& text, int pixels, bool bold, int wrapWidth,
+                                                     int horizontalAlign) = 0;
+    // The height of a line of the face at `pixels`, the caret's and an empty text's.
+    virtual float LineHeight(int pixels, bool bold) = 0;
+
+    // An API that scales and tints on the processor as it copies would do it again in every frame:
+    // it says so here, and upright pictures are drawn from copies it makes once of `part` of
+    // `texture` at `width` x `height` and tinted, kept while they are drawn so and copied pixel for
+    // pixel. Null when it cannot make one.
+    virtual bool MakesScaledCopies() const { return false; }
+    virtual std::unique_ptr<Texture> MakeScaledCopy(const Texture& /*texture*/, const Box& /*part*/, int /*width*/,
+                                                    int /*height*/, Rgba /*tint*/) {
+        return nullptr;
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#include "platform/core/TextureCache.h"
+
+#include <utility>
+
+namespace engine {
+
+TextureCache::TextureCache(PaintApi& api) : api_(api) {}
+
+const TextureCache::Pixels* TextureCache::OfSprite(const SpritePtr& sprite) {
+    SpriteEntry& entry = sprites_[sprite.get()];
+    // The same address may belong to a newer sprite once the old one is gone.
+    if (entry.pixels.texture && entry.owner.lock() == sprite) return &entry.pixels;
+    entry = {};
+    PaintApi::SpriteTexture made = api_.MakeSpriteTexture(*sprite);
+    if (!made.texture) return nullptr;
+    entry.owner = sprite;
+    entry.pixels = {std::move(made.texture), nextId_++, made.traits};
+    return &entry.pixels;
+}
+
+const TextureCache::Pixels* TextureCache::OfText(const std::string& text, int pixels, bool bold, int wrapWidth,
+                                                 int horizontalAlign) {
+    auto [found, added] = texts_.try_emplace(TextKey{text, pixels, bold, wrapWidth, horizontalAlign});
+    TextEntry& entry = found->second;
+    entry.lastFrame = frame_;
+    if (added) entry.pixels = {api_.MakeTextTexture(text, pixels, bold, wrapWidth, horizontalAlign), nextId_++, {}};
+    return entry.pixels.texture ? &entry.pixels : nullptr;
+}
+
+const TextureCache::Texture* TextureCache::ScaledCopy(const Pixels& pixels, const PaintApi::Box& part, int width,
+                                                      int height, PaintApi::Rgba tint) {
+    const std::uint32_t packed =
+        std::uint32_t{tint.r} << 24 | std::uint32_t{tint.g} << 16 | std::uint32_t{tint.b} << 8 | tint.a;
+    CopyEntry& copy = copies_[CopyKey{pixels.id, part.x, part.y, part.width, part.height, width, height, packed}];
+    copy.lastFrame = frame_;
+    if (!copy.texture) copy.texture = api_.MakeScaledCopy(*pixels.texture, part, width, height, tint);
+    return copy.texture.get();
+}
+
+void TextureCache::ForgetUnused() {
+    // Texts that change every frame (money, timers) would otherwise pile up, and so would the
+    // sizes a growing picture leaves behind, or those of a window before it was resized.
+    std::erase_if(texts_, [&](const auto& entry) { return entry.second.lastFrame != frame_; });
+    std::erase_if(copies_, [&](const auto& entry) { return entry.second.lastFrame != frame_; });
+    // A picture nothing holds any more (the scene that showed it has gone) takes its texture along.
+    std::erase_if(sprites_, [](const auto& entry) { return entry.second.owner.expired(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+// The textures a painter keeps from frame to frame, made by its API when first drawn: a sprite's
+// while the sprite lives, a text's and a scaled copy's while they are drawn in every frame.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "platform/core/PaintApi.h"
+#include "platform/core/PixelTraits.h"
+#include "platform/engine.h"
+
+namespace engine {
+
+class TextureCache {
+public:
+    using Texture = PaintApi::Texture;
+    // Pixels to draw from, and the id that stands for them in their scaled copies' keys.
+    struct Pixels {
+        std::unique_ptr<Texture> texture;
+        std::uint64_t id = 0;
+        PixelTraits traits;  // a sprite's; a text's are taken as translucent and varied
+    };
+
+    explicit TextureCache(PaintApi& api);
+
+    // Each frame starts here: what a frame does not draw, ForgetUnused forgets at its end.
+    void StartFrame() { ++frame_; }
+    // The pixels of `sprite`, made the first time it is drawn; null while they are not there.
+    const Pixels* OfSprite(const SpritePtr& sprite);
+    // The pixels of a text laid out so (PaintApi::MakeTextTexture); null for a text that has none.
+    const Pixels* OfText(const std::string& text, int pixels, bool bold, int wrapWidth, int horizontalAlign);
+    // `part` of `pixels` scaled to `width` x `height` and tinted (PaintApi::MakeScaledCopy).
+    const Texture* ScaledCopy(const Pixels& pixels, const PaintApi::Box& part, int width, int height,
+                              PaintApi::Rgba tint);
+    void ForgetUnused();
+
+private:
+    struct SpriteEntry {
+        std::weak_ptr<const Sprite> owner;
+        Pixels pixels;
+    };
+    struct TextEntry {
+        Pixels pixels;
+        std::uint64_t lastFrame = 0;
+    };
+    struct CopyEntry {
+        std::unique_ptr<Texture> texture;
+        std::uint64_t lastFrame = 0;
+    };
+    using TextKey = std::tuple<std::string, int, bool, int, int>;
+    using CopyKey = std::tuple<std::uint64_t, int, int, int, int, int, int, std::uint32_t>;
+
+    PaintApi& api_;
+    std::map<const Sprite*, SpriteEntry> sprites_;
+    std::map<TextKey, TextEntry> texts_;
+    std::map<CopyKey, CopyEntry> copies_;
+    std::uint64_t nextId_ = 1;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace engine
