@@ -49,6 +49,7 @@ void SceneControl::Links(LinkVisitor& v) {
     v(bikeManager);
     v(btGiftReward);
     v(settingsClass);
+    v(adClass);
     v(txtDebug);
     v(txtFps);
 }
@@ -80,7 +81,8 @@ void SceneControl::Start() {
     Game::totalBonus = 0;
     Translate::SetDic();
     DataManager::LoadGame();
-    SetAds(FindObjectOfType<AdmobManager>(), scene);
+    adClass = FindObjectOfType<AdmobManager>();
+    SetAds(adClass.get(), scene);
     WireSceneButtons();
 }
 
@@ -135,7 +137,7 @@ void SceneControl::SetBtGift() {
 void SceneControl::Update() {
     OnInput();
     ShowFps();
-    if (scene == scenes::kThrottle) UpdateBtGiftReward(FindObjectOfType<AdmobManager>(), btGiftReward.get());
+    if (scene == scenes::kThrottle) UpdateBtGiftReward(adClass.get(), btGiftReward.get());
 }
 
 void SceneControl::OnInput() {

@@ -7,6 +7,7 @@
 
 namespace revstand {
 
+class AdmobManager;
 class Settings;
 
 // Starts each scene: makes sure the kept objects exist and records the scene; on its first frame
@@ -19,6 +20,7 @@ public:
     engine::Ref<engine::GameObject> bikeManager;  // template of the bike manager
     engine::Ref<engine::GameObject> btGiftReward;
     engine::Ref<Settings> settingsClass;
+    engine::Ref<AdmobManager> adClass;  // the kept ads manager, found on the first frame
     bool debug = false;
     engine::Ref<engine::Text> txtDebug;
     engine::Ref<engine::Text> txtFps;
