@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Assets/Scripts/AudioManager.h"
+#include "Assets/Scripts/DataManager.h"
 #include "WindowFixture.h"
 #include "platform/core/UiTree.h"
 
