@@ -57,14 +57,15 @@ WindowedGame::WindowedGame(DriverOptions options, DesktopOptions desktop)
     : folderLock_(LockDataFolder(options.dataDir)),
       desktop_(std::move(desktop)),
       prefs_(DesktopPrefs::Load(desktop_.prefsPath, prefsProblem_)),
-      window_(options.screenWidth, options.screenHeight, "Rev Stand",
-              RememberedWindow(prefs_, options, desktop_.sizeGiven)) {
+      window_(options.screenWidth, options.screenHeight, {"Rev Stand"},
+              RememberedWindow(prefs_, options, desktop_.sizeGiven)),
+      input_(window_) {
     engine_ = StartEngine(SizedToWindow(options, window_), false, [this, &options](engine::Engine& engine) {
         engine.log().SetEcho(desktop_.echo);
         if (!prefsProblem_.empty())
             engine.log().Write(prefsProblem_ + "; the window opens as it would the first time", true);
         audio_ = GameAudio::Open(options.assetDir);
-        return DesktopBackend(engine, options.assetDir, *audio_, window_, [this] { RememberPrefs(); });
+        return DesktopBackend(engine, options.assetDir, *audio_, window_, input_, [this] { RememberPrefs(); });
     });
     // The window shows its first picture at once, while the sound device opens and the first scene
     // is built and started; the engine draws no frame of it before that.
