@@ -8,8 +8,8 @@ namespace engine::sdl {
 
 namespace {
 
-Key KeyOf(SDL_Keycode code) {
-    switch (code) {
+Key KeyOf(const SDL_Keysym& key, bool down) {
+    switch (key.sym) {
         case SDLK_w: return Key::W;
         case SDLK_r: return Key::R;
         case SDLK_a: return Key::A;
@@ -28,6 +28,8 @@ Key KeyOf(SDL_Keycode code) {
         case SDLK_F11: return Key::F11;
         case SDLK_m: return Key::M;
         case SDLK_F12: return Key::F12;
+        // Down only with Ctrl held; up whatever was let go of first.
+        case SDLK_q: return !down || (key.mod & KMOD_CTRL) ? Key::CtrlQ : Key::Count;
         default: return Key::Count;
     }
 }
@@ -132,7 +134,7 @@ void WindowInput::PasteClipboard(PointerRouter& router) {
 void WindowInput::HandleKey(const SDL_KeyboardEvent& e, Engine& engine) {
     const bool down = e.type == SDL_KEYDOWN;
     if (down && IsPaste(e.keysym)) PasteClipboard(engine.pointer());
-    const Key key = KeyOf(e.keysym.sym);
+    const Key key = KeyOf(e.keysym, down);
     if (key != Key::Count && !e.repeat) engine.input().QueueKey(key, down);
 }
 
