@@ -2,12 +2,11 @@
 // damaged, and a remembered place that no display shows.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
 
 #include "app/DesktopPrefs.h"
 #include "platform/files.h"
+#include "support/ScopedVariable.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -15,6 +14,7 @@ namespace {
 using engine::sdl::PlaceOnDisplays;
 using engine::sdl::WindowPlacement;
 using revstand::app::DesktopPrefs;
+using testsupport::ScopedVariable;
 using testsupport::TempDir;
 
 bool Same(const WindowPlacement& a, const WindowPlacement& b) {
@@ -94,24 +94,6 @@ TEST(DesktopPrefs, AFolderInThePlaceOfTheFileIsNotReadAndNotWrittenThrough) {
     dir.Write("plain", "x");
     EXPECT_THROW(read.Save(dir.File("plain/RevStand/desktop.ini")), engine::StorageError);
 }
-
-// Sets an environment variable for one test, and puts it back.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
-    }
-    ~ScopedVariable() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 TEST(DesktopPrefs, LivesInTheConfigurationFolder) {
     const struct {

@@ -23,21 +23,28 @@ bool Installed(const std::string& program) {
     return std::system(("command -v " + program + " >/dev/null").c_str()) == 0;
 }
 
+// The shell's `wait_for TEXT`: until the game's standard error holds TEXT, for 20 s at most.
+constexpr const char* kWaitFor = R"(wait_for() {
+  for _ in $(seq 400); do
+    grep -q "$1" stderr.txt && return 0
+    sleep 0.05
+  done
+  return 1
+}
+)";
+
 // The program in a window of `x` for at most `frames` frames, and `steps` (shell commands, with
-// DISPLAY set and `wait_for TEXT` to wait for a line on the game's standard error) run once its
-// first frame is on the screen. `environment` goes before the program. What the game wrote on
-// standard error, and its exit status.
+// DISPLAY set and `wait_for`) run once its first frame is on the screen. `environment` goes before
+// the program. What the game wrote on standard error, and its exit status.
 Outcome PlayInWindow(const XServer& x, const TempDir& dir, int frames, const std::string& steps,
                      const std::string& environment = "") {
-    const std::string errors = dir.File("stderr.txt");
-    const std::string script = dir.Write(
-        "play.sh", "export DISPLAY=" + x.display() + "\nwait_for() {\n  for _ in $(seq 400); do\n    grep -q \"$1\" '" +
-                       errors + "' && return 0\n    sleep 0.05\n  done\n  return 1\n}\n" + environment + " " +
-                       testsupport::WindowEnvironment(x.display(), dir, frames) +
-                       " timeout 40 " REVSTAND_BINARY " --data-dir " + dir.File("data") + " 2>'" + errors +
-                       "' </dev/null &\ngame=$!\n" + "wait_for 'first frame presented'\n" + steps + "\nwait $game\n");
+    const std::string game = environment + " " + testsupport::WindowEnvironment(x.display(), dir, frames) +
+                             " timeout 40 " REVSTAND_BINARY " --data-dir data 2>stderr.txt </dev/null";
+    const std::string script =
+        dir.Write("play.sh", "cd '" + dir.path().string() + "'\nexport DISPLAY=" + x.display() + "\n" + kWaitFor +
+                                 game + " &\ngame=$!\nwait_for 'first frame presented'\n" + steps + "\nwait $game\n");
     const int status = std::system(("bash " + script).c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(errors)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir.File("stderr.txt"))};
 }
 
 // The value of `key` in the menu entry.

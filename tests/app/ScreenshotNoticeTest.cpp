@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +14,7 @@
 #include "app/GameDriver.h"
 #include "app/ProgramKeys.h"
 #include "platform/ui.h"
+#include "support/ScopedVariable.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -23,38 +22,19 @@ namespace {
 using engine::Key;
 using revstand::ScreenshotNotice;
 using testsupport::ReadFile;
+using testsupport::ScopedVariable;
 using testsupport::TempDir;
-
-// An environment variable set for the test's length, and put back after it.
-class EnvironmentVariable {
-public:
-    EnvironmentVariable(const char* name, const std::optional<std::string>& value) : name_(name) {
-        if (const char* before = std::getenv(name)) before_ = before;
-        if (value) setenv(name, value->c_str(), 1);
-        else unsetenv(name);
-    }
-    ~EnvironmentVariable() {
-        if (before_) setenv(name_, before_->c_str(), 1);
-        else unsetenv(name_);
-    }
-    EnvironmentVariable(const EnvironmentVariable&) = delete;
-    EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> before_;
-};
 
 class ScreenshotNoticeTest : public ::testing::Test {
 protected:
     // The title screen, with the pictures folder in the home folder unless `pictures` names one.
-    void StartTitle(const std::optional<std::string>& pictures = std::nullopt) {
+    void StartTitle(const char* pictures = nullptr) {
         driver.reset();
         pictures_.reset();
         home_.reset();
         revstand::ResetRunState();
-        home_ = std::make_unique<EnvironmentVariable>("HOME", home.path().string());
-        pictures_ = std::make_unique<EnvironmentVariable>("XDG_PICTURES_DIR", pictures);
+        home_ = std::make_unique<ScopedVariable>("HOME", home.path().c_str());
+        pictures_ = std::make_unique<ScopedVariable>("XDG_PICTURES_DIR", pictures);
         revstand::app::DriverOptions o;
         o.scene = "intro";
         o.dataDir = data.path().string();
@@ -85,7 +65,7 @@ protected:
     std::unique_ptr<revstand::app::GameDriver> driver;
 
 private:
-    std::unique_ptr<EnvironmentVariable> home_, pictures_;
+    std::unique_ptr<ScopedVariable> home_, pictures_;
 };
 
 TEST_F(ScreenshotNoticeTest, TheStripSaysWhereThePictureWentFadesAwayAndTakesNoTaps) {
@@ -137,7 +117,7 @@ TEST_F(ScreenshotNoticeTest, APictureNotSavedIsToldInThePlayersLanguage) {
         SCOPED_TRACE(c.told);
         // A file where the pictures folder should be.
         const std::string pictures = home.Write("pictures", "");
-        StartTitle(pictures);
+        StartTitle(pictures.c_str());
         if (c.language) {
             driver->Tap(c.language);
             driver->Wait(0.5);
