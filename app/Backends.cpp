@@ -21,10 +21,11 @@ engine::Backend CommonBackend(const engine::Engine& engine, const std::string& a
 }  // namespace
 
 engine::Backend DesktopBackend(engine::Engine& engine, const std::string& assetDir, GameAudio& audio,
-                               engine::sdl::GameWindow& window, std::function<void()> keepPreferences) {
+                               engine::sdl::GameWindow& window, engine::sdl::WindowInput& input,
+                               std::function<void()> keepPreferences) {
     engine::Backend backend = CommonBackend(engine, assetDir, audio);
-    backend.stages.pumpEvents = [&engine, &window] {
-        if (!window.HandleEvents(engine)) engine.RequestQuit();
+    backend.stages.pumpEvents = [&engine, &input] {
+        if (!input.HandleEvents(engine)) engine.RequestQuit();
     };
     backend.stages.mix = audio.WindowMixStage(engine);
     backend.stages.draw = [&window] { window.Show(engine::DrawList::Build(window.width(), window.height())); };

@@ -9,14 +9,16 @@
 #include "platform/core/Backend.h"
 #include "platform/core/Engine.h"
 #include "platform/sdl/GameWindow.h"
+#include "platform/sdl/WindowInput.h"
 
 namespace revstand::app {
 
 // Pictures decoded by SDL from the asset folder, the sound on the card, the pointer, the keys and
-// the focus from the window, every frame drawn into it, outside pages in the player's browser; F11
+// the focus from the window's input, every frame drawn into the window, outside pages in the player's browser; F11
 // fills the screen, F12 saves a screenshot, and `keepPreferences` keeps the window and the mute.
 engine::Backend DesktopBackend(engine::Engine& engine, const std::string& assetDir, GameAudio& audio,
-                               engine::sdl::GameWindow& window, std::function<void()> keepPreferences);
+                               engine::sdl::GameWindow& window, engine::sdl::WindowInput& input,
+                               std::function<void()> keepPreferences);
 
 // The same pictures and sound, the sound rendered on the fixed clock; the input comes from the
 // driver between frames, no frame is drawn but the screenshots asked for (F12's too), and outside

@@ -1,8 +1,9 @@
 #include "app/ProgramKeys.h"
 
+#include <cstdlib>
 #include <exception>
-#include <string>
 
+#include "Assets/Scripts/ScreenshotNotice.h"
 #include "platform/core/AudioMixer.h"
 #include "platform/ui.h"
 
@@ -16,11 +17,22 @@ void ToggleMute(engine::Engine& engine) {
     engine.log().Write(mixer.masterMuted() ? "sound muted (M unmutes)" : "sound unmuted");
 }
 
+std::string_view HomeFolder() {
+    const char* home = std::getenv("HOME");
+    return home ? home : "";
+}
+
+// The strip of the last shot goes before this one is drawn, and this one's comes after.
 void SaveScreenshot(engine::Engine& engine, const engine::ProgramServices& platform) {
+    ScreenshotNotice* notice = engine::FindObjectOfType<ScreenshotNotice>();
+    if (notice) notice->Hide();
     try {
-        engine.log().Write("screenshot saved to " + platform.saveScreenshot());
+        const std::string path = platform.saveScreenshot();
+        engine.log().WriteAnswer("screenshot saved to " + path);
+        if (notice) notice->TellSaved(PathAsShown(path, HomeFolder()));
     } catch (const std::exception& e) {
         engine.log().Write(std::string("the screenshot could not be saved: ") + e.what(), true);
+        if (notice) notice->TellNotSaved(e.what());
     }
 }
 
@@ -41,11 +53,21 @@ void AnswerProgramKeys(engine::Engine& engine) {
     }
     if (changed && platform.keepPreferences) platform.keepPreferences();
     if (keys.wentDown(engine::Key::F12) && platform.saveScreenshot) SaveScreenshot(engine, platform);
+    if (keys.wentDown(engine::Key::CtrlQ)) engine.RequestQuit();
 }
 
 void StartMuted(engine::Engine& engine, std::string_view when) {
     engine::AudioMixer::Current().SetMasterMuted(true);
     engine.log().Write("the sound is muted, as it was " + std::string(when) + " (M unmutes)");
+}
+
+std::string PathAsShown(std::string_view path, std::string_view home) {
+    while (home.size() > 1 && home.back() == '/') home.remove_suffix(1);
+    if (home.empty() || home == "/" || !path.starts_with(home)) return std::string(path);
+    const std::string_view rest = path.substr(home.size());
+    // "/home/anabel" is not inside "/home/ana".
+    if (!rest.empty() && rest.front() != '/') return std::string(path);
+    return "~" + std::string(rest);
 }
 
 }  // namespace revstand::app

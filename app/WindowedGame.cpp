@@ -12,11 +12,15 @@
 #include "app/FirstPicture.h"
 #include "app/GameBoot.h"
 #include "app/ProgramKeys.h"
+#include "app/Version.h"
 #include "platform/sdl/SdlAudioOutput.h"
 
 namespace revstand::app {
 
 namespace {
+
+// The window's icon in the asset folder, drawn by the art generator.
+constexpr const char* kWindowIcon = "icon.png";
 
 double Now() {
     using Seconds = std::chrono::duration<double>;
@@ -57,14 +61,17 @@ WindowedGame::WindowedGame(DriverOptions options, DesktopOptions desktop)
     : folderLock_(LockDataFolder(options.dataDir)),
       desktop_(std::move(desktop)),
       prefs_(DesktopPrefs::Load(desktop_.prefsPath, prefsProblem_)),
-      window_(options.screenWidth, options.screenHeight, "Rev Stand",
-              RememberedWindow(prefs_, options, desktop_.sizeGiven)) {
+      window_(options.screenWidth, options.screenHeight, {"Rev Stand", kAppId},
+              RememberedWindow(prefs_, options, desktop_.sizeGiven)),
+      input_(window_) {
     engine_ = StartEngine(SizedToWindow(options, window_), false, [this, &options](engine::Engine& engine) {
         engine.log().SetEcho(desktop_.echo);
         if (!prefsProblem_.empty())
             engine.log().Write(prefsProblem_ + "; the window opens as it would the first time", true);
+        if (const std::string problem = window_.SetIcon(options.assetDir + "/" + kWindowIcon); !problem.empty())
+            engine.log().Write("the window has no icon of its own: " + problem, true);
         audio_ = GameAudio::Open(options.assetDir);
-        return DesktopBackend(engine, options.assetDir, *audio_, window_, [this] { RememberPrefs(); });
+        return DesktopBackend(engine, options.assetDir, *audio_, window_, input_, [this] { RememberPrefs(); });
     });
     // The window shows its first picture at once, while the sound device opens and the first scene
     // is built and started; the engine draws no frame of it before that.

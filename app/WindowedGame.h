@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/posix/DataFolderLock.h"
 #include "platform/sdl/GameWindow.h"
+#include "platform/sdl/WindowInput.h"
 
 namespace revstand::app {
 
@@ -41,6 +42,7 @@ private:
     std::string prefsProblem_;  // why the remembered file was set aside, for the log
     DesktopPrefs prefs_;        // read before the window opens, which it places
     engine::sdl::GameWindow window_;
+    engine::sdl::WindowInput input_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<GameAudio> audio_;
 };

@@ -11,7 +11,6 @@
 #                                                   the packages
 # The game finds its assets from its own folder (app/CMakeLists.txt), so the tree can live under
 # any prefix.
-set(REVSTAND_APP_ID io.brivanta.RevStand)
 set(REVSTAND_PACKAGE_RELEASE 1)
 set(REVSTAND_PACKAGE_VERSION ${PROJECT_VERSION}-${REVSTAND_PACKAGE_RELEASE})
 

@@ -610,11 +610,12 @@ Vec3 InsideUnitSphere();
 // ---------------------------------------------------------------------------------------------
 // Keyboard and gamepad
 
-// The gamepad's buttons are keys too ("pad-a" and so on): south, east, west, north, the shoulders,
-// the d-pad, and the right trigger pressed past half way.
+// Ctrl+Q is a key of its own ("ctrl+q"): Q pressed while Ctrl is held. The gamepad's buttons are
+// keys too ("pad-a" and so on): south, east, west, north, the shoulders, the d-pad, and the right
+// trigger pressed past half way.
 // clang-format off
 enum class Key {
-    W, R, A, S, D, Up, Down, Left, Right, Return, Backspace, Escape, Space, F11, M, F12,
+    W, R, A, S, D, Up, Down, Left, Right, Return, Backspace, Escape, Space, F11, M, F12, CtrlQ,
     PadA, PadB, PadX, PadY, PadLeftShoulder, PadRightShoulder, PadUp, PadDown, PadLeft, PadRight, PadRightTrigger,
     Count
 };

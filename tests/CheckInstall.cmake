@@ -13,6 +13,7 @@ endif()
 
 set(missing "")
 foreach(file games/revstand share/man/man6/revstand.6.gz share/revstand/assets/settings.ini
+             share/revstand/assets/icon.png
              share/applications/${app_id}.desktop share/metainfo/${app_id}.metainfo.xml)
   if(NOT EXISTS ${PREFIX}/${file})
     list(APPEND missing ${file})

@@ -7,6 +7,7 @@
 #include "Assets/Scripts/AudioManager.h"
 #include "Assets/Scripts/LoadingManager.h"
 #include "Assets/Scripts/SaveNotice.h"
+#include "Assets/Scripts/ScreenshotNotice.h"
 #include "Assets/Scripts/TapSound.h"
 #include "Assets/Scripts/Translate.h"
 #include "Assets/Scripts/TxtAnimate.h"
@@ -119,6 +120,8 @@ void AddSharedManagers() {
     AddEffectPlayer();
     AddPopupManager();
     CreateObject("SaveNotice")->AddComponent<SaveNotice>()->noticeTemplate = LoadTemplate("saveNotice");
+    CreateObject("ScreenshotNotice")->AddComponent<ScreenshotNotice>()->noticeTemplate =
+        LoadTemplate("screenshotNotice");
 }
 
 namespace {
@@ -162,26 +165,40 @@ void BuildFloatingText(GameObject& root) {
     pulse->strength = 1.3f;  // bright enough to read on the workshop's pale wall
 }
 
-// A strip across the top of the screen with the reason; tapping it closes it.
-void BuildSaveNotice(GameObject& root) {
-    constexpr Vec2 kSize{680, 150};
+// The notices' look: a strip of `size` at `position` from `where` on the screen, the dark panel
+// with an accent stripe down its left side, and the text.
+void BuildNoticeStrip(GameObject& root, Vec2 where, Vec2 position, Vec2 size, const char* textName, int fontSize) {
     auto* rect = root.AddComponent<RectTransform>();
-    rect->anchorMin = rect->anchorMax = anchor::kTop;
-    rect->sizeDelta = kSize;
-    rect->SetAnchoredPosition({0, -250});
+    rect->anchorMin = rect->anchorMax = where;
+    rect->sizeDelta = size;
+    rect->SetAnchoredPosition(position);
     root.AddComponent<Image>()->color = {palette::kPanel.r, palette::kPanel.g, palette::kPanel.b, 0.96f};
-    AddButton(root);
-    auto* stripe = MakeWidget("stripe", root.transform(), {0, 0.5f}, {6, 0}, {12, kSize.y})->AddComponent<Image>();
+    auto* stripe = MakeWidget("stripe", root.transform(), {0, 0.5f}, {6, 0}, {12, size.y})->AddComponent<Image>();
     stripe->color = palette::kAccent;
     stripe->raycastTarget = false;
-    MakeText("txtSaveNotice", root.transform(), anchor::kCentre, {8, 0}, {kSize.x - 64, kSize.y - 24}, 26, false,
+    MakeText(textName, root.transform(), anchor::kCentre, {8, 0}, {size.x - 64, size.y - 24}, fontSize, false,
              palette::kText, TextAnchor::MiddleLeft);
+}
+
+// A strip across the top of the screen with the reason; tapping it closes it.
+void BuildSaveNotice(GameObject& root) {
+    BuildNoticeStrip(root, anchor::kTop, {0, -250}, {680, 150}, "txtSaveNotice", 26);
+    AddButton(root);
+}
+
+// A strip low across the screen with where the screenshot went, over whatever lies there for the
+// moment it shows, and taking none of its taps.
+void BuildScreenshotNotice(GameObject& root) {
+    constexpr Vec2 kSize{680, 96};
+    BuildNoticeStrip(root, anchor::kBottom, {0, 24 + kSize.y / 2}, kSize, "txtScreenshotNotice", 22);
+    root.GetComponent<Image>()->raycastTarget = false;
 }
 
 }  // namespace
 
 void RegisterSharedTemplates() {
     RegisterTemplate("saveNotice", BuildSaveNotice);
+    RegisterTemplate("screenshotNotice", BuildScreenshotNotice);
     RegisterTemplate("loadingScreen", BuildLoadingScreen);
     RegisterTemplate("txtDebug", BuildDebugLine);
     RegisterTemplate("txtFps", BuildDebugLine);

@@ -51,7 +51,8 @@ engine::Text* MakeText(const char* name, engine::Transform& parent, engine::Vec2
 // its edges run on into the bands beside the canvas.
 engine::GameObject* MakeBackdrop(engine::Transform& canvas, const char* sprite);
 void TranslateAs(engine::Text& text, const char* key);
-// The loading manager, the effect player, the popup manager and the save notice.
+// The loading manager, the effect player, the popup manager, the save notice and the screenshot
+// notice.
 void AddSharedManagers();
 
 // Registers the templates every scene may use: loading overlay, debug lines, floating text.

@@ -66,6 +66,8 @@ constexpr Entry kEntries[] = {
      "Não foi possível ler o arquivo salvo. Ele foi mantido como está, e este jogo não vai salvar por cima dele."},
     {"saveSetAside", "The save file was damaged. It was set aside, and a new game begins.",
      "O arquivo salvo estava danificado. Ele foi guardado à parte, e um novo jogo começa."},
+    {"screenshotSaved", "Screenshot saved: {path}", "Captura de tela salva: {path}"},
+    {"screenshotNotSaved", "Screenshot not saved: {reason}", "Captura de tela não salva: {reason}"},
 };
 
 std::string WebsiteText(int lang) {
@@ -115,6 +117,12 @@ std::string Translate::GetTranslation(const std::string& id) {
     if (found == dic.end()) return id;
     std::string text = found->second;
     ReplaceAll(text, "{reward}", "$" + FloatToText(AdmobManager::reward));
+    return text;
+}
+
+std::string Translate::GetTranslation(const std::string& id, std::string_view field, const std::string& value) {
+    std::string text = GetTranslation(id);
+    ReplaceAll(text, field, value);
     return text;
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine.h"
@@ -33,6 +34,8 @@ public:
     // The text of `id`, with "{reward}" written as the amount a watched video pays ("$250").
     // A key the table lacks gives the key itself, so a fault in a layout shows on screen.
     static std::string GetTranslation(const std::string& id);
+    // The same with `field` ("{path}") written as `value`.
+    static std::string GetTranslation(const std::string& id, std::string_view field, const std::string& value);
 
 private:
     static inline engine::Ref<Settings> settingsClass;

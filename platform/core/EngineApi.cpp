@@ -63,10 +63,10 @@ void Rumble(float lowFrequency, float highFrequency, float seconds) {
 }  // namespace Input
 
 namespace {
-constexpr std::string_view kKeyNames[] = {"w",      "r",      "a",        "s",         "d",         "up",    "down",
-                                          "left",   "right",  "return",   "backspace", "escape",    "space", "f11",
-                                          "m",      "f12",    "pad-a",    "pad-b",     "pad-x",     "pad-y", "pad-lb",
-                                          "pad-rb", "pad-up", "pad-down", "pad-left",  "pad-right", "pad-rt"};
+constexpr std::string_view kKeyNames[] = {"w",      "r",      "a",      "s",         "d",        "up",        "down",
+                                          "left",   "right",  "return", "backspace", "escape",   "space",     "f11",
+                                          "m",      "f12",    "ctrl+q", "pad-a",     "pad-b",    "pad-x",     "pad-y",
+                                          "pad-lb", "pad-rb", "pad-up", "pad-down",  "pad-left", "pad-right", "pad-rt"};
 static_assert(std::size(kKeyNames) == static_cast<std::size_t>(Key::Count));
 }  // namespace
 

@@ -2,13 +2,20 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace engine {
 
 void LogBuffer::Write(std::string_view line, bool error) {
-    if (echo_ == Echo::All || (error && echo_ == Echo::Errors))
-        std::fprintf(stderr, "%s%.*s\n", error ? "error: " : "", static_cast<int>(line.size()), line.data());
-    lines_.emplace_back(error ? "error: " + std::string(line) : std::string(line));
+    Keep(error ? "error: " + std::string(line) : std::string(line),
+         echo_ == Echo::All || (error && echo_ == Echo::Errors));
+}
+
+void LogBuffer::WriteAnswer(std::string_view line) { Keep(std::string(line), echo_ != Echo::None); }
+
+void LogBuffer::Keep(std::string line, bool echoed) {
+    if (echoed) std::fprintf(stderr, "%s\n", line.c_str());
+    lines_.push_back(std::move(line));
     if (lines_.size() > kKeptLines) lines_.pop_front();
     ++written_;
 }

@@ -17,6 +17,9 @@ public:
     enum class Echo { None, Errors, All };
 
     void Write(std::string_view line, bool error = false);
+    // A line that answers what the player asked for (where F12's picture went): echoed wherever
+    // the errors are, though it is none.
+    void WriteAnswer(std::string_view line);
     void SetEcho(bool echo) { echo_ = echo ? Echo::All : Echo::None; }
     void SetEcho(Echo echo) { echo_ = echo; }
     // The newest `count` lines, oldest first.
@@ -25,6 +28,8 @@ public:
     std::uint64_t linesWritten() const { return written_; }
 
 private:
+    void Keep(std::string line, bool echoed);
+
     std::deque<std::string> lines_;
     std::uint64_t written_ = 0;
     Echo echo_ = Echo::All;

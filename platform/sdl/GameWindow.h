@@ -1,18 +1,17 @@
-// The game's window: a resizable portrait window whose mouse is a finger, and each finger on a touch
-// screen one more.
+// The game's window: a resizable portrait window with its renderer, in full screen or not, with its
+// title, icon and the name the desktop knows it by. What is heard in it is WindowInput's.
 #pragma once
 
 #include <SDL.h>
 
-#include <map>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/core/DrawList.h"
-#include "platform/core/Engine.h"
-#include "platform/core/PointerRouter.h"
 #include "platform/sdl/Painter.h"
+#include "platform/ui.h"
 
 namespace engine::sdl {
 
@@ -36,20 +35,31 @@ struct WindowPlacement {
 // (their usable areas), else centred on the first and no larger than it, so it is never lost.
 WindowPlacement PlaceOnDisplays(WindowPlacement wanted, const std::vector<SDL_Rect>& displays);
 
+// What the desktop knows a window by.
+struct WindowName {
+    const char* title = "";
+    // The menu entry's name (its .desktop file's, without the extension), by which the desktop
+    // matches the window to the entry and takes the entry's icon: X11's WM_CLASS and Wayland's app
+    // id. Null: SDL's own, the program's file name. One the environment gives already wins.
+    const char* appId = nullptr;
+};
+
 class GameWindow {
 public:
     // Centred, or at `placement` (kept on a display). Throws NoDisplayError when there is no
     // display, std::runtime_error when SDL fails.
-    GameWindow(int width, int height, const char* title, const WindowPlacement* placement = nullptr);
+    GameWindow(int width, int height, WindowName name, const WindowPlacement* placement = nullptr);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
-    // Hands what happened since the last call to the engine: its keys, its pointer router, the
-    // window's size and focus. False once the player has closed the window.
-    bool HandleEvents(Engine& engine);
+    // The picture in the PNG file at `path` as the window's icon, for a desktop that shows the
+    // window's own (under X11: a panel, the window switcher). Gives why it could not, or an empty text.
+    std::string SetIcon(const std::string& path);
     void Show(const DrawList& list);  // paints and presents
     bool hasVsync() const { return vsync_; }
+    // The drawing's size in pixels, which a high-density screen makes larger than the window's
+    // size in points.
     int width() const;
     int height() const;
     void ToggleFullscreen();
@@ -58,26 +68,22 @@ public:
     // Where the window is now, for the next start.
     WindowPlacement placement() const;
 
+    // A point of the window (points, origin top-left) as the engine's screen has it (pixels,
+    // origin bottom-left).
+    Vec2 ScreenPoint(float windowX, float windowY) const;
+    // The same of a point given as fractions of the window's width and height, as a touch screen
+    // gives its fingers.
+    Vec2 ScreenPointAt(float fractionX, float fractionY) const;
+    // A rectangle of the engine's screen in the window's points.
+    SDL_Rect WindowRect(const Rect& screenRect) const;
+
 private:
-    Vec2 ScreenPoint(float windowX, float windowY) const;  // window pixels to the engine's screen
-    void HandlePointer(const SDL_Event& e, PointerRouter& router);
-    void FollowTextFocus();
-    void FollowFocus(Uint8 event, Engine& engine);
-    bool HandlePad(const SDL_Event& e, Engine& engine);
-    void PlayRumble(Engine& engine);
-    static bool IsPaste(const SDL_Keysym& key);
-    static void PasteClipboard(PointerRouter& router);
+    SDL_Point pointSize() const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<Painter> painter_;
     bool vsync_ = false;
-    bool hasFocus_ = true;  // until the window says otherwise: a window manager may never tell
-    bool minimised_ = false;
-    // The gamepads plugged in, by their joystick instance; taken up and let go as they come and go.
-    std::map<SDL_JoystickID, SDL_GameController*> pads_;
-    bool rightTriggerDown_ = false;
-
     WindowPlacement windowed_;  // where a full-screen window goes back to
 };
 

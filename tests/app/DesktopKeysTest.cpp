@@ -1,6 +1,6 @@
 // The desktop's own keys and the focus, as a script drives them through the real program: `focus
 // lost` stops the game's clock and `focus back` starts it again; F12 saves a screenshot into the
-// player's pictures folder, in a file of its own, and says where.
+// player's pictures folder, in a file of its own, and says where; Ctrl+Q ends the game.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -122,6 +122,16 @@ TEST(DesktopKeys, ShotsInOneSecondAreFilesOfTheirOwn) {
         EXPECT_EQ(ReadFile(shot.string()).substr(1, 3), "PNG");
         EXPECT_NE(state.find("screenshot saved to " + shot.string()), std::string::npos);
     }
+}
+
+// On any screen, with no question asked, as the window's close button does.
+TEST(DesktopKeys, CtrlQEndsTheRunAtOnceAndNothingAfterItRuns) {
+    TempDir dir;
+    const std::string script = dir.Write("s.txt", "wait 0.5\nkey ctrl+q\nstate " + dir.File("after.json") + "\n");
+    const Outcome out =
+        RunGame(dir, "--headless --quiet --scene Throttle --data-dir " + dir.path().string() + " --script " + script);
+    EXPECT_EQ(out.exitCode, 0) << out.errors;
+    EXPECT_FALSE(std::filesystem::exists(dir.File("after.json"))) << "the game had ended";
 }
 
 TEST(DesktopKeys, LeavingFromTheTitleEndsTheRunAndNothingAfterItRuns) {

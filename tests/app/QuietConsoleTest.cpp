@@ -31,8 +31,8 @@ TEST(LogEcho, ErrorsOnlyLeavesTheOrdinaryLinesInTheLogAlone) {
         LogBuffer::Echo echo;
         std::string printed;
     } cases[] = {
-        {LogBuffer::Echo::All, "loaded\nerror: lost\n"},
-        {LogBuffer::Echo::Errors, "error: lost\n"},
+        {LogBuffer::Echo::All, "loaded\nerror: lost\nsaved to x.png\n"},
+        {LogBuffer::Echo::Errors, "error: lost\nsaved to x.png\n"},
         {LogBuffer::Echo::None, ""},
     };
     for (const auto& c : cases) {
@@ -41,8 +41,10 @@ TEST(LogEcho, ErrorsOnlyLeavesTheOrdinaryLinesInTheLogAlone) {
         testing::internal::CaptureStderr();
         log.Write("loaded");
         log.Write("lost", true);
+        log.WriteAnswer("saved to x.png");  // what the player asked for: shown where the errors are
         EXPECT_EQ(testing::internal::GetCapturedStderr(), c.printed);
-        EXPECT_EQ(log.Last(2), (std::vector<std::string>{"loaded", "error: lost"}));  // kept whatever is shown
+        // Kept whatever is shown.
+        EXPECT_EQ(log.Last(3), (std::vector<std::string>{"loaded", "error: lost", "saved to x.png"}));
     }
 }
 
@@ -65,18 +67,11 @@ TEST(CommandLine, VerboseShowsTheWholeLogAndAWindowOtherwiseOnlyItsErrors) {
 }
 
 // The program in a window for a few frames, with its configuration folder in `dir`. What it
-// writes on standard error, less the lines that the frame count asks for. ALSA is SDL's choice
-// where there is no sound server, and the one that complains of a missing card. Under the
-// sanitizers this is the real window under them, with the suppressions every program has: any
-// report fails the run.
+// writes on standard error, less the lines that the frame count asks for; under the sanitizers,
+// any report fails the run.
 Outcome RunWindowed(const XServer& x, const TempDir& dir, const std::string& args = "") {
-    const std::string environment = "env DISPLAY=" + x.display() +
-                                    " SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=alsa"
-                                    " REVSTAND_EXIT_AFTER_FRAMES=5 XDG_CONFIG_HOME=" +
-                                    dir.File("config") +
-                                    " LSAN_OPTIONS='suppressions=" REVSTAND_SOURCE_DIR
-                                    "/tests/lsan.supp print_suppressions=0' timeout 30";
-    Outcome out = RunGame(dir, "--data-dir " + dir.File("data") + " " + args, environment);
+    Outcome out = RunGame(dir, "--data-dir " + dir.File("data") + " " + args,
+                          testsupport::WindowEnvironment(x.display(), dir, 5) + " timeout 30");
     for (const std::string marker : {"revstand: first frame presented\n", "revstand: last frame presented\n"}) {
         if (const auto at = out.errors.find(marker); at != std::string::npos) out.errors.erase(at, marker.size());
     }

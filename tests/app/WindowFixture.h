@@ -12,6 +12,7 @@
 #include "Assets/Scripts/RunState.h"
 #include "app/GameDriver.h"
 #include "platform/sdl/GameWindow.h"
+#include "platform/sdl/WindowInput.h"
 #include "support/TempDir.h"
 #include "support/XServer.h"
 
@@ -29,9 +30,11 @@ protected:
         o.assetDir = REVSTAND_ASSET_DIR;
         o.seed = 7;
         driver = std::make_unique<revstand::app::GameDriver>(o);
-        window = std::make_unique<engine::sdl::GameWindow>(540, 960, "window test");
+        window = std::make_unique<engine::sdl::GameWindow>(540, 960, engine::sdl::WindowName{"window test"});
+        input = std::make_unique<engine::sdl::WindowInput>(*window);
     }
     void TearDown() override {
+        input.reset();
         window.reset();
         driver.reset();
         setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -40,7 +43,7 @@ protected:
     // Frames as the window runs them: its events first, then the frame.
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
-            window->HandleEvents(driver->engine());
+            input->HandleEvents(driver->engine());
             driver->Frames(1);
         }
     }
@@ -48,6 +51,7 @@ protected:
 
     std::unique_ptr<revstand::app::GameDriver> driver;
     std::unique_ptr<engine::sdl::GameWindow> window;
+    std::unique_ptr<engine::sdl::WindowInput> input;
 
 private:
     testsupport::XServer x_;

@@ -52,10 +52,10 @@ TEST_F(TitleTest, ALanguageSwitchRebuildsTheTableAndASecondBuildAddsNothing) {
     const auto before = Translate::dic;
     Translate::SetDic();
     EXPECT_EQ(Translate::dic, before);
-    EXPECT_EQ(Translate::dic.size(), 37u);  // 34 listed texts and 3 composed ones
+    EXPECT_EQ(Translate::dic.size(), 39u);  // 36 listed texts and 3 composed ones
 
     ChooseLanguage("btLangEn");
-    EXPECT_EQ(Translate::dic.size(), 37u);
+    EXPECT_EQ(Translate::dic.size(), 39u);
     EXPECT_EQ(Translate::dic.at("back"), "BACK");
     EXPECT_EQ(Translate::dic.at("txtWebsite"),
               "Visit " + App::Setting("hosts.websiteEn") + " and play hundreds of free games.");

@@ -1,4 +1,4 @@
-// Sets an environment variable for one test, and puts it back.
+// An environment variable set (or unset, for null) for one test, and put back after it.
 #pragma once
 
 #include <cstdlib>
@@ -9,7 +9,6 @@ namespace testsupport {
 
 class ScopedVariable {
 public:
-    // A null value unsets it.
     ScopedVariable(const char* name, const char* value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
         if (value) setenv(name, value, 1);

@@ -43,6 +43,11 @@ std::vector<Picture> IconPainter::Pictures() {
     return pictures;
 }
 
+std::vector<Picture> IconPainter::WindowPictures() {
+    constexpr int kSize = 64;
+    return {{"icon", kSize, kSize, [](CairoPainter& p) { Draw(p, kSize); }}};
+}
+
 std::vector<Picture> IconPainter::MaskablePictures() {
     constexpr int kSize = 512;
     return {{"revstand-maskable-512", kSize, kSize, [](CairoPainter& p) { DrawMaskable(p, kSize); }}};

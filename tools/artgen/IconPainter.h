@@ -21,6 +21,10 @@ public:
     static std::vector<Picture> Pictures();
     // The maskable icon of the browser's manifest: "revstand-maskable-512".
     static std::vector<Picture> MaskablePictures();
+    // The icon the game's window carries itself, for a desktop that shows the window's own (X11's
+    // panels and window switchers, or a game run from its build): "icon", at 64 px, which they
+    // scale down to their 32 and 48 more cleanly than a larger one.
+    static std::vector<Picture> WindowPictures();
 
 private:
     static void Draw(CairoPainter& p, int size);
