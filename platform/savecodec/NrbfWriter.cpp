@@ -40,6 +40,12 @@ void AppendLengthPrefixed(std::string& out, std::string_view text) {
     out.append(text);
 }
 
+// Little-endian, as the stream is.
+void StoreInt32(char* at, std::int32_t value) {
+    const auto u = static_cast<std::uint32_t>(value);
+    for (int i = 0; i < 4; ++i) at[i] = static_cast<char>(u >> (8 * i));
+}
+
 // The writer's class names are its constants: one is the other when they share their bytes' place.
 bool SameConstant(std::string_view a, std::string_view b) {
     return a.size() == b.size() && (a.data() == b.data() || a == b);
@@ -157,7 +163,7 @@ std::string NrbfWriter::Write(const SaveRecord& record, std::string_view library
     NrbfWriter writer(libraryName);
     writer.WriteRoot(record);
     // Objects in the order they were first referred to; writing one may queue more.
-    for (std::size_t i = 0; i < writer.queue_.size(); ++i) {
+    for (std::size_t i = 0; i < writer.queued_; ++i) {
         const Queued item = writer.queue_[i];
         writer.WriteQueued(item);
     }
@@ -255,10 +261,15 @@ void NrbfWriter::WritePairs(const OrderedDictionary<V>& dictionary, std::int32_t
     Raw(kPairArrayShape);
     Int32(static_cast<std::int32_t>(dictionary.size()));
     Raw(strings ? kStringPairElementType : kIntPairElementType);
+    std::int32_t borrowed = 0;  // the pair class's metadata, once a pair has it
     for (const auto& [key, value] : dictionary) {
         // Each pair is a struct written in place, under an id of its own.
-        WriteClassHeader(Record::SystemClassWithMembersAndTypes, NewStruct(), strings ? kStringPairName : kIntPairName,
-                         2, strings ? kStringPairMetadata : kIntPairMetadata);
+        const std::int32_t pairId = NewStruct();
+        if (borrowed != 0) WriteClassWithId(pairId, borrowed);
+        else
+            borrowed = WriteClassHeader(Record::SystemClassWithMembersAndTypes, pairId,
+                                        strings ? kStringPairName : kIntPairName, 2,
+                                        strings ? kStringPairMetadata : kIntPairMetadata);
         WriteText(key);
         if constexpr (strings) WriteStringValue(value);
         else Int32(value);
@@ -287,11 +298,11 @@ std::int32_t NrbfWriter::LookUpObject(const void* object, Kind kind) {
     ++counter_;
     previousObject_ = object;
     previousIsText_ = false;
-    for (const auto& [known, id] : objects_) {
-        if (known == object) return previousId_ = id;
+    for (std::size_t i = 0; i < objectCount_; ++i) {
+        if (objects_[i].first == object) return previousId_ = objects_[i].second;
     }
-    objects_.emplace_back(object, counter_);
-    queue_.push_back({kind, object, counter_});
+    objects_[objectCount_++] = {object, counter_};
+    queue_[queued_++] = {kind, object, counter_};
     return previousId_ = counter_;
 }
 
@@ -299,7 +310,7 @@ std::int32_t NrbfWriter::NewObject(const void* object, Kind kind) {
     ++counter_;
     previousObject_ = nullptr;  // never met again
     previousIsText_ = false;
-    queue_.push_back({kind, object, counter_});
+    queue_[queued_++] = {kind, object, counter_};
     return previousId_ = counter_;
 }
 
@@ -324,38 +335,47 @@ void NrbfWriter::WriteStringValue(const NullableString& value) {
 }
 
 void NrbfWriter::WriteText(std::string_view text) {
-    if (previousIsText_ && text == previousText_) {
-        Byte(static_cast<std::uint8_t>(Record::MemberReference));
-        return Int32(previousId_);
-    }
+    if (previousIsText_ && text == previousText_) return WriteReference(previousId_);
     ++counter_;
     previousIsText_ = true;
     previousText_ = text;
-    const std::size_t hash = detail::HashKey(text);
+    const auto hash = static_cast<std::uint32_t>(detail::HashKey(text));
     const std::size_t mask = strings_.size() - 1;
     std::size_t i = hash & mask;
     for (; strings_[i].id != 0; i = (i + 1) & mask) {
-        if (strings_[i].hash == hash && strings_[i].text == text) {
-            Byte(static_cast<std::uint8_t>(Record::MemberReference));
-            return Int32(previousId_ = strings_[i].id);
-        }
+        const SharedString& s = strings_[i];
+        if (s.hash == hash && s.size == text.size() && std::memcmp(s.text, text.data(), text.size()) == 0)
+            return WriteReference(previousId_ = s.id);
     }
-    strings_[i] = {hash, text, counter_};
+    strings_[i] = {text.data(), text.size(), hash, counter_};
     previousId_ = counter_;
-    Byte(static_cast<std::uint8_t>(Record::BinaryObjectString));
-    Int32(counter_);
-    Text(text);
-    if (++stringCount_ * 2 > strings_.size()) {
-        std::vector<SharedString> old(strings_.size() * 2);
-        old.swap(strings_);
-        const std::size_t newMask = strings_.size() - 1;
-        for (const SharedString& s : old) {
-            if (s.id == 0) continue;
-            std::size_t j = s.hash & newMask;
-            while (strings_[j].id != 0) j = (j + 1) & newMask;
-            strings_[j] = s;
-        }
+    // The record in one piece: its kind, its id, the length and the bytes.
+    char prefix[kMaxLengthPrefix];
+    const std::size_t n = WriteLengthPrefix(text.size(), prefix);
+    char* at = Room(5 + n + text.size());
+    at[0] = static_cast<char>(Record::BinaryObjectString);
+    StoreInt32(at + 1, counter_);
+    std::memcpy(at + 5, prefix, n);
+    std::memcpy(at + 5 + n, text.data(), text.size());
+    if (++stringCount_ * 2 > strings_.size()) GrowStrings();
+}
+
+void NrbfWriter::GrowStrings() {
+    std::vector<SharedString> old(strings_.size() * 2);
+    old.swap(strings_);
+    const std::size_t mask = strings_.size() - 1;
+    for (const SharedString& s : old) {
+        if (s.id == 0) continue;
+        std::size_t j = s.hash & mask;
+        while (strings_[j].id != 0) j = (j + 1) & mask;
+        strings_[j] = s;
     }
+}
+
+void NrbfWriter::WriteReference(std::int32_t id) {
+    char* at = Room(5);
+    at[0] = static_cast<char>(Record::MemberReference);
+    StoreInt32(at + 1, id);
 }
 
 // A run of nulls is one record: 0A for one, 0D with a count byte up to 255, 0E beyond.
@@ -370,28 +390,32 @@ void NrbfWriter::WriteNulls(std::int64_t count) {
     Int32(static_cast<std::int32_t>(count));
 }
 
-void NrbfWriter::WriteClassHeader(Record kind, std::int32_t id, std::string_view className, std::int32_t memberCount,
-                                  std::string_view metadata) {
+std::int32_t NrbfWriter::WriteClassHeader(Record kind, std::int32_t id, std::string_view className,
+                                          std::int32_t memberCount, std::string_view metadata) {
     const Metadata* first = nullptr;
-    for (const Metadata& m : metadata_) {
-        if (SameConstant(m.className, className)) first = &m;
+    for (std::size_t i = 0; i < classCount_ && !first; ++i) {
+        if (SameConstant(metadata_[i].className, className)) first = &metadata_[i];
     }
     if (first && first->memberCount == memberCount) {
-        Byte(static_cast<std::uint8_t>(Record::ClassWithId));
-        Int32(id);
-        return Int32(first->id);
+        WriteClassWithId(id, first->id);
+        return first->id;
     }
-    if (!first) metadata_.push_back({className, memberCount, id});
-    Byte(static_cast<std::uint8_t>(kind));
-    Int32(id);
-    Raw(metadata);
+    if (!first) metadata_[classCount_++] = {className, memberCount, id};
+    char* at = Room(5 + metadata.size());
+    at[0] = static_cast<char>(kind);
+    StoreInt32(at + 1, id);
+    std::memcpy(at + 5, metadata.data(), metadata.size());
+    return first ? 0 : id;
 }
 
-void NrbfWriter::Int32(std::int32_t value) {
-    const auto u = static_cast<std::uint32_t>(value);
-    char* at = Room(4);
-    for (int i = 0; i < 4; ++i) at[i] = static_cast<char>(u >> (8 * i));
+void NrbfWriter::WriteClassWithId(std::int32_t id, std::int32_t metadataId) {
+    char* at = Room(9);
+    at[0] = static_cast<char>(Record::ClassWithId);
+    StoreInt32(at + 1, id);
+    StoreInt32(at + 5, metadataId);
 }
+
+void NrbfWriter::Int32(std::int32_t value) { StoreInt32(Room(4), value); }
 
 void NrbfWriter::Float(float value) {
     std::uint32_t bits;
