@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <type_traits>
+#include <utility>
 
 namespace engine {
 
@@ -152,10 +154,21 @@ const char kComparer = 0;
 }  // namespace
 
 std::span<const std::string_view> NrbfWriter::ClassMetadata() {
-    static const std::string_view blocks[] = {
-        kSaveDataMetadata,         kStringDictionaryMetadata[0], kStringDictionaryMetadata[1],
-        kIntDictionaryMetadata[0], kIntDictionaryMetadata[1],    kStringListMetadata,
-        kComparerMetadata,         kStringPairMetadata,          kIntPairMetadata};
+    static const ClassBlocks& c = Classes();
+    static const std::string_view blocks[] = {c.saveData,         c.stringDictionary[0], c.stringDictionary[1],
+                                              c.intDictionary[0], c.intDictionary[1],    c.stringList,
+                                              c.comparer,         c.stringPair,          c.intPair};
+    return blocks;
+}
+
+const NrbfWriter::ClassBlocks& NrbfWriter::Classes() {
+    static const ClassBlocks blocks{kSaveDataMetadata,
+                                    {kStringDictionaryMetadata[0], kStringDictionaryMetadata[1]},
+                                    {kIntDictionaryMetadata[0], kIntDictionaryMetadata[1]},
+                                    kStringListMetadata,
+                                    kComparerMetadata,
+                                    kStringPairMetadata,
+                                    kIntPairMetadata};
     return blocks;
 }
 
@@ -175,7 +188,7 @@ std::string NrbfWriter::Write(const SaveRecord& record, std::string_view library
 NrbfWriter::NrbfWriter(std::string_view libraryName) {
     // Room for a typical save, the strings of one with room to spare; both grow when needed.
     out_.resize(6144);
-    strings_.resize(128);
+    strings_ = EmptyStrings(stringSlots_);
     const std::int32_t rootId = ++counter_;
     Byte(static_cast<std::uint8_t>(Record::SerializedStreamHeader));
     Int32(rootId);
@@ -340,7 +353,7 @@ void NrbfWriter::WriteText(std::string_view text) {
     previousIsText_ = true;
     previousText_ = text;
     const auto hash = static_cast<std::uint32_t>(detail::HashKey(text));
-    const std::size_t mask = strings_.size() - 1;
+    const std::size_t mask = stringSlots_ - 1;
     std::size_t i = hash & mask;
     for (; strings_[i].id != 0; i = (i + 1) & mask) {
         const SharedString& s = strings_[i];
@@ -349,27 +362,32 @@ void NrbfWriter::WriteText(std::string_view text) {
     }
     strings_[i] = {text.data(), text.size(), hash, counter_};
     previousId_ = counter_;
-    // The record in one piece: its kind, its id, the length and the bytes.
-    char prefix[kMaxLengthPrefix];
-    const std::size_t n = WriteLengthPrefix(text.size(), prefix);
-    char* at = Room(5 + n + text.size());
+    // The record in one piece: its kind, its id, then the string.
+    char* at = Room(5);
     at[0] = static_cast<char>(Record::BinaryObjectString);
     StoreInt32(at + 1, counter_);
-    std::memcpy(at + 5, prefix, n);
-    std::memcpy(at + 5 + n, text.data(), text.size());
-    if (++stringCount_ * 2 > strings_.size()) GrowStrings();
+    Text(text);
+    if (++stringCount_ * 2 > stringSlots_) GrowStrings();
 }
 
 void NrbfWriter::GrowStrings() {
-    std::vector<SharedString> old(strings_.size() * 2);
-    old.swap(strings_);
-    const std::size_t mask = strings_.size() - 1;
-    for (const SharedString& s : old) {
+    std::unique_ptr<SharedString[]> old = std::exchange(strings_, EmptyStrings(stringSlots_ * 2));
+    const std::size_t oldSlots = std::exchange(stringSlots_, stringSlots_ * 2);
+    const std::size_t mask = stringSlots_ - 1;
+    for (std::size_t i = 0; i < oldSlots; ++i) {
+        const SharedString& s = old[i];
         if (s.id == 0) continue;
         std::size_t j = s.hash & mask;
         while (strings_[j].id != 0) j = (j + 1) & mask;
         strings_[j] = s;
     }
+}
+
+// A table of free slots, cleared in one go.
+std::unique_ptr<NrbfWriter::SharedString[]> NrbfWriter::EmptyStrings(std::size_t slots) {
+    auto table = std::make_unique_for_overwrite<SharedString[]>(slots);
+    std::memset(table.get(), 0, slots * sizeof(SharedString));
+    return table;
 }
 
 void NrbfWriter::WriteReference(std::int32_t id) {
@@ -423,12 +441,12 @@ void NrbfWriter::Float(float value) {
     Int32(static_cast<std::int32_t>(bits));
 }
 
+// The length goes straight to the output, in room for the longest one, the string after it.
 void NrbfWriter::Text(std::string_view text) {
-    char prefix[kMaxLengthPrefix];
-    const std::size_t n = WriteLengthPrefix(text.size(), prefix);
-    char* at = Room(n + text.size());
-    std::memcpy(at, prefix, n);
+    char* at = Room(kMaxLengthPrefix + text.size());
+    const std::size_t n = WriteLengthPrefix(text.size(), at);
     std::memcpy(at + n, text.data(), text.size());
+    used_ -= kMaxLengthPrefix - n;
 }
 
 void NrbfWriter::Raw(std::string_view bytes) { std::memcpy(Room(bytes.size()), bytes.data(), bytes.size()); }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +23,17 @@ public:
     // Every class metadata block this writer emits after a class record's id: the name, the
     // member names, their types and type infos.
     static std::span<const std::string_view> ClassMetadata();
+    // The same blocks by class.
+    struct ClassBlocks {
+        std::string_view saveData;
+        std::string_view stringDictionary[2];  // never filled (no KeyValuePairs), filled
+        std::string_view intDictionary[2];
+        std::string_view stringList;
+        std::string_view comparer;
+        std::string_view stringPair;
+        std::string_view intPair;
+    };
+    static const ClassBlocks& Classes();
 
 private:
     // What a queued object is: a collection, the shared comparer, or an array a collection owns.
@@ -65,6 +77,7 @@ private:
     void WriteStringValue(const NullableString& value);
     void WriteText(std::string_view text);
     void GrowStrings();
+    static std::unique_ptr<SharedString[]> EmptyStrings(std::size_t slots);
     void WriteReference(std::int32_t id);
     void WriteNulls(std::int64_t count);
     // A reference to the metadata of the first record of this class name when its member list
@@ -96,7 +109,8 @@ private:
     std::string_view previousText_;
     bool previousIsText_ = false;
     std::int32_t previousId_ = 0;
-    std::vector<SharedString> strings_;  // open addressing
+    std::unique_ptr<SharedString[]> strings_;  // open addressing
+    std::size_t stringSlots_ = 128;
     std::size_t stringCount_ = 0;
     // The record's shape bounds these, so they need no allocation: the four collections and the
     // comparer are looked up; they, a pair array for each dictionary and the list's items are
