@@ -274,7 +274,8 @@ void NrbfWriter::WritePairs(const OrderedDictionary<V>& dictionary, std::int32_t
     Raw(kPairArrayShape);
     Int32(static_cast<std::int32_t>(dictionary.size()));
     Raw(strings ? kStringPairElementType : kIntPairElementType);
-    std::int32_t borrowed = 0;  // the pair class's metadata, once a pair has it
+    std::int32_t borrowed = 0;   // the pair class's metadata, once a pair has it
+    SharedString recentValue{};  // values repeat: most are the one before ("0" after "0")
     for (const auto& [key, value] : dictionary) {
         // Each pair is a struct written in place, under an id of its own.
         const std::int32_t pairId = NewStruct();
@@ -284,7 +285,7 @@ void NrbfWriter::WritePairs(const OrderedDictionary<V>& dictionary, std::int32_t
                                         strings ? kStringPairName : kIntPairName, 2,
                                         strings ? kStringPairMetadata : kIntPairMetadata);
         WriteText(key);
-        if constexpr (strings) WriteStringValue(value);
+        if constexpr (strings) WriteStringValue(value, &recentValue);
         else Int32(value);
     }
 }
@@ -342,32 +343,40 @@ void NrbfWriter::WriteCollectionMember(const void* collection, Kind kind) {
 
 // A string is written where it is first met; later occurrences refer to it. Equal strings count
 // as one object, as the game's literals are.
-void NrbfWriter::WriteStringValue(const NullableString& value) {
+void NrbfWriter::WriteStringValue(const NullableString& value, SharedString* recent) {
     if (!value) return Byte(static_cast<std::uint8_t>(Record::ObjectNull));
-    WriteText(*value);
+    WriteText(*value, recent);
 }
 
-void NrbfWriter::WriteText(std::string_view text) {
+void NrbfWriter::WriteText(std::string_view text, SharedString* recent) {
     if (previousIsText_ && text == previousText_) return WriteReference(previousId_);
     ++counter_;
     previousIsText_ = true;
     previousText_ = text;
-    const auto hash = static_cast<std::uint32_t>(detail::HashKey(text));
-    const std::size_t mask = stringSlots_ - 1;
-    std::size_t i = hash & mask;
-    for (; strings_[i].id != 0; i = (i + 1) & mask) {
-        const SharedString& s = strings_[i];
-        if (s.hash == hash && s.size == text.size() && std::memcmp(s.text, text.data(), text.size()) == 0)
-            return WriteReference(previousId_ = s.id);
-    }
-    strings_[i] = {text.data(), text.size(), hash, counter_};
-    previousId_ = counter_;
+    const bool asRecent = recent && recent->id != 0 && std::string_view(recent->text, recent->size) == text;
+    const std::int32_t known = asRecent ? recent->id : KnownString(text);
+    previousId_ = known != 0 ? known : counter_;
+    if (recent) *recent = {text.data(), text.size(), 0, previousId_};
+    if (known != 0) return WriteReference(known);
     // The record in one piece: its kind, its id, then the string.
     char* at = Room(5);
     at[0] = static_cast<char>(Record::BinaryObjectString);
     StoreInt32(at + 1, counter_);
     Text(text);
+}
+
+std::int32_t NrbfWriter::KnownString(std::string_view text) {
+    const std::uint64_t fullHash = detail::HashKey(text);
+    const auto hash = static_cast<std::uint32_t>(fullHash >> 32);  // the bits that pick the slot
+    const std::size_t mask = stringSlots_ - 1;
+    std::size_t i = detail::HomeSlot(fullHash, stringSlots_);
+    for (; strings_[i].id != 0; i = (i + 1) & mask) {
+        const SharedString& s = strings_[i];
+        if (s.hash == hash && s.size == text.size() && std::memcmp(s.text, text.data(), text.size()) == 0) return s.id;
+    }
+    strings_[i] = {text.data(), text.size(), hash, counter_};
     if (++stringCount_ * 2 > stringSlots_) GrowStrings();
+    return 0;
 }
 
 void NrbfWriter::GrowStrings() {
@@ -377,7 +386,7 @@ void NrbfWriter::GrowStrings() {
     for (std::size_t i = 0; i < oldSlots; ++i) {
         const SharedString& s = old[i];
         if (s.id == 0) continue;
-        std::size_t j = s.hash & mask;
+        std::size_t j = detail::HomeSlot(std::uint64_t{s.hash} << 32, stringSlots_);
         while (strings_[j].id != 0) j = (j + 1) & mask;
         strings_[j] = s;
     }
@@ -385,7 +394,7 @@ void NrbfWriter::GrowStrings() {
 
 // A table of free slots, cleared in one go.
 std::unique_ptr<NrbfWriter::SharedString[]> NrbfWriter::EmptyStrings(std::size_t slots) {
-    auto table = std::make_unique_for_overwrite<SharedString[]>(slots);
+    std::unique_ptr<SharedString[]> table(new SharedString[slots]);
     std::memset(table.get(), 0, slots * sizeof(SharedString));
     return table;
 }

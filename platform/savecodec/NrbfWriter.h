@@ -47,7 +47,7 @@ private:
     struct SharedString {
         const char* text;
         std::size_t size;
-        std::uint32_t hash;
+        std::uint32_t hash;  // the high half of its HashKey
         std::int32_t id;
     };
     // The first record of each class name keeps its metadata, for later records to refer to.
@@ -74,8 +74,12 @@ private:
     std::int32_t NewObject(const void* object, Kind kind);
     std::int32_t NewStruct();
     void WriteCollectionMember(const void* collection, Kind kind);
-    void WriteStringValue(const NullableString& value);
-    void WriteText(std::string_view text);
+    // `recent`, where given, keeps the last string of the kind written, found again without the table.
+    void WriteStringValue(const NullableString& value, SharedString* recent = nullptr);
+    void WriteText(std::string_view text, SharedString* recent = nullptr);
+    // The id of the string written before that equals this one; 0 for none, and this one is
+    // known from now on under the counter's id.
+    std::int32_t KnownString(std::string_view text);
     void GrowStrings();
     static std::unique_ptr<SharedString[]> EmptyStrings(std::size_t slots);
     void WriteReference(std::int32_t id);

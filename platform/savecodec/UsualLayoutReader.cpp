@@ -4,6 +4,9 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <functional>
+#include <memory>
+#include <span>
 #include <tuple>
 #include <type_traits>
 
@@ -22,12 +25,39 @@ constexpr std::string_view kSingleRankOne("\x00\x01\x00\x00\x00", 5);
 // The fewest bytes a pair takes: a record borrowing the class, a reference for the key, a null.
 constexpr std::size_t kMinPairBytes = 9 + 5 + 1;
 
+// Memory for one reading: a block on the reader's stack, then the heap. What the heap gave, its
+// users give back; the block goes with the stack.
+class StackFirst final : public std::pmr::memory_resource {
+public:
+    explicit StackFirst(std::span<std::byte> block) : block_(block), free_(block.data()), left_(block.size()) {}
+
+private:
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override {
+        void* at = free_;
+        if (!std::align(alignment, bytes, at, left_))
+            return std::pmr::new_delete_resource()->allocate(bytes, alignment);
+        free_ = static_cast<std::byte*>(at) + bytes;
+        left_ -= bytes;
+        return at;
+    }
+    void do_deallocate(void* at, std::size_t bytes, std::size_t alignment) override {
+        const std::less<> before;
+        if (before(at, block_.data()) || !before(at, block_.data() + block_.size()))
+            std::pmr::new_delete_resource()->deallocate(at, bytes, alignment);
+    }
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+
+    std::span<std::byte> block_;
+    void* free_;
+    std::size_t left_;
+};
+
 }  // namespace
 
 std::optional<SaveRecord> UsualLayoutReader::Read(std::string_view bytes) {
-    // The id table and the strings of a typical save fit here; a larger stream takes the heap.
-    std::array<std::byte, 8192> room;
-    std::pmr::monotonic_buffer_resource memory(room.data(), room.size());
+    // The id table and the strings of a typical save fit in the block; a larger stream takes the heap.
+    alignas(std::max_align_t) std::array<std::byte, 4096> block;
+    StackFirst memory(block);
     try {
         UsualLayoutReader reader(bytes, &memory);
         return reader.ReadRecord();
@@ -44,7 +74,7 @@ UsualLayoutReader::UsualLayoutReader(std::string_view bytes, std::pmr::memory_re
       streamSize_(bytes.size()),
       ids_(bytes.size() / 16, memory),
       strings_(memory) {
-    strings_.reserve(bytes.size() / 32);
+    strings_.reserve(bytes.size() / 48);
 }
 
 SaveRecord UsualLayoutReader::ReadRecord() {

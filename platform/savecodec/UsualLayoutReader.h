@@ -85,7 +85,6 @@ private:
     nrbf::IdTable ids_;  // object id -> its index in strings_, or kNotAString
     std::pmr::vector<std::string_view> strings_;
     Collection collections_[kMembers];
-    std::int32_t comparer_ = 0;
     std::optional<std::int32_t> firstPair_[2];  // the pair that has the metadata, of strings, of ints
 };
 
