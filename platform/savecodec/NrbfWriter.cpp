@@ -365,7 +365,7 @@ void NrbfWriter::WriteText(std::string_view text, SharedString* recent) {
     Text(text);
 }
 
-std::int32_t NrbfWriter::KnownString(std::string_view text) {
+inline std::int32_t NrbfWriter::KnownString(std::string_view text) {
     const std::uint64_t fullHash = detail::HashKey(text);
     const auto hash = static_cast<std::uint32_t>(fullHash >> 32);  // the bits that pick the slot
     const std::size_t mask = stringSlots_ - 1;
@@ -392,10 +392,10 @@ void NrbfWriter::GrowStrings() {
     }
 }
 
-// A table of free slots, cleared in one go.
+// A table of free slots: a slot's id alone says whether it is free.
 std::unique_ptr<NrbfWriter::SharedString[]> NrbfWriter::EmptyStrings(std::size_t slots) {
     std::unique_ptr<SharedString[]> table(new SharedString[slots]);
-    std::memset(table.get(), 0, slots * sizeof(SharedString));
+    for (std::size_t i = 0; i < slots; ++i) table[i].id = 0;
     return table;
 }
 
