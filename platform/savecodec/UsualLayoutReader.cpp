@@ -102,7 +102,7 @@ SaveRecord UsualLayoutReader::ReadRecord() {
         if (type != Code(Record::MemberReference)) GiveUp();
         c.id = I32();
         c.present = true;
-        // One collection in two members is .NET's as well, but not the usual layout.
+        // One collection in two members is valid, but left to the general reader.
         for (const Collection& before : collections_) {
             if (&before != &c && before.present && before.id == c.id) GiveUp();
         }
@@ -190,9 +190,9 @@ template <class V>
 std::shared_ptr<OrderedDictionary<V>> UsualLayoutReader::ReadDictionary(Member member) {
     const Collection& c = collections_[member];
     if (!c.present) return nullptr;
-    auto dictionary = std::make_shared<OrderedDictionary<V>>();
     std::vector<typename OrderedDictionary<V>::Entry> entries;
     if (c.withPairs) entries = ReadPairs<V>(c);
+    auto dictionary = std::make_shared<OrderedDictionary<V>>();
     // A key twice is for the general reader to name.
     if (dictionary->Restore(std::move(entries), c.version, c.size) >= 0) GiveUp();
     return dictionary;
