@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/savecodec/NrbfWriter.h"
+#include "platform/savecodec/UsualLayoutReader.h"
 
 namespace engine {
 
@@ -126,6 +127,11 @@ inline std::optional<std::string_view> NrbfReader::TextAt(const Value& value, st
 }
 
 SaveRecord NrbfReader::Read(std::string_view bytes) {
+    if (std::optional<SaveRecord> usual = UsualLayoutReader::Read(bytes)) return std::move(*usual);
+    return ReadAnyLayout(bytes);
+}
+
+SaveRecord NrbfReader::ReadAnyLayout(std::string_view bytes) {
     // The classes of our own writer's streams, and of .NET's, are read once, then recognized.
     static const std::vector<nrbf::FamiliarClass> familiar = [] {
         std::vector<nrbf::FamiliarClass> classes;

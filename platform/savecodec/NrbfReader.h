@@ -15,7 +15,10 @@ namespace engine {
 
 class NrbfReader {
 public:
+    // A stream in the usual layout takes UsualLayoutReader's short way; any other, this reader's.
     static SaveRecord Read(std::string_view bytes);
+    // This reader's way alone, for every stream.
+    static SaveRecord ReadAnyLayout(std::string_view bytes);
 
 private:
     explicit NrbfReader(const nrbf::Graph& graph, std::size_t streamSize) : graph_(graph), streamSize_(streamSize) {}

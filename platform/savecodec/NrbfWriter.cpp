@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <type_traits>
+#include <utility>
 
 namespace engine {
 
@@ -38,6 +40,12 @@ void AppendLengthPrefixed(std::string& out, std::string_view text) {
     char prefix[kMaxLengthPrefix];
     out.append(prefix, WriteLengthPrefix(text.size(), prefix));
     out.append(text);
+}
+
+// Little-endian, as the stream is.
+void StoreInt32(char* at, std::int32_t value) {
+    const auto u = static_cast<std::uint32_t>(value);
+    for (int i = 0; i < 4; ++i) at[i] = static_cast<char>(u >> (8 * i));
 }
 
 // The writer's class names are its constants: one is the other when they share their bytes' place.
@@ -146,10 +154,21 @@ const char kComparer = 0;
 }  // namespace
 
 std::span<const std::string_view> NrbfWriter::ClassMetadata() {
-    static const std::string_view blocks[] = {
-        kSaveDataMetadata,         kStringDictionaryMetadata[0], kStringDictionaryMetadata[1],
-        kIntDictionaryMetadata[0], kIntDictionaryMetadata[1],    kStringListMetadata,
-        kComparerMetadata,         kStringPairMetadata,          kIntPairMetadata};
+    static const ClassBlocks& c = Classes();
+    static const std::string_view blocks[] = {c.saveData,         c.stringDictionary[0], c.stringDictionary[1],
+                                              c.intDictionary[0], c.intDictionary[1],    c.stringList,
+                                              c.comparer,         c.stringPair,          c.intPair};
+    return blocks;
+}
+
+const NrbfWriter::ClassBlocks& NrbfWriter::Classes() {
+    static const ClassBlocks blocks{kSaveDataMetadata,
+                                    {kStringDictionaryMetadata[0], kStringDictionaryMetadata[1]},
+                                    {kIntDictionaryMetadata[0], kIntDictionaryMetadata[1]},
+                                    kStringListMetadata,
+                                    kComparerMetadata,
+                                    kStringPairMetadata,
+                                    kIntPairMetadata};
     return blocks;
 }
 
@@ -157,7 +176,7 @@ std::string NrbfWriter::Write(const SaveRecord& record, std::string_view library
     NrbfWriter writer(libraryName);
     writer.WriteRoot(record);
     // Objects in the order they were first referred to; writing one may queue more.
-    for (std::size_t i = 0; i < writer.queue_.size(); ++i) {
+    for (std::size_t i = 0; i < writer.queued_; ++i) {
         const Queued item = writer.queue_[i];
         writer.WriteQueued(item);
     }
@@ -169,7 +188,7 @@ std::string NrbfWriter::Write(const SaveRecord& record, std::string_view library
 NrbfWriter::NrbfWriter(std::string_view libraryName) {
     // Room for a typical save, the strings of one with room to spare; both grow when needed.
     out_.resize(6144);
-    strings_.resize(128);
+    strings_ = EmptyStrings(stringSlots_);
     const std::int32_t rootId = ++counter_;
     Byte(static_cast<std::uint8_t>(Record::SerializedStreamHeader));
     Int32(rootId);
@@ -255,12 +274,18 @@ void NrbfWriter::WritePairs(const OrderedDictionary<V>& dictionary, std::int32_t
     Raw(kPairArrayShape);
     Int32(static_cast<std::int32_t>(dictionary.size()));
     Raw(strings ? kStringPairElementType : kIntPairElementType);
+    std::int32_t borrowed = 0;   // the pair class's metadata, once a pair has it
+    SharedString recentValue{};  // values repeat: most are the one before ("0" after "0")
     for (const auto& [key, value] : dictionary) {
         // Each pair is a struct written in place, under an id of its own.
-        WriteClassHeader(Record::SystemClassWithMembersAndTypes, NewStruct(), strings ? kStringPairName : kIntPairName,
-                         2, strings ? kStringPairMetadata : kIntPairMetadata);
+        const std::int32_t pairId = NewStruct();
+        if (borrowed != 0) WriteClassWithId(pairId, borrowed);
+        else
+            borrowed = WriteClassHeader(Record::SystemClassWithMembersAndTypes, pairId,
+                                        strings ? kStringPairName : kIntPairName, 2,
+                                        strings ? kStringPairMetadata : kIntPairMetadata);
         WriteText(key);
-        if constexpr (strings) WriteStringValue(value);
+        if constexpr (strings) WriteStringValue(value, &recentValue);
         else Int32(value);
     }
 }
@@ -287,11 +312,11 @@ std::int32_t NrbfWriter::LookUpObject(const void* object, Kind kind) {
     ++counter_;
     previousObject_ = object;
     previousIsText_ = false;
-    for (const auto& [known, id] : objects_) {
-        if (known == object) return previousId_ = id;
+    for (std::size_t i = 0; i < objectCount_; ++i) {
+        if (objects_[i].first == object) return previousId_ = objects_[i].second;
     }
-    objects_.emplace_back(object, counter_);
-    queue_.push_back({kind, object, counter_});
+    objects_[objectCount_++] = {object, counter_};
+    queue_[queued_++] = {kind, object, counter_};
     return previousId_ = counter_;
 }
 
@@ -299,7 +324,7 @@ std::int32_t NrbfWriter::NewObject(const void* object, Kind kind) {
     ++counter_;
     previousObject_ = nullptr;  // never met again
     previousIsText_ = false;
-    queue_.push_back({kind, object, counter_});
+    queue_[queued_++] = {kind, object, counter_};
     return previousId_ = counter_;
 }
 
@@ -318,44 +343,66 @@ void NrbfWriter::WriteCollectionMember(const void* collection, Kind kind) {
 
 // A string is written where it is first met; later occurrences refer to it. Equal strings count
 // as one object, as the game's literals are.
-void NrbfWriter::WriteStringValue(const NullableString& value) {
+void NrbfWriter::WriteStringValue(const NullableString& value, SharedString* recent) {
     if (!value) return Byte(static_cast<std::uint8_t>(Record::ObjectNull));
-    WriteText(*value);
+    WriteText(*value, recent);
 }
 
-void NrbfWriter::WriteText(std::string_view text) {
-    if (previousIsText_ && text == previousText_) {
-        Byte(static_cast<std::uint8_t>(Record::MemberReference));
-        return Int32(previousId_);
-    }
+void NrbfWriter::WriteText(std::string_view text, SharedString* recent) {
+    if (previousIsText_ && text == previousText_) return WriteReference(previousId_);
     ++counter_;
     previousIsText_ = true;
     previousText_ = text;
-    const std::size_t hash = detail::HashKey(text);
-    const std::size_t mask = strings_.size() - 1;
-    std::size_t i = hash & mask;
-    for (; strings_[i].id != 0; i = (i + 1) & mask) {
-        if (strings_[i].hash == hash && strings_[i].text == text) {
-            Byte(static_cast<std::uint8_t>(Record::MemberReference));
-            return Int32(previousId_ = strings_[i].id);
-        }
-    }
-    strings_[i] = {hash, text, counter_};
-    previousId_ = counter_;
-    Byte(static_cast<std::uint8_t>(Record::BinaryObjectString));
-    Int32(counter_);
+    const bool asRecent = recent && recent->id != 0 && std::string_view(recent->text, recent->size) == text;
+    const std::int32_t known = asRecent ? recent->id : KnownString(text);
+    previousId_ = known != 0 ? known : counter_;
+    if (recent) *recent = {text.data(), text.size(), 0, previousId_};
+    if (known != 0) return WriteReference(known);
+    // The record in one piece: its kind, its id, then the string.
+    char* at = Room(5);
+    at[0] = static_cast<char>(Record::BinaryObjectString);
+    StoreInt32(at + 1, counter_);
     Text(text);
-    if (++stringCount_ * 2 > strings_.size()) {
-        std::vector<SharedString> old(strings_.size() * 2);
-        old.swap(strings_);
-        const std::size_t newMask = strings_.size() - 1;
-        for (const SharedString& s : old) {
-            if (s.id == 0) continue;
-            std::size_t j = s.hash & newMask;
-            while (strings_[j].id != 0) j = (j + 1) & newMask;
-            strings_[j] = s;
-        }
+}
+
+inline std::int32_t NrbfWriter::KnownString(std::string_view text) {
+    const std::uint64_t fullHash = detail::HashKey(text);
+    const auto hash = static_cast<std::uint32_t>(fullHash >> 32);  // the bits that pick the slot
+    const std::size_t mask = stringSlots_ - 1;
+    std::size_t i = detail::HomeSlot(fullHash, stringSlots_);
+    for (; strings_[i].id != 0; i = (i + 1) & mask) {
+        const SharedString& s = strings_[i];
+        if (s.hash == hash && s.size == text.size() && std::memcmp(s.text, text.data(), text.size()) == 0) return s.id;
     }
+    strings_[i] = {text.data(), text.size(), hash, counter_};
+    if (++stringCount_ * 2 > stringSlots_) GrowStrings();
+    return 0;
+}
+
+void NrbfWriter::GrowStrings() {
+    std::unique_ptr<SharedString[]> old = std::exchange(strings_, EmptyStrings(stringSlots_ * 2));
+    const std::size_t oldSlots = std::exchange(stringSlots_, stringSlots_ * 2);
+    const std::size_t mask = stringSlots_ - 1;
+    for (std::size_t i = 0; i < oldSlots; ++i) {
+        const SharedString& s = old[i];
+        if (s.id == 0) continue;
+        std::size_t j = detail::HomeSlot(std::uint64_t{s.hash} << 32, stringSlots_);
+        while (strings_[j].id != 0) j = (j + 1) & mask;
+        strings_[j] = s;
+    }
+}
+
+// A table of free slots: a slot's id alone says whether it is free.
+std::unique_ptr<NrbfWriter::SharedString[]> NrbfWriter::EmptyStrings(std::size_t slots) {
+    std::unique_ptr<SharedString[]> table(new SharedString[slots]);
+    for (std::size_t i = 0; i < slots; ++i) table[i].id = 0;
+    return table;
+}
+
+void NrbfWriter::WriteReference(std::int32_t id) {
+    char* at = Room(5);
+    at[0] = static_cast<char>(Record::MemberReference);
+    StoreInt32(at + 1, id);
 }
 
 // A run of nulls is one record: 0A for one, 0D with a count byte up to 255, 0E beyond.
@@ -370,28 +417,32 @@ void NrbfWriter::WriteNulls(std::int64_t count) {
     Int32(static_cast<std::int32_t>(count));
 }
 
-void NrbfWriter::WriteClassHeader(Record kind, std::int32_t id, std::string_view className, std::int32_t memberCount,
-                                  std::string_view metadata) {
+std::int32_t NrbfWriter::WriteClassHeader(Record kind, std::int32_t id, std::string_view className,
+                                          std::int32_t memberCount, std::string_view metadata) {
     const Metadata* first = nullptr;
-    for (const Metadata& m : metadata_) {
-        if (SameConstant(m.className, className)) first = &m;
+    for (std::size_t i = 0; i < classCount_ && !first; ++i) {
+        if (SameConstant(metadata_[i].className, className)) first = &metadata_[i];
     }
     if (first && first->memberCount == memberCount) {
-        Byte(static_cast<std::uint8_t>(Record::ClassWithId));
-        Int32(id);
-        return Int32(first->id);
+        WriteClassWithId(id, first->id);
+        return first->id;
     }
-    if (!first) metadata_.push_back({className, memberCount, id});
-    Byte(static_cast<std::uint8_t>(kind));
-    Int32(id);
-    Raw(metadata);
+    if (!first) metadata_[classCount_++] = {className, memberCount, id};
+    char* at = Room(5 + metadata.size());
+    at[0] = static_cast<char>(kind);
+    StoreInt32(at + 1, id);
+    std::memcpy(at + 5, metadata.data(), metadata.size());
+    return first ? 0 : id;
 }
 
-void NrbfWriter::Int32(std::int32_t value) {
-    const auto u = static_cast<std::uint32_t>(value);
-    char* at = Room(4);
-    for (int i = 0; i < 4; ++i) at[i] = static_cast<char>(u >> (8 * i));
+void NrbfWriter::WriteClassWithId(std::int32_t id, std::int32_t metadataId) {
+    char* at = Room(9);
+    at[0] = static_cast<char>(Record::ClassWithId);
+    StoreInt32(at + 1, id);
+    StoreInt32(at + 5, metadataId);
 }
+
+void NrbfWriter::Int32(std::int32_t value) { StoreInt32(Room(4), value); }
 
 void NrbfWriter::Float(float value) {
     std::uint32_t bits;
@@ -399,12 +450,12 @@ void NrbfWriter::Float(float value) {
     Int32(static_cast<std::int32_t>(bits));
 }
 
+// The length goes straight to the output, in room for the longest one, the string after it.
 void NrbfWriter::Text(std::string_view text) {
-    char prefix[kMaxLengthPrefix];
-    const std::size_t n = WriteLengthPrefix(text.size(), prefix);
-    char* at = Room(n + text.size());
-    std::memcpy(at, prefix, n);
+    char* at = Room(kMaxLengthPrefix + text.size());
+    const std::size_t n = WriteLengthPrefix(text.size(), at);
     std::memcpy(at + n, text.data(), text.size());
+    used_ -= kMaxLengthPrefix - n;
 }
 
 void NrbfWriter::Raw(std::string_view bytes) { std::memcpy(Room(bytes.size()), bytes.data(), bytes.size()); }

@@ -3,7 +3,10 @@
 // a .NET program's for the same record and library name.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +23,17 @@ public:
     // Every class metadata block this writer emits after a class record's id: the name, the
     // member names, their types and type infos.
     static std::span<const std::string_view> ClassMetadata();
+    // The same blocks by class.
+    struct ClassBlocks {
+        std::string_view saveData;
+        std::string_view stringDictionary[2];  // never filled (no KeyValuePairs), filled
+        std::string_view intDictionary[2];
+        std::string_view stringList;
+        std::string_view comparer;
+        std::string_view stringPair;
+        std::string_view intPair;
+    };
+    static const ClassBlocks& Classes();
 
 private:
     // What a queued object is: a collection, the shared comparer, or an array a collection owns.
@@ -29,9 +43,11 @@ private:
         const void* object;
         std::int32_t id;
     };
+    // A string written so far; id 0 marks a free slot of the table.
     struct SharedString {
-        std::size_t hash;
-        std::string_view text;
+        const char* text;
+        std::size_t size;
+        std::uint32_t hash;  // the high half of its HashKey
         std::int32_t id;
     };
     // The first record of each class name keeps its metadata, for later records to refer to.
@@ -58,13 +74,22 @@ private:
     std::int32_t NewObject(const void* object, Kind kind);
     std::int32_t NewStruct();
     void WriteCollectionMember(const void* collection, Kind kind);
-    void WriteStringValue(const NullableString& value);
-    void WriteText(std::string_view text);
+    // `recent`, where given, keeps the last string of the kind written, found again without the table.
+    void WriteStringValue(const NullableString& value, SharedString* recent = nullptr);
+    void WriteText(std::string_view text, SharedString* recent = nullptr);
+    // The id of the string written before that equals this one; 0 for none, and this one is
+    // known from now on under the counter's id.
+    std::int32_t KnownString(std::string_view text);
+    void GrowStrings();
+    static std::unique_ptr<SharedString[]> EmptyStrings(std::size_t slots);
+    void WriteReference(std::int32_t id);
     void WriteNulls(std::int64_t count);
     // A reference to the metadata of the first record of this class name when its member list
-    // matches (for our classes: the same member count), full metadata otherwise.
-    void WriteClassHeader(nrbf::Record kind, std::int32_t id, std::string_view className, std::int32_t memberCount,
-                          std::string_view metadata);
+    // matches (for our classes: the same member count), full metadata otherwise. Gives the id a
+    // later record of the class with as many members borrows the metadata of.
+    std::int32_t WriteClassHeader(nrbf::Record kind, std::int32_t id, std::string_view className,
+                                  std::int32_t memberCount, std::string_view metadata);
+    void WriteClassWithId(std::int32_t id, std::int32_t metadataId);
 
     void Byte(std::uint8_t value) { *Room(1) = static_cast<char>(value); }
     void Int32(std::int32_t value);
@@ -88,11 +113,18 @@ private:
     std::string_view previousText_;
     bool previousIsText_ = false;
     std::int32_t previousId_ = 0;
-    std::vector<std::pair<const void*, std::int32_t>> objects_;
-    std::vector<SharedString> strings_;  // open addressing, id 0 for a free slot
+    std::unique_ptr<SharedString[]> strings_;  // open addressing
+    std::size_t stringSlots_ = 128;
     std::size_t stringCount_ = 0;
-    std::vector<Queued> queue_;
-    std::vector<Metadata> metadata_;
+    // The record's shape bounds these, so they need no allocation: the four collections and the
+    // comparer are looked up; they, a pair array for each dictionary and the list's items are
+    // queued; six class names have metadata of their own.
+    std::array<std::pair<const void*, std::int32_t>, 5> objects_;
+    std::size_t objectCount_ = 0;
+    std::array<Queued, 9> queue_;
+    std::size_t queued_ = 0;
+    std::array<Metadata, 6> metadata_;
+    std::size_t classCount_ = 0;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -21,32 +22,39 @@ namespace engine {
 std::int32_t DictionaryPrimeAtLeast(std::int32_t minimum);
 
 namespace detail {
-// Keys are short names: eight bytes at a time, each word folded in by a multiply, then the
-// high bits mixed down, since the table uses the low ones.
-inline std::size_t HashKey(std::string_view key) {
-    std::uint64_t h = 0x9E3779B97F4A7C15u ^ key.size();
-    const auto fold = [&h](std::uint64_t word) {
-        h = (h ^ word) * 0xBF58476D1CE4E5B9u;
-        h ^= h >> 31;
-    };
-    std::size_t at = 0;
-    for (; at + 8 <= key.size(); at += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, key.data() + at, 8);
-        fold(word);
-    }
-    if (at < key.size()) {
-        // The last eight bytes, overlapping the words before; a key shorter than that byte by byte.
-        std::uint64_t tail = 0;
-        if (key.size() >= 8) {
-            std::memcpy(&tail, key.data() + key.size() - 8, 8);
-        } else {
-            for (std::size_t i = 0; i < key.size(); ++i)
-                tail |= std::uint64_t{static_cast<unsigned char>(key[i])} << (8 * i);
+// Keys are short names: their first and last eight bytes (overlapping in a shorter key, four or
+// three bytes in a very short one), each multiplied by a constant of its own, the words between
+// folded into the first. Two products in parallel: a lookup waits for little more than one.
+inline std::uint64_t HashKey(std::string_view key) {
+    const std::size_t n = key.size();
+    const char* p = key.data();
+    std::uint64_t first = 0;
+    std::uint64_t last = 0;
+    if (n >= 8) {
+        std::memcpy(&first, p, 8);
+        std::memcpy(&last, p + n - 8, 8);
+        for (std::size_t at = 8; at + 8 < n; at += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p + at, 8);
+            first = (first ^ word) * 0x9E3779B97F4A7C15u;
         }
-        fold(tail);
+    } else if (n >= 4) {
+        std::uint32_t low, high;
+        std::memcpy(&low, p, 4);
+        std::memcpy(&high, p + n - 4, 4);
+        first = low;
+        last = high;
+    } else if (n > 0) {
+        const auto byte = [p](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(p[i])}; };
+        first = byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16;
     }
-    return static_cast<std::size_t>(h ^ (h >> 32));
+    return (first ^ n) * 0x9E3779B97F4A7C15u + (last ^ 0x2545F4914F6CDD1Du) * 0xBF58476D1CE4E5B9u;
+}
+
+// Where a key's probe starts in a table of `slots`, a power of two: its hash's high bits, which
+// a product carries every bit of the key into.
+inline std::size_t HomeSlot(std::uint64_t hash, std::size_t slots) {
+    return static_cast<std::size_t>(hash >> (64 - std::countr_zero(slots)));
 }
 }  // namespace detail
 
@@ -54,7 +62,7 @@ template <class V>
 std::ptrdiff_t OrderedDictionary<V>::IndexOf(std::string_view key, std::size_t* slot) const {
     if (slots_.empty()) return -1;
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = detail::HashKey(key) & mask;; i = (i + 1) & mask) {
+    for (std::size_t i = detail::HomeSlot(detail::HashKey(key), slots_.size());; i = (i + 1) & mask) {
         const std::int32_t entry = slots_[i];
         if (entry == 0) {
             if (slot) *slot = i;
@@ -129,7 +137,7 @@ std::ptrdiff_t OrderedDictionary<V>::Rehash(std::size_t minimumSlots) {
     const std::size_t mask = capacity - 1;
     for (std::size_t e = 0; e < entries_.size(); ++e) {
         const std::string& key = entries_[e].first;
-        std::size_t i = detail::HashKey(key) & mask;
+        std::size_t i = detail::HomeSlot(detail::HashKey(key), capacity);
         for (; slots_[i] != 0; i = (i + 1) & mask) {
             if (entries_[static_cast<std::size_t>(slots_[i] - 1)].first == key) return static_cast<std::ptrdiff_t>(e);
         }
