@@ -22,6 +22,7 @@ public:
 
     // Clears the canvas of `width` x `height` pixels to the background and draws the items in order.
     void Paint(const DrawList& list, int width, int height);
+    const TextureCache& textures() const { return textures_; }
 
 private:
     using Area = PaintApi::Area;

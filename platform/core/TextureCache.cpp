@@ -11,6 +11,7 @@ const TextureCache::Pixels* TextureCache::OfSprite(const SpritePtr& sprite) {
     // The same address may belong to a newer sprite once the old one is gone.
     if (entry.pixels.texture && entry.owner.lock() == sprite) return &entry.pixels;
     entry = {};
+    ++made_;
     PaintApi::SpriteTexture made = api_.MakeSpriteTexture(*sprite);
     if (!made.texture) return nullptr;
     entry.owner = sprite;
@@ -23,7 +24,10 @@ const TextureCache::Pixels* TextureCache::OfText(const std::string& text, int pi
     auto [found, added] = texts_.try_emplace(TextKey{text, pixels, bold, wrapWidth, horizontalAlign});
     TextEntry& entry = found->second;
     entry.lastFrame = frame_;
-    if (added) entry.pixels = {api_.MakeTextTexture(text, pixels, bold, wrapWidth, horizontalAlign), nextId_++, {}};
+    if (added) {
+        ++made_;
+        entry.pixels = {api_.MakeTextTexture(text, pixels, bold, wrapWidth, horizontalAlign), nextId_++, {}};
+    }
     return entry.pixels.texture ? &entry.pixels : nullptr;
 }
 
@@ -33,7 +37,10 @@ const TextureCache::Texture* TextureCache::ScaledCopy(const Pixels& pixels, cons
         std::uint32_t{tint.r} << 24 | std::uint32_t{tint.g} << 16 | std::uint32_t{tint.b} << 8 | tint.a;
     CopyEntry& copy = copies_[CopyKey{pixels.id, part.x, part.y, part.width, part.height, width, height, packed}];
     copy.lastFrame = frame_;
-    if (!copy.texture) copy.texture = api_.MakeScaledCopy(*pixels.texture, part, width, height, tint);
+    if (!copy.texture) {
+        ++made_;
+        copy.texture = api_.MakeScaledCopy(*pixels.texture, part, width, height, tint);
+    }
     return copy.texture.get();
 }
 

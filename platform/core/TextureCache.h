@@ -36,6 +36,8 @@ public:
     const Texture* ScaledCopy(const Pixels& pixels, const PaintApi::Box& part, int width, int height,
                               PaintApi::Rgba tint);
     void ForgetUnused();
+    // How many textures the API has been asked to make so far: a steady frame makes none.
+    std::uint64_t made() const { return made_; }
 
 private:
     struct SpriteEntry {
@@ -59,6 +61,7 @@ private:
     std::map<CopyKey, CopyEntry> copies_;
     std::uint64_t nextId_ = 1;
     std::uint64_t frame_ = 0;
+    std::uint64_t made_ = 0;
 };
 
 }  // namespace engine

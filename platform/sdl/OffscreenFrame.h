@@ -27,6 +27,7 @@ public:
     void SavePng(std::FILE* file, const std::string& name) const;
     // RGBA of a pixel, origin top-left as on the saved picture.
     SDL_Color PixelAt(int x, int y) const;
+    const Painter& painter() const { return *painter_; }
     int width() const { return surface_->w; }
     int height() const { return surface_->h; }
 

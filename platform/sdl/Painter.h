@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,8 @@ public:
 
     // Clears the target and draws the items in order; does not present.
     void Paint(const DrawList& list);
+    // The textures made so far (TextureCache::made).
+    std::uint64_t texturesMade() const { return painting_.textures().made(); }
 
 private:
     class SdlTexture;
