@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "platform/web/WebSprite.h"
 
@@ -117,13 +118,10 @@ void GlPainter::Paint(const DrawList& list, int width, int height) { painting_.P
 
 void GlPainter::Begin(int width, int height, Rgba background) {
     height_ = height;
+    quads_.Start(width, height, background);
     glViewport(0, 0, width, height);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(background.r / 255.0f, background.g / 255.0f, background.b / 255.0f, background.a / 255.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    // The desktop's blending: colour by the source's alpha, alpha over what is there. It stays on
-    // for every run: opaque pixels at full alpha blend to themselves.
-    glEnable(GL_BLEND);
+    // The desktop's blending, for the runs that blend: colour by the source's alpha, alpha over
+    // what is there.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(program_);
     glUniform2f(screenAt_, static_cast<float>(width), static_cast<float>(height));
@@ -154,11 +152,14 @@ void GlPainter::Fill(const Area& area, Rgba colour) {
     const float w = std::max(1.0f, Whole(area.w)), h = std::max(1.0f, Whole(area.h));
     const Vertex corners[4] = {
         {x, y, 0, 0, colour}, {x + w, y, 1, 0, colour}, {x + w, y + h, 1, 1, colour}, {x, y + h, 0, 1, colour}};
-    Queue(white_->id(), corners);
+    // The stand's sheet of black before the lens, which darkens the whole view as the engine heats.
+    const bool black = colour.r == 0 && colour.g == 0 && colour.b == 0;
+    if (black && colour.a < 255 && !clip_ && quads_.Covers(corners)) return quads_.Darken(colour.a);
+    quads_.Add(white_->id(), clip_, colour.a < 255, corners);
 }
 
 void GlPainter::Copy(const Texture& texture, const std::optional<Box>& part, const Area& area, Rgba tint, float angle,
-                     bool flipX, bool flipY, bool /*blend*/) {
+                     bool flipX, bool flipY, bool blend) {
     const float x = Whole(area.x), y = Whole(area.y), w = Whole(area.w), h = Whole(area.h);
     if (w <= 0 || h <= 0) return;
     const auto width = static_cast<float>(texture.width()), height = static_cast<float>(texture.height());
@@ -186,26 +187,30 @@ void GlPainter::Copy(const Texture& texture, const std::optional<Box>& part, con
             corner.y = cy - dx * s + dy * c;
         }
     }
-    Queue(static_cast<const GlTexture&>(texture).id(), corners);
-}
-
-void GlPainter::Queue(unsigned int texture, const Vertex (&corners)[4]) {
-    // Items in a row with one texture and one clip go on in the same run.
-    if (runs_.empty() || runs_.back().texture != texture || runs_.back().scissor != clip_)
-        runs_.push_back({texture, clip_, static_cast<int>(vertices_.size()), 0});
-    for (const int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back(corners[i]);
-    runs_.back().count += 6;
+    quads_.Add(static_cast<const GlTexture&>(texture).id(), clip_, blend, corners);
 }
 
 // Each WebGL call costs the page's thread a crossing into the browser: the frame's vertices go
-// over in one, then each run is a draw call, with its texture and its clip.
+// over in one, then each run is a draw call, with its texture, its clip and its blending.
 void GlPainter::Finish() {
-    if (!vertices_.empty()) {
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+    // The scissor test is off between frames: the clear takes in the whole canvas.
+    if (const auto background = quads_.clear()) {
+        glClearColor(background->r / 255.0f, background->g / 255.0f, background->b / 255.0f, background->a / 255.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    const std::vector<Vertex>& vertices = quads_.vertices();
+    if (!vertices.empty()) {
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
                      GL_STREAM_DRAW);
     }
     std::optional<Scissor> scissor;  // the scissor test is off
-    for (const Run& run : runs_) {
+    std::optional<bool> blend;       // as the last frame left it
+    for (const FrameQuads::Run& run : quads_.runs()) {
+        if (run.blend != blend) {
+            blend = run.blend;
+            if (run.blend) glEnable(GL_BLEND);
+            else glDisable(GL_BLEND);
+        }
         if (run.scissor != scissor) {
             scissor = run.scissor;
             if (scissor) {
@@ -219,8 +224,6 @@ void GlPainter::Finish() {
         glDrawArrays(GL_TRIANGLES, run.first, run.count);
     }
     glDisable(GL_SCISSOR_TEST);
-    vertices_.clear();
-    runs_.clear();
 }
 
 const PaintApi::Texture& GlPainter::White() { return *white_; }

@@ -1,18 +1,18 @@
 // Paints a frame's draw list on the page's WebGL 1 canvas: DrawListPainter's decisions in WebGL's
 // calls, drawn as the desktop's renderer draws them: pictures scaled to the nearest pixel on
-// whole-pixel places, tinted and blended the same way. The frame's quads go to the GPU in one
-// upload, and consecutive quads of one texture and one clip in one draw call.
+// whole-pixel places, tinted and blended the same way. The frame's quads (FrameQuads) go to the GPU
+// in one upload, and consecutive quads of one texture, one clip and one blending in one draw call.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/core/DrawList.h"
 #include "platform/core/DrawListPainter.h"
 #include "platform/core/PaintApi.h"
+#include "platform/web/FrameQuads.h"
 #include "platform/web/TextRaster.h"
 
 namespace engine::web {
@@ -31,21 +31,8 @@ public:
 
 private:
     class GlTexture;
-    struct Vertex {
-        float x, y, u, v;
-        Rgba colour;
-    };
-    // A clip in the drawing buffer's whole pixels, from its bottom-left corner.
-    struct Scissor {
-        int x, y, width, height;
-        bool operator==(const Scissor&) const = default;
-    };
-    // Consecutive vertices of the frame with one texture and one clip (none: the whole canvas).
-    struct Run {
-        unsigned int texture;
-        std::optional<Scissor> scissor;
-        int first, count;
-    };
+    using Vertex = FrameQuads::Vertex;
+    using Scissor = FrameQuads::Scissor;
 
     void Begin(int width, int height, Rgba background) override;
     void Clip(const std::optional<Box>& box) override;
@@ -60,7 +47,6 @@ private:
                                              int horizontalAlign) override;
     float LineHeight(int pixels, bool bold) override;
 
-    void Queue(unsigned int texture, const Vertex (&corners)[4]);
     std::unique_ptr<GlTexture> Upload(int width, int height, const std::uint8_t* rgba);
 
     TextRaster text_;
@@ -68,8 +54,7 @@ private:
     unsigned int buffer_ = 0;
     int positionAt_ = -1, uvAt_ = -1, colourAt_ = -1, screenAt_ = -1;
     std::unique_ptr<GlTexture> white_;
-    std::vector<Vertex> vertices_;  // the frame's, six a quad
-    std::vector<Run> runs_;
+    FrameQuads quads_;
     std::optional<Scissor> clip_;  // the item's being painted, none for the whole canvas
     int height_ = 0;
     DrawListPainter painting_;  // last, so that its textures go first
