@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "platform/core/DrawList.h"
 #include "platform/core/DrawListPainter.h"
@@ -33,6 +35,17 @@ private:
     class GlTexture;
     using Vertex = FrameQuads::Vertex;
     using Scissor = FrameQuads::Scissor;
+    using Quad = FrameQuads::Quad;
+    using Blending = FrameQuads::Blending;
+    // A stack of quads drawn once into a picture of its own, its colours over its alpha, kept while
+    // frames draw the same stack.
+    struct Flattened {
+        unsigned int source;
+        std::vector<Vertex> corners;  // the stack's, from the picture's top-left
+        std::unique_ptr<GlTexture> picture;
+        unsigned int framebuffer;
+        bool used;
+    };
 
     void Begin(int width, int height, Rgba background) override;
     void Clip(const std::optional<Box>& box) override;
@@ -48,6 +61,10 @@ private:
     float LineHeight(int pixels, bool bold) override;
 
     std::unique_ptr<GlTexture> Upload(int width, int height, const std::uint8_t* rgba);
+    // The one quad of a picture of the stack, drawn now if no earlier frame has drawn it.
+    std::optional<Quad> Flatten(std::span<const Quad> stack);
+    void DrawInto(const Flattened& flattened, int width, int height);
+    void ForgetUnflattened();
 
     TextRaster text_;
     unsigned int program_ = 0;
@@ -55,6 +72,8 @@ private:
     int positionAt_ = -1, uvAt_ = -1, colourAt_ = -1, screenAt_ = -1;
     std::unique_ptr<GlTexture> white_;
     FrameQuads quads_;
+    std::vector<Flattened> flattened_;
+    int width_ = 0;
     std::optional<Scissor> clip_;  // the item's being painted, none for the whole canvas
     int height_ = 0;
     DrawListPainter painting_;  // last, so that its textures go first
