@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "platform/web/WebSprite.h"
 
@@ -55,6 +56,15 @@ std::pair<float, float> NearestSpan(float first, float count, float pixels) {
     const auto step = (static_cast<std::int64_t>(count) << 16) / static_cast<std::int64_t>(pixels);
     const double start = first + (static_cast<double>(step / 2) - static_cast<double>(step) / 2) / 65536 + 1.0 / 4096;
     return {static_cast<float>(start), static_cast<float>(start + pixels * static_cast<double>(step) / 65536)};
+}
+
+// The desktop's blending, colour by the source's alpha and alpha over what is there, or the same
+// for colours already times their alpha.
+void Blend(FrameQuads::Blending blending) {
+    if (blending == FrameQuads::Blending::None) return glDisable(GL_BLEND);
+    glEnable(GL_BLEND);
+    const GLenum source = blending == FrameQuads::Blending::Alpha ? GL_SRC_ALPHA : GL_ONE;
+    glBlendFuncSeparate(source, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 unsigned int Compile(GLenum kind, const char* source) {
@@ -109,6 +119,7 @@ GlPainter::GlPainter(const std::string& assetDir) : text_(assetDir + "/fonts"), 
 }
 
 GlPainter::~GlPainter() {
+    for (const Flattened& flattened : flattened_) glDeleteFramebuffers(1, &flattened.framebuffer);
     glDeleteBuffers(1, &buffer_);
     glDeleteProgram(program_);
 }
@@ -116,15 +127,10 @@ GlPainter::~GlPainter() {
 void GlPainter::Paint(const DrawList& list, int width, int height) { painting_.Paint(list, width, height); }
 
 void GlPainter::Begin(int width, int height, Rgba background) {
+    width_ = width;
     height_ = height;
+    quads_.Start(width, height, background);
     glViewport(0, 0, width, height);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(background.r / 255.0f, background.g / 255.0f, background.b / 255.0f, background.a / 255.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    // The desktop's blending: colour by the source's alpha, alpha over what is there. It stays on
-    // for every run: opaque pixels at full alpha blend to themselves.
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(program_);
     glUniform2f(screenAt_, static_cast<float>(width), static_cast<float>(height));
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
@@ -154,11 +160,17 @@ void GlPainter::Fill(const Area& area, Rgba colour) {
     const float w = std::max(1.0f, Whole(area.w)), h = std::max(1.0f, Whole(area.h));
     const Vertex corners[4] = {
         {x, y, 0, 0, colour}, {x + w, y, 1, 0, colour}, {x + w, y + h, 1, 1, colour}, {x, y + h, 0, 1, colour}};
-    Queue(white_->id(), corners);
+    // The stand's sheet of black before the lens, which darkens the whole view as the engine heats.
+    const bool black = colour.r == 0 && colour.g == 0 && colour.b == 0;
+    if (black && colour.a < 255 && !clip_ && quads_.Covers(corners)) return quads_.Darken(colour.a);
+    quads_.Add({white_->id(),
+                clip_,
+                colour.a < 255 ? Blending::Alpha : Blending::None,
+                {corners[0], corners[1], corners[2], corners[3]}});
 }
 
 void GlPainter::Copy(const Texture& texture, const std::optional<Box>& part, const Area& area, Rgba tint, float angle,
-                     bool flipX, bool flipY, bool /*blend*/) {
+                     bool flipX, bool flipY, bool blend) {
     const float x = Whole(area.x), y = Whole(area.y), w = Whole(area.w), h = Whole(area.h);
     if (w <= 0 || h <= 0) return;
     const auto width = static_cast<float>(texture.width()), height = static_cast<float>(texture.height());
@@ -186,26 +198,33 @@ void GlPainter::Copy(const Texture& texture, const std::optional<Box>& part, con
             corner.y = cy - dx * s + dy * c;
         }
     }
-    Queue(static_cast<const GlTexture&>(texture).id(), corners);
-}
-
-void GlPainter::Queue(unsigned int texture, const Vertex (&corners)[4]) {
-    // Items in a row with one texture and one clip go on in the same run.
-    if (runs_.empty() || runs_.back().texture != texture || runs_.back().scissor != clip_)
-        runs_.push_back({texture, clip_, static_cast<int>(vertices_.size()), 0});
-    for (const int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back(corners[i]);
-    runs_.back().count += 6;
+    quads_.Add({static_cast<const GlTexture&>(texture).id(),
+                clip_,
+                blend ? Blending::Alpha : Blending::None,
+                {corners[0], corners[1], corners[2], corners[3]}});
 }
 
 // Each WebGL call costs the page's thread a crossing into the browser: the frame's vertices go
-// over in one, then each run is a draw call, with its texture and its clip.
+// over in one, then each run is a draw call, with its texture, its clip and its blending.
 void GlPainter::Finish() {
-    if (!vertices_.empty()) {
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+    quads_.Build([this](std::span<const Quad> stack) { return Flatten(stack); });
+    // The scissor test is off between frames: the clear takes in the whole canvas.
+    if (const auto background = quads_.clear()) {
+        glClearColor(background->r / 255.0f, background->g / 255.0f, background->b / 255.0f, background->a / 255.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    const std::vector<Vertex>& vertices = quads_.vertices();
+    if (!vertices.empty()) {
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
                      GL_STREAM_DRAW);
     }
-    std::optional<Scissor> scissor;  // the scissor test is off
-    for (const Run& run : runs_) {
+    std::optional<Scissor> scissor;    // the scissor test is off
+    std::optional<Blending> blending;  // as the last frame left it
+    for (const FrameQuads::Run& run : quads_.runs()) {
+        if (run.blending != blending) {
+            blending = run.blending;
+            Blend(run.blending);
+        }
         if (run.scissor != scissor) {
             scissor = run.scissor;
             if (scissor) {
@@ -219,8 +238,80 @@ void GlPainter::Finish() {
         glDrawArrays(GL_TRIANGLES, run.first, run.count);
     }
     glDisable(GL_SCISSOR_TEST);
-    vertices_.clear();
-    runs_.clear();
+    ForgetUnflattened();
+}
+
+// Drawn once into a picture of their own from transparent black, the copies leave there their
+// colours already times their alpha, and the alpha they leave together: laid on the canvas so, the
+// picture gives each pixel what the copies one by one would give it.
+std::optional<GlPainter::Quad> GlPainter::Flatten(std::span<const Quad> stack) {
+    if (stack.front().blending != Blending::Alpha) return std::nullopt;
+    float left = stack.front().corners[0].x, top = stack.front().corners[0].y, right = left, bottom = top;
+    for (const Quad& quad : stack) {
+        for (const Vertex& corner : quad.corners) {
+            left = std::min(left, corner.x), right = std::max(right, corner.x);
+            top = std::min(top, corner.y), bottom = std::max(bottom, corner.y);
+        }
+    }
+    left = std::floor(left), top = std::floor(top), right = std::ceil(right), bottom = std::ceil(bottom);
+    std::vector<Vertex> corners;
+    for (const Quad& quad : stack) {
+        for (const int i : {0, 1, 2, 0, 2, 3}) {
+            Vertex corner = quad.corners[i];
+            corner.x -= left, corner.y -= top;
+            corners.push_back(corner);
+        }
+    }
+    const auto same = [&](const Flattened& f) {
+        return f.source == stack.front().texture && f.corners.size() == corners.size() &&
+               std::equal(corners.begin(), corners.end(), f.corners.begin(), [](const Vertex& a, const Vertex& b) {
+                   return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.colour.r == b.colour.r &&
+                          a.colour.g == b.colour.g && a.colour.b == b.colour.b && a.colour.a == b.colour.a;
+               });
+    };
+    auto found = std::find_if(flattened_.begin(), flattened_.end(), same);
+    const int width = static_cast<int>(right - left), height = static_cast<int>(bottom - top);
+    if (found == flattened_.end()) {
+        Flattened flattened{stack.front().texture, std::move(corners), Upload(width, height, nullptr), 0, false};
+        glGenFramebuffers(1, &flattened.framebuffer);
+        DrawInto(flattened, width, height);
+        found = flattened_.insert(flattened_.end(), std::move(flattened));
+    }
+    found->used = true;
+    // The picture's rows run up, as the canvas's do.
+    constexpr Rgba kAsItIs{255, 255, 255, 255};
+    return Quad{found->picture->id(),
+                stack.front().clip,
+                Blending::Premultiplied,
+                {{left, top, 0, 1, kAsItIs},
+                 {right, top, 1, 1, kAsItIs},
+                 {right, bottom, 1, 0, kAsItIs},
+                 {left, bottom, 0, 0, kAsItIs}}};
+}
+
+void GlPainter::DrawInto(const Flattened& flattened, int width, int height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, flattened.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, flattened.picture->id(), 0);
+    glViewport(0, 0, width, height);
+    glUniform2f(screenAt_, static_cast<float>(width), static_cast<float>(height));
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    Blend(Blending::Alpha);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(flattened.corners.size() * sizeof(Vertex)),
+                 flattened.corners.data(), GL_STREAM_DRAW);
+    glBindTexture(GL_TEXTURE_2D, flattened.source);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(flattened.corners.size()));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width_, height_);
+    glUniform2f(screenAt_, static_cast<float>(width_), static_cast<float>(height_));
+}
+
+void GlPainter::ForgetUnflattened() {
+    std::erase_if(flattened_, [](const Flattened& flattened) {
+        if (!flattened.used) glDeleteFramebuffers(1, &flattened.framebuffer);
+        return !flattened.used;
+    });
+    for (Flattened& flattened : flattened_) flattened.used = false;
 }
 
 const PaintApi::Texture& GlPainter::White() { return *white_; }

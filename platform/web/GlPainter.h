@@ -1,18 +1,20 @@
 // Paints a frame's draw list on the page's WebGL 1 canvas: DrawListPainter's decisions in WebGL's
 // calls, drawn as the desktop's renderer draws them: pictures scaled to the nearest pixel on
-// whole-pixel places, tinted and blended the same way. The frame's quads go to the GPU in one
-// upload, and consecutive quads of one texture and one clip in one draw call.
+// whole-pixel places, tinted and blended the same way. The frame's quads (FrameQuads) go to the GPU
+// in one upload, and consecutive quads of one texture, one clip and one blending in one draw call.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/core/DrawList.h"
 #include "platform/core/DrawListPainter.h"
 #include "platform/core/PaintApi.h"
+#include "platform/web/FrameQuads.h"
 #include "platform/web/TextRaster.h"
 
 namespace engine::web {
@@ -31,20 +33,18 @@ public:
 
 private:
     class GlTexture;
-    struct Vertex {
-        float x, y, u, v;
-        Rgba colour;
-    };
-    // A clip in the drawing buffer's whole pixels, from its bottom-left corner.
-    struct Scissor {
-        int x, y, width, height;
-        bool operator==(const Scissor&) const = default;
-    };
-    // Consecutive vertices of the frame with one texture and one clip (none: the whole canvas).
-    struct Run {
-        unsigned int texture;
-        std::optional<Scissor> scissor;
-        int first, count;
+    using Vertex = FrameQuads::Vertex;
+    using Scissor = FrameQuads::Scissor;
+    using Quad = FrameQuads::Quad;
+    using Blending = FrameQuads::Blending;
+    // A stack of quads drawn once into a picture of its own, its colours over its alpha, kept while
+    // frames draw the same stack.
+    struct Flattened {
+        unsigned int source;
+        std::vector<Vertex> corners;  // the stack's, from the picture's top-left
+        std::unique_ptr<GlTexture> picture;
+        unsigned int framebuffer;
+        bool used;
     };
 
     void Begin(int width, int height, Rgba background) override;
@@ -60,16 +60,20 @@ private:
                                              int horizontalAlign) override;
     float LineHeight(int pixels, bool bold) override;
 
-    void Queue(unsigned int texture, const Vertex (&corners)[4]);
     std::unique_ptr<GlTexture> Upload(int width, int height, const std::uint8_t* rgba);
+    // The one quad of a picture of the stack, drawn now if no earlier frame has drawn it.
+    std::optional<Quad> Flatten(std::span<const Quad> stack);
+    void DrawInto(const Flattened& flattened, int width, int height);
+    void ForgetUnflattened();
 
     TextRaster text_;
     unsigned int program_ = 0;
     unsigned int buffer_ = 0;
     int positionAt_ = -1, uvAt_ = -1, colourAt_ = -1, screenAt_ = -1;
     std::unique_ptr<GlTexture> white_;
-    std::vector<Vertex> vertices_;  // the frame's, six a quad
-    std::vector<Run> runs_;
+    FrameQuads quads_;
+    std::vector<Flattened> flattened_;
+    int width_ = 0;
     std::optional<Scissor> clip_;  // the item's being painted, none for the whole canvas
     int height_ = 0;
     DrawListPainter painting_;  // last, so that its textures go first
