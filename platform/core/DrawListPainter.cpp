@@ -24,11 +24,28 @@ std::optional<PaintApi::Box> Part(const std::optional<Rect>& source) {
                          std::max(1, static_cast<int>(source->width)), std::max(1, static_cast<int>(source->height))};
 }
 
+// Cuts one axis of a picture's texels from `first`, `texels` of them over `length` pixels from
+// `start`, to the texels that land on a canvas of `canvas` pixels, whole (the outer ones may stick
+// out a little); false when none does.
+bool OnCanvas(int& first, int& texels, float& start, float& length, int canvas) {
+    if (!(start < static_cast<float>(canvas) && start + length > 0)) return false;
+    const float scale = length / static_cast<float>(texels);
+    const int low = std::clamp(static_cast<int>(std::floor(-start / scale)), 0, texels - 1);
+    const int high =
+        std::clamp(static_cast<int>(std::ceil((static_cast<float>(canvas) - start) / scale)), low + 1, texels);
+    first += low;
+    start += static_cast<float>(low) * scale;
+    texels = high - low;
+    length = static_cast<float>(texels) * scale;
+    return true;
+}
+
 }  // namespace
 
 DrawListPainter::DrawListPainter(PaintApi& api) : api_(api), textures_(api) {}
 
 void DrawListPainter::Paint(const DrawList& list, int width, int height) {
+    width_ = width;
     height_ = height;
     textures_.StartFrame();
     api_.Begin(width, height, kBackground);
@@ -102,12 +119,21 @@ void DrawListPainter::PaintPixels(const TextureCache::Pixels& pixels, const std:
                                   const Area& area, Rgba tint, float angle, bool flipX, bool flipY) {
     // Opaque pixels at full alpha come out the same whether blended or copied.
     const bool blend = !(pixels.traits.opaque && tint.a == 255);
-    // The size it lands at: a copy's corner and size are cut to whole pixels, toward zero.
-    const int width = static_cast<int>(area.w), height = static_cast<int>(area.h);
-    if (api_.MakesScaledCopies() && IsUpright(angle) && !flipX && !flipY && width > 0 && height > 0) {
+    if (api_.MakesScaledCopies() && IsUpright(angle) && !flipX && !flipY) {
         const PaintApi::Box whole{0, 0, pixels.texture->width(), pixels.texture->height()};
-        if (const auto* copy = textures_.ScaledCopy(pixels, part.value_or(whole), width, height, tint))
-            return api_.Copy(*copy, std::nullopt, area, {255, 255, 255, 255}, 0, false, false, blend);
+        PaintApi::Box shown = part.value_or(whole);
+        Area on = area;
+        // Only what lands on the canvas is copied: the world under a zooming camera is made again
+        // in every frame, at the canvas's size rather than its own.
+        if (!OnCanvas(shown.x, shown.width, on.x, on.w, width_) ||
+            !OnCanvas(shown.y, shown.height, on.y, on.h, height_))
+            return;
+        // The size it lands at: a copy's corner and size are cut to whole pixels, toward zero.
+        const int width = static_cast<int>(on.w), height = static_cast<int>(on.h);
+        if (width <= 0 || height <= 0) return;
+        if (const auto* copy = textures_.ScaledCopy(pixels, shown, width, height, tint))
+            return api_.Copy(*copy, PaintApi::Box{0, 0, width, height}, on, {255, 255, 255, 255}, 0, false, false,
+                             blend);
     }
     api_.Copy(*pixels.texture, part, area, tint, angle, flipX, flipY, blend);
 }

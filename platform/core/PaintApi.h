@@ -74,13 +74,19 @@ public:
     virtual float LineHeight(int pixels, bool bold) = 0;
 
     // An API that scales and tints on the processor as it copies would do it again in every frame:
-    // it says so here, and upright pictures are drawn from copies it makes once of `part` of
-    // `texture` at `width` x `height` and tinted, kept while they are drawn so and copied pixel for
-    // pixel. Null when it cannot make one.
+    // it says so here, and upright pictures are drawn from copies it makes of `part` of `texture`
+    // at `width` x `height` and tinted, in the copy's top-left corner, copied pixel for pixel. Each
+    // picture drawn keeps its copy from frame to frame; one that grows, shrinks or fades has it made
+    // again, in place where RedoScaledCopy can. Null when it cannot make one.
     virtual bool MakesScaledCopies() const { return false; }
     virtual std::unique_ptr<Texture> MakeScaledCopy(const Texture& /*texture*/, const Box& /*part*/, int /*width*/,
                                                     int /*height*/, Rgba /*tint*/) {
         return nullptr;
+    }
+    // The same into `copy`, which MakeScaledCopy made; false when it has no room for it.
+    virtual bool RedoScaledCopy(Texture& /*copy*/, const Texture& /*texture*/, const Box& /*part*/, int /*width*/,
+                                int /*height*/, Rgba /*tint*/) {
+        return false;
     }
 };
 

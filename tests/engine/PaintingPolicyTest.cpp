@@ -232,21 +232,25 @@ TEST_F(PaintingPolicyTest, AnApiThatScalesOnTheProcessorDrawsFromCopiesKeptWhile
 
     api_.scaledCopies = true;
     const DrawItem stretched = Picture(bike, {50.25f, 50}, {40.5f, 20}, {1, 1, 1, 0.5f});
-    EXPECT_EQ(Paint({stretched}), (std::vector<std::string>{"copy bike[0,0 8x4]@40x20/255,255,255,128 "
+    EXPECT_EQ(Paint({stretched}), (std::vector<std::string>{"copy bike[0,0 8x4]@40x20/255,255,255,128[0,0 40x20] "
                                                             "30,40 40.5x20 255,255,255,255"}));
     EXPECT_EQ(api_.textures, (std::vector<std::string>{"made bike[0,0 8x4]@40x20/255,255,255,128"}));
     Paint({stretched});
     EXPECT_TRUE(api_.textures.empty()) << "made once while drawn at that size and tint";
 
-    // Another size is another copy; the old one goes with the frame that did not draw it.
+    // Another size makes the picture's copy again (anew here, where the API cannot redo one).
     Paint({Picture(bike, {50, 50}, {41, 20}, {1, 1, 1, 0.5f})});
     EXPECT_EQ(api_.textures, (std::vector<std::string>{"made bike[0,0 8x4]@41x20/255,255,255,128",
                                                        "gone bike[0,0 8x4]@40x20/255,255,255,128"}));
 
-    // Turned, mirrored or less than a pixel wide, a picture is drawn from its own texture.
+    // Turned or mirrored, a picture is drawn from its own texture; less than a pixel wide, not at all.
     EXPECT_EQ(Paint(drawnAsTheyAre), (std::vector<std::string>{"copy bike 30,40 40x20 255,255,255,255 turned 45",
-                                                               "copy bike 30,40 40x20 255,255,255,255 mirrored",
-                                                               "copy bike 49.75,40 0.5x20 255,255,255,255"}));
+                                                               "copy bike 30,40 40x20 255,255,255,255 mirrored"}));
+
+    // Off the canvas's edge, only the texels on it are copied.
+    EXPECT_EQ(
+        Paint({Picture(bike, {0, 50}, {40, 20})}),
+        (std::vector<std::string>{"copy bike[4,0 4x4]@20x20/255,255,255,255[0,0 20x20] 0,40 20x20 255,255,255,255"}));
 }
 
 }  // namespace
