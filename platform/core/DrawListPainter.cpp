@@ -24,20 +24,12 @@ std::optional<PaintApi::Box> Part(const std::optional<Rect>& source) {
                          std::max(1, static_cast<int>(source->width)), std::max(1, static_cast<int>(source->height))};
 }
 
-// Cuts one axis of a picture's texels from `first`, `texels` of them over `length` pixels from
-// `start`, to the texels that land on a canvas of `canvas` pixels, whole (the outer ones may stick
-// out a little); false when none does.
-bool OnCanvas(int& first, int& texels, float& start, float& length, int canvas) {
-    if (!(start < static_cast<float>(canvas) && start + length > 0)) return false;
-    const float scale = length / static_cast<float>(texels);
-    const int low = std::clamp(static_cast<int>(std::floor(-start / scale)), 0, texels - 1);
-    const int high =
-        std::clamp(static_cast<int>(std::ceil((static_cast<float>(canvas) - start) / scale)), low + 1, texels);
-    first += low;
-    start += static_cast<float>(low) * scale;
-    texels = high - low;
-    length = static_cast<float>(texels) * scale;
-    return true;
+// The pixels of a picture placed at `placed` that land on a canvas of `width` x `height`, from the
+// picture's top-left corner; none may.
+PaintApi::Box OnCanvas(const PaintApi::Box& placed, int width, int height) {
+    const int left = std::max(0, -placed.x), top = std::max(0, -placed.y);
+    const int right = std::min(placed.width, width - placed.x), bottom = std::min(placed.height, height - placed.y);
+    return {left, top, right - left, bottom - top};
 }
 
 }  // namespace
@@ -121,19 +113,19 @@ void DrawListPainter::PaintPixels(const TextureCache::Pixels& pixels, const std:
     const bool blend = !(pixels.traits.opaque && tint.a == 255);
     if (api_.MakesScaledCopies() && IsUpright(angle) && !flipX && !flipY) {
         const PaintApi::Box whole{0, 0, pixels.texture->width(), pixels.texture->height()};
-        PaintApi::Box shown = part.value_or(whole);
-        Area on = area;
-        // Only what lands on the canvas is copied: the world under a zooming camera is made again
-        // in every frame, at the canvas's size rather than its own.
-        if (!OnCanvas(shown.x, shown.width, on.x, on.w, width_) ||
-            !OnCanvas(shown.y, shown.height, on.y, on.h, height_))
-            return;
-        // The size it lands at: a copy's corner and size are cut to whole pixels, toward zero.
-        const int width = static_cast<int>(on.w), height = static_cast<int>(on.h);
-        if (width <= 0 || height <= 0) return;
-        if (const auto* copy = textures_.ScaledCopy(pixels, shown, width, height, tint))
-            return api_.Copy(*copy, PaintApi::Box{0, 0, width, height}, on, {255, 255, 255, 255}, 0, false, false,
-                             blend);
+        // Where it lands, as a copy of it all would: its corner and size cut to whole pixels, toward zero.
+        const PaintApi::Box placed{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.w),
+                                   static_cast<int>(area.h)};
+        // Only its pixels on the canvas are copied, as they are in the copy of it all: the world
+        // under a zooming camera is made again in every frame, at the canvas's size, not its own.
+        const PaintApi::Box shown = OnCanvas(placed, width_, height_);
+        if (shown.width <= 0 || shown.height <= 0) return;
+        const PaintApi::Scaling scaling{part.value_or(whole), placed.width, placed.height, shown};
+        const Area on{static_cast<float>(placed.x + shown.x), static_cast<float>(placed.y + shown.y),
+                      static_cast<float>(shown.width), static_cast<float>(shown.height)};
+        if (const auto* copy = textures_.ScaledCopy(pixels, scaling, tint))
+            return api_.Copy(*copy, PaintApi::Box{0, 0, shown.width, shown.height}, on, {255, 255, 255, 255}, 0, false,
+                             false, blend);
     }
     api_.Copy(*pixels.texture, part, area, tint, angle, flipX, flipY, blend);
 }

@@ -31,26 +31,19 @@ const TextureCache::Pixels* TextureCache::OfText(const std::string& text, int pi
     return entry.pixels.texture ? &entry.pixels : nullptr;
 }
 
-const TextureCache::Texture* TextureCache::ScaledCopy(const Pixels& pixels, const PaintApi::Box& part, int width,
-                                                      int height, PaintApi::Rgba tint) {
+const TextureCache::Texture* TextureCache::ScaledCopy(const Pixels& pixels, const PaintApi::Scaling& scaling,
+                                                      PaintApi::Rgba tint) {
     UseCount& count = uses_[pixels.id];
     if (count.frame != frame_) count = {frame_, 0};
     CopyEntry& copy = copies_[CopyKey{pixels.id, count.uses++}];
     copy.lastFrame = frame_;
-    const std::uint32_t packed =
-        std::uint32_t{tint.r} << 24 | std::uint32_t{tint.g} << 16 | std::uint32_t{tint.b} << 8 | tint.a;
-    const bool same = copy.part.x == part.x && copy.part.y == part.y && copy.part.width == part.width &&
-                      copy.part.height == part.height && copy.width == width && copy.height == height &&
-                      copy.tint == packed;
-    if (copy.texture && same) return copy.texture.get();
-    if (!copy.texture || !api_.RedoScaledCopy(*copy.texture, *pixels.texture, part, width, height, tint)) {
+    if (copy.texture && copy.scaling == scaling && copy.tint == tint) return copy.texture.get();
+    if (!copy.texture || !api_.RedoScaledCopy(*copy.texture, *pixels.texture, scaling, tint)) {
         ++made_;
-        copy.texture = api_.MakeScaledCopy(*pixels.texture, part, width, height, tint);
+        copy.texture = api_.MakeScaledCopy(*pixels.texture, scaling, tint);
     }
-    copy.part = part;
-    copy.width = width;
-    copy.height = height;
-    copy.tint = packed;
+    copy.scaling = scaling;
+    copy.tint = tint;
     return copy.texture.get();
 }
 

@@ -35,10 +35,9 @@ public:
     const Pixels* OfSprite(const SpritePtr& sprite);
     // The pixels of a text laid out so (PaintApi::MakeTextTexture); null for a text that has none.
     const Pixels* OfText(const std::string& text, int pixels, bool bold, int wrapWidth, int horizontalAlign);
-    // `part` of `pixels` scaled to `width` x `height` and tinted, in the copy's top-left corner
+    // `pixels` scaled so and tinted, the shown pixels in the copy's top-left corner
     // (PaintApi::MakeScaledCopy); null when the API cannot make it.
-    const Texture* ScaledCopy(const Pixels& pixels, const PaintApi::Box& part, int width, int height,
-                              PaintApi::Rgba tint);
+    const Texture* ScaledCopy(const Pixels& pixels, const PaintApi::Scaling& scaling, PaintApi::Rgba tint);
     void ForgetUnused();
     // How many textures the API has been asked to make so far (a copy made again in place is not
     // one): a steady frame makes none.
@@ -57,9 +56,8 @@ private:
         std::unique_ptr<Texture> texture;
         std::uint64_t lastFrame = 0;
         // What the copy holds now.
-        PaintApi::Box part{};
-        int width = 0, height = 0;
-        std::uint32_t tint = 0;
+        PaintApi::Scaling scaling{};
+        PaintApi::Rgba tint{};
     };
     // How many times a picture has been drawn so far in this frame.
     struct UseCount {

@@ -135,52 +135,55 @@ float Painter::LineHeight(int pixels, bool bold) {
     return static_cast<float>(TTF_FontHeight(fonts_.Get(pixels, bold)));
 }
 
-std::unique_ptr<PaintApi::Texture> Painter::MakeScaledCopy(const Texture& texture, const Box& part, int width,
-                                                           int height, Rgba tint) {
+std::unique_ptr<PaintApi::Texture> Painter::MakeScaledCopy(const Texture& texture, const Scaling& scaling, Rgba tint) {
     // Room to grow by a quarter, so that a growing picture is made again in the same texture.
+    const int width = scaling.shown.width, height = scaling.shown.height;
     const int roomWidth = width + width / 4 + 8, roomHeight = height + height / 4 + 8;
     SDL_Texture* copy =
         SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STREAMING, roomWidth, roomHeight);
     if (!copy) return nullptr;
     auto made = std::make_unique<SdlTexture>(copy, roomWidth, roomHeight);
-    if (!RedoScaledCopy(*made, texture, part, width, height, tint)) return nullptr;
+    if (!RedoScaledCopy(*made, texture, scaling, tint)) return nullptr;
     return made;
 }
 
-bool Painter::RedoScaledCopy(Texture& copy, const Texture& texture, const Box& part, int width, int height, Rgba tint) {
+bool Painter::RedoScaledCopy(Texture& copy, const Texture& texture, const Scaling& scaling, Rgba tint) {
     const SDL_Surface* source = static_cast<const SdlTexture&>(texture).pixels();
-    if (!source || source->format->format != SDL_PIXELFORMAT_RGBA32 || width > copy.width() || height > copy.height())
+    const Box& shown = scaling.shown;
+    if (!source || source->format->format != SDL_PIXELFORMAT_RGBA32 || shown.width > copy.width() ||
+        shown.height > copy.height())
         return false;
     void* pixels = nullptr;
     int pitch = 0;
-    const SDL_Rect corner{0, 0, width, height};
+    const SDL_Rect corner{0, 0, shown.width, shown.height};
     if (SDL_LockTexture(static_cast<SdlTexture&>(copy).texture(), &corner, &pixels, &pitch) != 0) return false;
-    ScaleAndTint(*source, part, static_cast<Uint8*>(pixels), pitch, width, height, tint);
+    ScaleAndTint(*source, scaling, static_cast<Uint8*>(pixels), pitch, tint);
     SDL_UnlockTexture(static_cast<SdlTexture&>(copy).texture());
     return true;
 }
 
-void Painter::ScaleAndTint(const SDL_Surface& source, const Box& part, Uint8* target, int pitch, int width, int height,
-                           Rgba tint) {
-    // The nearest texel to each pixel's centre in SDL's own steps of 1/65536, so that a copy
-    // shows the texels the renderer would if it scaled the picture itself; each channel times its
-    // tint, over 255, truncated, as the renderer modulates one.
+void Painter::ScaleAndTint(const SDL_Surface& source, const Scaling& scaling, Uint8* target, int pitch, Rgba tint) {
+    // The nearest texel to each pixel's centre in SDL's own steps of 1/65536 over the whole
+    // picture, so that a copy of some of its pixels shows the texels SDL_BlitScaled would put there
+    // scaling it all; each channel times its tint, over 255, truncated, as the renderer modulates one.
     const auto texel = [](int pixel, int texels, int pixels) {
         const std::int64_t step = (std::int64_t{texels} << 16) / pixels;
         return static_cast<int>((step / 2 + pixel * step) >> 16);
     };
-    columns_.resize(static_cast<std::size_t>(width));
-    for (int x = 0; x < width; ++x) columns_[static_cast<std::size_t>(x)] = 4 * (part.x + texel(x, part.width, width));
+    const Box &part = scaling.part, &shown = scaling.shown;
+    columns_.resize(static_cast<std::size_t>(shown.width));
+    for (int x = 0; x < shown.width; ++x)
+        columns_[static_cast<std::size_t>(x)] = 4 * (part.x + texel(shown.x + x, part.width, scaling.width));
     const SDL_PixelFormat& format = *screenFormat_;
     const Uint32 r = tint.r, g = tint.g, b = tint.b, a = tint.a;
-    for (int y = 0; y < height; ++y) {
-        const int row = part.y + texel(y, part.height, height);
+    for (int y = 0; y < shown.height; ++y) {
+        const int row = part.y + texel(shown.y + y, part.height, scaling.height);
         const Uint8* from = static_cast<const Uint8*>(source.pixels) + static_cast<std::ptrdiff_t>(row) * source.pitch;
         auto* to = reinterpret_cast<Uint32*>(target + static_cast<std::ptrdiff_t>(y) * pitch);
-        for (int x = 0; x < width; ++x) {
-            const Uint8* texel = from + columns_[static_cast<std::size_t>(x)];
-            to[x] = (texel[0] * r / 255) << format.Rshift | (texel[1] * g / 255) << format.Gshift |
-                    (texel[2] * b / 255) << format.Bshift | (texel[3] * a / 255) << format.Ashift;
+        for (int x = 0; x < shown.width; ++x) {
+            const Uint8* p = from + columns_[static_cast<std::size_t>(x)];
+            to[x] = (p[0] * r / 255) << format.Rshift | (p[1] * g / 255) << format.Gshift |
+                    (p[2] * b / 255) << format.Bshift | (p[3] * a / 255) << format.Ashift;
         }
     }
 }

@@ -45,13 +45,10 @@ private:
                                              int horizontalAlign) override;
     float LineHeight(int pixels, bool bold) override;
     bool MakesScaledCopies() const override { return true; }
-    std::unique_ptr<Texture> MakeScaledCopy(const Texture& texture, const Box& part, int width, int height,
-                                            Rgba tint) override;
-    bool RedoScaledCopy(Texture& copy, const Texture& texture, const Box& part, int width, int height,
-                        Rgba tint) override;
-    // `part` of RGBA32 `source` scaled to `width` x `height` and tinted, into `target` in textureFormat_.
-    void ScaleAndTint(const SDL_Surface& source, const Box& part, Uint8* target, int pitch, int width, int height,
-                      Rgba tint);
+    std::unique_ptr<Texture> MakeScaledCopy(const Texture& texture, const Scaling& scaling, Rgba tint) override;
+    bool RedoScaledCopy(Texture& copy, const Texture& texture, const Scaling& scaling, Rgba tint) override;
+    // RGBA32 `source` scaled so and tinted, its shown pixels into `target` in textureFormat_.
+    void ScaleAndTint(const SDL_Surface& source, const Scaling& scaling, Uint8* target, int pitch, Rgba tint);
     // A texture of `pixels` in textureFormat_; null when SDL cannot make one.
     SDL_Texture* TextureFrom(SDL_Surface* pixels);
 
