@@ -170,7 +170,8 @@ void Painter::ScaleAndTint(const SDL_Surface& source, const Scaling& scaling, Ui
         const std::int64_t step = (std::int64_t{texels} << 16) / pixels;
         return static_cast<int>((step / 2 + pixel * step) >> 16);
     };
-    const Box &part = scaling.part, &shown = scaling.shown;
+    // Copies, which the pixels written cannot alias, keep the loops tight.
+    const Box part = scaling.part, shown = scaling.shown;
     columns_.resize(static_cast<std::size_t>(shown.width));
     for (int x = 0; x < shown.width; ++x)
         columns_[static_cast<std::size_t>(x)] = 4 * (part.x + texel(shown.x + x, part.width, scaling.width));
