@@ -24,11 +24,20 @@ std::optional<PaintApi::Box> Part(const std::optional<Rect>& source) {
                          std::max(1, static_cast<int>(source->width)), std::max(1, static_cast<int>(source->height))};
 }
 
+// The pixels of a picture placed at `placed` that land on a canvas of `width` x `height`, from the
+// picture's top-left corner; none may.
+PaintApi::Box OnCanvas(const PaintApi::Box& placed, int width, int height) {
+    const int left = std::max(0, -placed.x), top = std::max(0, -placed.y);
+    const int right = std::min(placed.width, width - placed.x), bottom = std::min(placed.height, height - placed.y);
+    return {left, top, right - left, bottom - top};
+}
+
 }  // namespace
 
 DrawListPainter::DrawListPainter(PaintApi& api) : api_(api), textures_(api) {}
 
 void DrawListPainter::Paint(const DrawList& list, int width, int height) {
+    width_ = width;
     height_ = height;
     textures_.StartFrame();
     api_.Begin(width, height, kBackground);
@@ -102,12 +111,21 @@ void DrawListPainter::PaintPixels(const TextureCache::Pixels& pixels, const std:
                                   const Area& area, Rgba tint, float angle, bool flipX, bool flipY) {
     // Opaque pixels at full alpha come out the same whether blended or copied.
     const bool blend = !(pixels.traits.opaque && tint.a == 255);
-    // The size it lands at: a copy's corner and size are cut to whole pixels, toward zero.
-    const int width = static_cast<int>(area.w), height = static_cast<int>(area.h);
-    if (api_.MakesScaledCopies() && IsUpright(angle) && !flipX && !flipY && width > 0 && height > 0) {
+    if (api_.MakesScaledCopies() && IsUpright(angle) && !flipX && !flipY) {
         const PaintApi::Box whole{0, 0, pixels.texture->width(), pixels.texture->height()};
-        if (const auto* copy = textures_.ScaledCopy(pixels, part.value_or(whole), width, height, tint))
-            return api_.Copy(*copy, std::nullopt, area, {255, 255, 255, 255}, 0, false, false, blend);
+        // Where it lands, as a copy of it all would: its corner and size cut to whole pixels, toward zero.
+        const PaintApi::Box placed{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.w),
+                                   static_cast<int>(area.h)};
+        // Only its pixels on the canvas are copied, as they are in the copy of it all: the world
+        // under a zooming camera is made again in every frame, at the canvas's size, not its own.
+        const PaintApi::Box shown = OnCanvas(placed, width_, height_);
+        if (shown.width <= 0 || shown.height <= 0) return;
+        const PaintApi::Scaling scaling{part.value_or(whole), placed.width, placed.height, shown};
+        const Area on{static_cast<float>(placed.x + shown.x), static_cast<float>(placed.y + shown.y),
+                      static_cast<float>(shown.width), static_cast<float>(shown.height)};
+        if (const auto* copy = textures_.ScaledCopy(pixels, scaling, tint))
+            return api_.Copy(*copy, PaintApi::Box{0, 0, shown.width, shown.height}, on, {255, 255, 255, 255}, 0, false,
+                             false, blend);
     }
     api_.Copy(*pixels.texture, part, area, tint, angle, flipX, flipY, blend);
 }

@@ -39,7 +39,7 @@ private:
 
     PaintApi& api_;
     TextureCache textures_;
-    int height_ = 0;
+    int width_ = 0, height_ = 0;
 };
 
 }  // namespace engine

@@ -34,9 +34,19 @@ public:
     // Whole pixels from the top-left corner, y down: of the canvas, or of a texture.
     struct Box {
         int x, y, width, height;
+        bool operator==(const Box&) const = default;
     };
     struct Rgba {
         std::uint8_t r, g, b, a;
+        bool operator==(const Rgba&) const = default;
+    };
+    // What a scaled copy holds: `part` of a texture scaled to `width` x `height` pixels, nearest
+    // texel in SDL's steps of its whole, of which only the pixels in `shown` are kept.
+    struct Scaling {
+        Box part;
+        int width, height;
+        Box shown;
+        bool operator==(const Scaling&) const = default;
     };
     // A sprite's texture and what its pixels are like; no texture while the pixels are not there.
     struct SpriteTexture {
@@ -74,13 +84,19 @@ public:
     virtual float LineHeight(int pixels, bool bold) = 0;
 
     // An API that scales and tints on the processor as it copies would do it again in every frame:
-    // it says so here, and upright pictures are drawn from copies it makes once of `part` of
-    // `texture` at `width` x `height` and tinted, kept while they are drawn so and copied pixel for
-    // pixel. Null when it cannot make one.
+    // it says so here, and upright pictures are drawn from copies it makes of `texture` scaled so
+    // and tinted, the shown pixels in the copy's top-left corner, copied pixel for pixel. Each
+    // picture drawn keeps its copy from frame to frame; one that grows, shrinks or fades has it made
+    // again, in place where RedoScaledCopy can. Null when it cannot make one.
     virtual bool MakesScaledCopies() const { return false; }
-    virtual std::unique_ptr<Texture> MakeScaledCopy(const Texture& /*texture*/, const Box& /*part*/, int /*width*/,
-                                                    int /*height*/, Rgba /*tint*/) {
+    virtual std::unique_ptr<Texture> MakeScaledCopy(const Texture& /*texture*/, const Scaling& /*scaling*/,
+                                                    Rgba /*tint*/) {
         return nullptr;
+    }
+    // The same into `copy`, which MakeScaledCopy made; false when it has no room for it.
+    virtual bool RedoScaledCopy(Texture& /*copy*/, const Texture& /*texture*/, const Scaling& /*scaling*/,
+                                Rgba /*tint*/) {
+        return false;
     }
 };
 

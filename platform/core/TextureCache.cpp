@@ -31,16 +31,19 @@ const TextureCache::Pixels* TextureCache::OfText(const std::string& text, int pi
     return entry.pixels.texture ? &entry.pixels : nullptr;
 }
 
-const TextureCache::Texture* TextureCache::ScaledCopy(const Pixels& pixels, const PaintApi::Box& part, int width,
-                                                      int height, PaintApi::Rgba tint) {
-    const std::uint32_t packed =
-        std::uint32_t{tint.r} << 24 | std::uint32_t{tint.g} << 16 | std::uint32_t{tint.b} << 8 | tint.a;
-    CopyEntry& copy = copies_[CopyKey{pixels.id, part.x, part.y, part.width, part.height, width, height, packed}];
+const TextureCache::Texture* TextureCache::ScaledCopy(const Pixels& pixels, const PaintApi::Scaling& scaling,
+                                                      PaintApi::Rgba tint) {
+    UseCount& count = uses_[pixels.id];
+    if (count.frame != frame_) count = {frame_, 0};
+    CopyEntry& copy = copies_[CopyKey{pixels.id, count.uses++}];
     copy.lastFrame = frame_;
-    if (!copy.texture) {
+    if (copy.texture && copy.scaling == scaling && copy.tint == tint) return copy.texture.get();
+    if (!copy.texture || !api_.RedoScaledCopy(*copy.texture, *pixels.texture, scaling, tint)) {
         ++made_;
-        copy.texture = api_.MakeScaledCopy(*pixels.texture, part, width, height, tint);
+        copy.texture = api_.MakeScaledCopy(*pixels.texture, scaling, tint);
     }
+    copy.scaling = scaling;
+    copy.tint = tint;
     return copy.texture.get();
 }
 
@@ -49,6 +52,7 @@ void TextureCache::ForgetUnused() {
     // sizes a growing picture leaves behind, or those of a window before it was resized.
     std::erase_if(texts_, [&](const auto& entry) { return entry.second.lastFrame != frame_; });
     std::erase_if(copies_, [&](const auto& entry) { return entry.second.lastFrame != frame_; });
+    std::erase_if(uses_, [&](const auto& entry) { return entry.second.frame != frame_; });
     // A picture nothing holds any more (the scene that showed it has gone) takes its texture along.
     std::erase_if(sprites_, [](const auto& entry) { return entry.second.owner.expired(); });
 }

@@ -1,5 +1,8 @@
 // The textures a painter keeps from frame to frame, made by its API when first drawn: a sprite's
 // while the sprite lives, a text's and a scaled copy's while they are drawn in every frame.
+// A scaled copy belongs to one of the frame's draws of a picture (its first, second...), so that
+// a picture that grows or fades (a camera's zoom, a fading text, a puff of smoke) keeps its copy
+// and has it made again in place.
 #pragma once
 
 #include <cstdint>
@@ -32,11 +35,12 @@ public:
     const Pixels* OfSprite(const SpritePtr& sprite);
     // The pixels of a text laid out so (PaintApi::MakeTextTexture); null for a text that has none.
     const Pixels* OfText(const std::string& text, int pixels, bool bold, int wrapWidth, int horizontalAlign);
-    // `part` of `pixels` scaled to `width` x `height` and tinted (PaintApi::MakeScaledCopy).
-    const Texture* ScaledCopy(const Pixels& pixels, const PaintApi::Box& part, int width, int height,
-                              PaintApi::Rgba tint);
+    // `pixels` scaled so and tinted, the shown pixels in the copy's top-left corner
+    // (PaintApi::MakeScaledCopy); null when the API cannot make it.
+    const Texture* ScaledCopy(const Pixels& pixels, const PaintApi::Scaling& scaling, PaintApi::Rgba tint);
     void ForgetUnused();
-    // How many textures the API has been asked to make so far: a steady frame makes none.
+    // How many textures the API has been asked to make so far (a copy made again in place is not
+    // one): a steady frame makes none.
     std::uint64_t made() const { return made_; }
 
 private:
@@ -51,14 +55,23 @@ private:
     struct CopyEntry {
         std::unique_ptr<Texture> texture;
         std::uint64_t lastFrame = 0;
+        // What the copy holds now.
+        PaintApi::Scaling scaling{};
+        PaintApi::Rgba tint{};
+    };
+    // How many times a picture has been drawn so far in this frame.
+    struct UseCount {
+        std::uint64_t frame = 0;
+        int uses = 0;
     };
     using TextKey = std::tuple<std::string, int, bool, int, int>;
-    using CopyKey = std::tuple<std::uint64_t, int, int, int, int, int, int, std::uint32_t>;
+    using CopyKey = std::pair<std::uint64_t, int>;  // the picture's id, and which of its draws
 
     PaintApi& api_;
     std::map<const Sprite*, SpriteEntry> sprites_;
     std::map<TextKey, TextEntry> texts_;
     std::map<CopyKey, CopyEntry> copies_;
+    std::map<std::uint64_t, UseCount> uses_;
     std::uint64_t nextId_ = 1;
     std::uint64_t frame_ = 0;
     std::uint64_t made_ = 0;

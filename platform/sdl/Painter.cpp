@@ -1,6 +1,7 @@
 #include "platform/sdl/Painter.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 
 #include "platform/sdl/PngFile.h"
@@ -46,14 +47,17 @@ private:
 };
 
 Painter::Painter(SDL_Renderer* renderer)
-    : renderer_(renderer), textureFormat_(TextureFormatFor(renderer)), painting_(*this) {
+    : renderer_(renderer),
+      textureFormat_(TextureFormatFor(renderer)),
+      screenFormat_(SDL_AllocFormat(textureFormat_)),
+      painting_(*this) {
     SDL_Texture* white = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
     const Uint32 pixel = 0xFFFFFFFF;
     SDL_UpdateTexture(white, nullptr, &pixel, 4);
     white_ = std::make_unique<SdlTexture>(white, 1, 1);
 }
 
-Painter::~Painter() = default;
+Painter::~Painter() { SDL_FreeFormat(screenFormat_); }
 
 void Painter::Paint(const DrawList& list) {
     int width = 0, height = 0;
@@ -131,29 +135,58 @@ float Painter::LineHeight(int pixels, bool bold) {
     return static_cast<float>(TTF_FontHeight(fonts_.Get(pixels, bold)));
 }
 
-std::unique_ptr<PaintApi::Texture> Painter::MakeScaledCopy(const Texture& texture, const Box& part, int width,
-                                                           int height, Rgba tint) {
-    SDL_Surface* source = static_cast<const SdlTexture&>(texture).pixels();
-    if (!source || source->format->format != SDL_PIXELFORMAT_RGBA32) return nullptr;
-    // Nearest pixel without blending, as the renderer scales a texture it is given.
-    SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(source->pixels, source->w, source->h, 32, source->pitch,
-                                                       SDL_PIXELFORMAT_RGBA32));
-    SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-    SDL_Rect from{part.x, part.y, part.width, part.height};
-    if (!view || !scaled || SDL_SetSurfaceBlendMode(view.get(), SDL_BLENDMODE_NONE) != 0 ||
-        SDL_BlitScaled(view.get(), &from, scaled.get(), nullptr) != 0)
-        return nullptr;
-    // The renderer's modulation: each channel times its tint, over 255, truncated.
-    const Uint8 mod[4] = {tint.r, tint.g, tint.b, tint.a};
-    if (tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255) {
-        for (int y = 0; y < height; ++y) {
-            Uint8* p = static_cast<Uint8*>(scaled->pixels) + static_cast<std::ptrdiff_t>(y) * scaled->pitch;
-            for (int i = 0; i < width * 4; ++i) p[i] = static_cast<Uint8>(p[i] * mod[i % 4] / 255);
+std::unique_ptr<PaintApi::Texture> Painter::MakeScaledCopy(const Texture& texture, const Scaling& scaling, Rgba tint) {
+    // Room to grow by a quarter, so that a growing picture is made again in the same texture.
+    const int width = scaling.shown.width, height = scaling.shown.height;
+    const int roomWidth = width + width / 4 + 8, roomHeight = height + height / 4 + 8;
+    SDL_Texture* copy =
+        SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STREAMING, roomWidth, roomHeight);
+    if (!copy) return nullptr;
+    auto made = std::make_unique<SdlTexture>(copy, roomWidth, roomHeight);
+    if (!RedoScaledCopy(*made, texture, scaling, tint)) return nullptr;
+    return made;
+}
+
+bool Painter::RedoScaledCopy(Texture& copy, const Texture& texture, const Scaling& scaling, Rgba tint) {
+    const SDL_Surface* source = static_cast<const SdlTexture&>(texture).pixels();
+    const Box& shown = scaling.shown;
+    if (!source || source->format->format != SDL_PIXELFORMAT_RGBA32 || shown.width > copy.width() ||
+        shown.height > copy.height())
+        return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    const SDL_Rect corner{0, 0, shown.width, shown.height};
+    if (SDL_LockTexture(static_cast<SdlTexture&>(copy).texture(), &corner, &pixels, &pitch) != 0) return false;
+    ScaleAndTint(*source, scaling, static_cast<Uint8*>(pixels), pitch, tint);
+    SDL_UnlockTexture(static_cast<SdlTexture&>(copy).texture());
+    return true;
+}
+
+void Painter::ScaleAndTint(const SDL_Surface& source, const Scaling& scaling, Uint8* target, int pitch, Rgba tint) {
+    // The nearest texel to each pixel's centre in SDL's own steps of 1/65536 over the whole
+    // picture, so that a copy of some of its pixels shows the texels SDL_BlitScaled would put there
+    // scaling it all; each channel times its tint, over 255, truncated, as the renderer modulates one.
+    const auto texel = [](int pixel, int texels, int pixels) {
+        const std::int64_t step = (std::int64_t{texels} << 16) / pixels;
+        return static_cast<int>((step / 2 + pixel * step) >> 16);
+    };
+    // Copies, which the pixels written cannot alias, keep the loops tight.
+    const Box part = scaling.part, shown = scaling.shown;
+    columns_.resize(static_cast<std::size_t>(shown.width));
+    for (int x = 0; x < shown.width; ++x)
+        columns_[static_cast<std::size_t>(x)] = 4 * (part.x + texel(shown.x + x, part.width, scaling.width));
+    const SDL_PixelFormat& format = *screenFormat_;
+    const Uint32 r = tint.r, g = tint.g, b = tint.b, a = tint.a;
+    for (int y = 0; y < shown.height; ++y) {
+        const int row = part.y + texel(shown.y + y, part.height, scaling.height);
+        const Uint8* from = static_cast<const Uint8*>(source.pixels) + static_cast<std::ptrdiff_t>(row) * source.pitch;
+        auto* to = reinterpret_cast<Uint32*>(target + static_cast<std::ptrdiff_t>(y) * pitch);
+        for (int x = 0; x < shown.width; ++x) {
+            const Uint8* p = from + columns_[static_cast<std::size_t>(x)];
+            to[x] = (p[0] * r / 255) << format.Rshift | (p[1] * g / 255) << format.Gshift |
+                    (p[2] * b / 255) << format.Bshift | (p[3] * a / 255) << format.Ashift;
         }
     }
-    SDL_Texture* copy = TextureFrom(scaled.get());
-    if (!copy) return nullptr;
-    return std::make_unique<SdlTexture>(copy, width, height);
 }
 
 SDL_Texture* Painter::TextureFrom(SDL_Surface* pixels) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/DrawList.h"
 #include "platform/core/DrawListPainter.h"
@@ -44,13 +45,17 @@ private:
                                              int horizontalAlign) override;
     float LineHeight(int pixels, bool bold) override;
     bool MakesScaledCopies() const override { return true; }
-    std::unique_ptr<Texture> MakeScaledCopy(const Texture& texture, const Box& part, int width, int height,
-                                            Rgba tint) override;
+    std::unique_ptr<Texture> MakeScaledCopy(const Texture& texture, const Scaling& scaling, Rgba tint) override;
+    bool RedoScaledCopy(Texture& copy, const Texture& texture, const Scaling& scaling, Rgba tint) override;
+    // RGBA32 `source` scaled so and tinted, its shown pixels into `target` in textureFormat_.
+    void ScaleAndTint(const SDL_Surface& source, const Scaling& scaling, Uint8* target, int pitch, Rgba tint);
     // A texture of `pixels` in textureFormat_; null when SDL cannot make one.
     SDL_Texture* TextureFrom(SDL_Surface* pixels);
 
     SDL_Renderer* renderer_;
-    Uint32 textureFormat_;  // of every texture made here
+    Uint32 textureFormat_;           // of every texture made here
+    SDL_PixelFormat* screenFormat_;  // textureFormat_'s channels
+    std::vector<int> columns_;       // ScaleAndTint's texel column for each pixel
     FontLibrary fonts_;
     std::unique_ptr<SdlTexture> white_;
     DrawListPainter painting_;  // last, so that its textures go first

@@ -78,12 +78,13 @@ public:
     }
     float LineHeight(int pixels, bool) override { return static_cast<float>(pixels); }
     bool MakesScaledCopies() const override { return scaledCopies; }
-    std::unique_ptr<Texture> MakeScaledCopy(const Texture& texture, const Box& part, int width, int height,
-                                            Rgba tint) override {
+    std::unique_ptr<Texture> MakeScaledCopy(const Texture& texture, const Scaling& scaling, Rgba tint) override {
         const std::string& of = static_cast<const Named&>(texture).name;
-        return Make(Line(of, "[", part.x, ",", part.y, " ", part.width, "x", part.height, "]@", width, "x", height, "/",
-                         Bytes(tint)),
-                    width, height);
+        const Box &part = scaling.part, &shown = scaling.shown;
+        return Make(
+            Line(of, "[", part.x, ",", part.y, " ", part.width, "x", part.height, "]@", scaling.width, "x",
+                 scaling.height, "[", shown.x, ",", shown.y, " ", shown.width, "x", shown.height, "]/", Bytes(tint)),
+            shown.width, shown.height);
     }
 
 private:
@@ -232,21 +233,26 @@ TEST_F(PaintingPolicyTest, AnApiThatScalesOnTheProcessorDrawsFromCopiesKeptWhile
 
     api_.scaledCopies = true;
     const DrawItem stretched = Picture(bike, {50.25f, 50}, {40.5f, 20}, {1, 1, 1, 0.5f});
-    EXPECT_EQ(Paint({stretched}), (std::vector<std::string>{"copy bike[0,0 8x4]@40x20/255,255,255,128 "
-                                                            "30,40 40.5x20 255,255,255,255"}));
-    EXPECT_EQ(api_.textures, (std::vector<std::string>{"made bike[0,0 8x4]@40x20/255,255,255,128"}));
+    EXPECT_EQ(Paint({stretched}), (std::vector<std::string>{"copy bike[0,0 8x4]@40x20[0,0 40x20]/255,255,255,128"
+                                                            "[0,0 40x20] 30,40 40x20 255,255,255,255"}));
+    EXPECT_EQ(api_.textures, (std::vector<std::string>{"made bike[0,0 8x4]@40x20[0,0 40x20]/255,255,255,128"}));
     Paint({stretched});
     EXPECT_TRUE(api_.textures.empty()) << "made once while drawn at that size and tint";
 
-    // Another size is another copy; the old one goes with the frame that did not draw it.
+    // Another size makes the picture's copy again (anew here, where the API cannot redo one).
     Paint({Picture(bike, {50, 50}, {41, 20}, {1, 1, 1, 0.5f})});
-    EXPECT_EQ(api_.textures, (std::vector<std::string>{"made bike[0,0 8x4]@41x20/255,255,255,128",
-                                                       "gone bike[0,0 8x4]@40x20/255,255,255,128"}));
+    EXPECT_EQ(api_.textures, (std::vector<std::string>{"made bike[0,0 8x4]@41x20[0,0 41x20]/255,255,255,128",
+                                                       "gone bike[0,0 8x4]@40x20[0,0 40x20]/255,255,255,128"}));
 
-    // Turned, mirrored or less than a pixel wide, a picture is drawn from its own texture.
+    // Turned or mirrored, a picture is drawn from its own texture; less than a pixel wide, not at all.
     EXPECT_EQ(Paint(drawnAsTheyAre), (std::vector<std::string>{"copy bike 30,40 40x20 255,255,255,255 turned 45",
-                                                               "copy bike 30,40 40x20 255,255,255,255 mirrored",
-                                                               "copy bike 49.75,40 0.5x20 255,255,255,255"}));
+                                                               "copy bike 30,40 40x20 255,255,255,255 mirrored"}));
+
+    // Bigger than the canvas and off two of its edges, only the pixels on it are copied, those of a
+    // copy of it all placed with its corner cut toward zero.
+    EXPECT_EQ(Paint({Picture(bike, {40.3f, 60.7f}, {130.5f, 110.2f})}),
+              (std::vector<std::string>{"copy bike[0,0 8x4]@130x110[24,15 100x95]/255,255,255,255[0,0 100x95] "
+                                        "0,0 100x95 255,255,255,255"}));
 }
 
 }  // namespace

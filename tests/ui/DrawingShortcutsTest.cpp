@@ -223,4 +223,50 @@ TEST_F(DrawingShortcutsTest, APictureDrawnAtANewSizeIsScaledAgain) {
     }
 }
 
+TEST_F(DrawingShortcutsTest, APictureBiggerThanTheScreenShowsTheTexelsOfItsWholeScaledCopy) {
+    // What the screen showed when the whole picture was scaled by SDL at the size it lands at and
+    // copied where the renderer puts it: its corner and size cut toward zero.
+    const auto expected = [&](const DrawItem& item) {
+        SurfacePtr screen(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32));
+        const engine::PaintApi::Rgba bg = engine::DrawListPainter::kBackground;
+        SDL_FillRect(screen.get(), nullptr, SDL_MapRGBA(screen->format, bg.r, bg.g, bg.b, bg.a));
+        const SDL_Surface* pixels = PixelsOf(item.sprite);
+        SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(pixels->pixels, pixels->w, pixels->h, 32, pixels->pitch,
+                                                           SDL_PIXELFORMAT_RGBA32));
+        const SDL_FRect area{item.centre.x - item.size.x / 2, kHeight - item.centre.y - item.size.y / 2, item.size.x,
+                             item.size.y};
+        SDL_Rect placed{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.w),
+                        static_cast<int>(area.h)};
+        SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, placed.w, placed.h, 32, SDL_PIXELFORMAT_RGBA32));
+        SDL_SetSurfaceBlendMode(view.get(), SDL_BLENDMODE_NONE);
+        SDL_SetSurfaceBlendMode(scaled.get(), SDL_BLENDMODE_NONE);
+        EXPECT_EQ(SDL_BlitScaled(view.get(), nullptr, scaled.get(), nullptr), 0) << SDL_GetError();
+        EXPECT_EQ(SDL_BlitSurface(scaled.get(), nullptr, screen.get(), &placed), 0) << SDL_GetError();
+        return screen;
+    };
+    // A backdrop under a zooming camera, off every edge in turn, at sizes no whole number of times
+    // its own; each size in turn makes the kept copy again.
+    const std::vector<std::pair<Vec2, Vec2>> placings{
+        {{50.3f, 40.6f}, {157.3f, 121.7f}}, {{90.7f, 20.2f}, {133.9f, 101.3f}}, {{60, 45}, {130.6f, 97.9f}},
+        {{60, 45}, {141.2f, 105.9f}},       {{60, 45}, {152.9f, 114.6f}},       {{-10.4f, 70.9f}, {127.7f, 95.8f}},
+    };
+    engine::sdl::OffscreenFrame frame(kWidth, kHeight);
+    for (const auto& [centre, size] : placings) {
+        const DrawItem item = Item(opaque_, centre, size, Color::White());
+        DrawList list = DrawList::Backdrop(nullptr, kWidth, kHeight);
+        list.items.push_back(item);
+        frame.Paint(list);
+        const SurfacePtr screen = expected(item);
+        int differing = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const SDL_Color a = frame.PixelAt(x, y);
+                const Uint8* b = static_cast<const Uint8*>(screen->pixels) + y * screen->pitch + x * 4;
+                if (a.r != b[0] || a.g != b[1] || a.b != b[2]) ++differing;
+            }
+        }
+        EXPECT_EQ(differing, 0) << "at " << centre.x << "," << centre.y << ", " << size.x << "x" << size.y;
+    }
+}
+
 }  // namespace
