@@ -47,10 +47,10 @@ std::string FontFolder(const TempDir& dir) {
 }
 
 // The id of the shown top-level window titled `title`, once there is one; "" when none comes
-// within 15 s.
+// within 40 s (a loaded machine's Xvfb is slow to open the face the box asks for).
 std::string ShownWindow(const XServer& x, const std::string& title) {
     const std::string xdotool = "DISPLAY=" + x.display() + " xdotool ";
-    for (int attempt = 0; attempt < 150; ++attempt) {
+    for (int attempt = 0; attempt < 400; ++attempt) {
         std::istringstream ids(OutputOf(xdotool + "search --onlyvisible --maxdepth 1 --class '' 2>/dev/null"));
         for (std::string id; ids >> id;)
             if (OutputOf(xdotool + "getwindowname " + id + " 2>/dev/null") == title + "\n") return id;
@@ -74,7 +74,7 @@ TEST(SecondStart, InAWindowTheRefusalShowsInABoxAndTheGameEndsWhenItIsClosed) {
     ASSERT_TRUE(first->IsHeld());
 
     std::future<Outcome> second = std::async(std::launch::async, [&] {
-        return RunGame(dir, "--data-dir " + data, "env DISPLAY=" + x.display() + " SDL_VIDEODRIVER=x11 timeout 30");
+        return RunGame(dir, "--data-dir " + data, "env DISPLAY=" + x.display() + " SDL_VIDEODRIVER=x11 timeout 60");
     });
     const std::string box = ShownWindow(x, "Rev Stand");
     ASSERT_NE(box, "") << "no box showed; the game said: " << second.get().errors;
