@@ -9,10 +9,10 @@
 #include <stdexcept>
 #include <typeinfo>
 
-#include "platform/core/AudioMixer.h"
 #include "platform/core/RandomGenerator.h"
-#include "platform/core/SpriteLibrary.h"
 #include "platform/core/WebAddress.h"
+#include "platform/core/audio/AudioMixer.h"
+#include "platform/core/draw/SpriteLibrary.h"
 
 namespace engine {
 

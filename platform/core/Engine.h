@@ -15,9 +15,9 @@
 #include "platform/core/Backend.h"
 #include "platform/core/InputState.h"
 #include "platform/core/LogBuffer.h"
-#include "platform/core/PointerRouter.h"
-#include "platform/core/Scheduler.h"
 #include "platform/core/SettingsFile.h"
+#include "platform/core/scene/Scheduler.h"
+#include "platform/core/ui/PointerRouter.h"
 #include "platform/engine.h"
 
 namespace engine {
@@ -129,7 +129,7 @@ public:
     void OpenURL(std::string_view address);
     const std::string& Setting(std::string_view key);
 
-    // Called by GameObject and ComponentBase.
+    // Asked by the scene's objects, through scene/SceneHost.h.
     ComponentBase* Attach(GameObject& owner, std::unique_ptr<ComponentBase> component);
     void OnActivated(GameObject& object);
 
