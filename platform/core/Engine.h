@@ -146,8 +146,9 @@ private:
     bool AwaitsStart() const;  // a component of an active object has not had its first frame
 
     GameObject* NewObject(std::string name, GameObject* parent, bool isTemplate);
-    // An object tree being copied: each original object and component with its copy, and the
-    // links noted while the components were cloned.
+
+    // Instantiation (Instantiation.cpp). An object tree being copied: each original object and
+    // component with its copy, and the links noted while the components were cloned.
     struct TreeCopy {
         GameObject* root = nullptr;
         std::unordered_map<Object*, Object*> copies;
@@ -159,6 +160,7 @@ private:
     void RemapLinks(TreeCopy& copy);
     void SpareForNextCopy(TreeCopy&& copy);
     [[noreturn]] void RefuseMissedLink(GameObject* copyRoot, const ComponentBase& component, const Object& target);
+
     void MarkDestroyed(GameObject& object);
     void AwakeIfReady(ComponentBase& component);
     void AwakeTree(GameObject& object);
