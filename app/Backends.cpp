@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/Screenshots.h"
-#include "platform/core/DrawList.h"
+#include "platform/core/draw/DrawList.h"
 #include "platform/posix/UrlOpener.h"
 #include "platform/sdl/SdlSpriteLoader.h"
 

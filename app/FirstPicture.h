@@ -2,7 +2,7 @@
 // built and started.
 #pragma once
 
-#include "platform/core/DrawList.h"
+#include "platform/core/draw/DrawList.h"
 
 namespace revstand::app {
 

@@ -9,7 +9,7 @@
 #include "Assets/Scripts/GameSettings.h"
 #include "app/Version.h"
 #include "platform/ads/HouseAdNetwork.h"
-#include "platform/core/AudioMixer.h"
+#include "platform/core/audio/AudioMixer.h"
 #include "platform/files.h"
 
 namespace revstand::app {

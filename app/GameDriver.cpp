@@ -12,7 +12,7 @@
 #include "app/ProgramKeys.h"
 #include "app/Screenshots.h"
 #include "app/StateDocument.h"
-#include "platform/core/UiTree.h"
+#include "platform/core/ui/UiTree.h"
 #include "platform/sdl/OffscreenFrame.h"
 #include "platform/ui.h"
 
@@ -140,7 +140,7 @@ void GameDriver::Screenshot(const std::string& path) {
     picture_->SavePng(path);
 }
 
-engine::Json GameDriver::State() const { return BuildStateDocument(*engine_); }
+Json GameDriver::State() const { return BuildStateDocument(*engine_); }
 
 void GameDriver::StartTrace(const std::string& path, std::vector<std::string> fields) {
     trace_.close();
@@ -166,9 +166,9 @@ void GameDriver::StopRecording() {
 }
 
 void GameDriver::WriteTraceLine() {
-    const engine::Json state = State();
+    const Json state = State();
     for (std::size_t i = 0; i < traceFields_.size(); ++i) {
-        const engine::Json* value = state.Find(traceFields_[i]);
+        const Json* value = state.Find(traceFields_[i]);
         std::string cell = value ? value->ScalarText() : "";
         if (cell.find_first_of(",\"\n") != std::string::npos) {
             std::string quoted = "\"";

@@ -11,9 +11,9 @@
 
 #include "app/GameAudio.h"
 #include "app/GameOptions.h"
+#include "app/Json.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Json.h"
-#include "platform/core/PointerRouter.h"
+#include "platform/core/ui/PointerRouter.h"
 #include "platform/openal/WavWriter.h"
 #include "platform/posix/DataFolderLock.h"
 
@@ -65,7 +65,7 @@ public:
     void Screenshot(const std::string& path);
     engine::PointerRouter& pointer() { return engine_->pointer(); }
 
-    engine::Json State() const;
+    Json State() const;
     // From the next frame on, one CSV line a frame with the named fields of the state document.
     void StartTrace(const std::string& path, std::vector<std::string> fields);
     // From the next frame on, the mix goes to a WAV file: float, 44.1 kHz, stereo.

@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "Assets/Scripts/ScreenshotNotice.h"
-#include "platform/core/AudioMixer.h"
+#include "platform/core/audio/AudioMixer.h"
 #include "platform/ui.h"
 
 namespace revstand::app {

@@ -6,13 +6,13 @@ namespace revstand::app {
 
 namespace {
 template <class Collection, class Make>
-engine::Json OrNull(const std::shared_ptr<Collection>& collection, Make make) {
-    return collection ? make(*collection) : engine::Json();
+Json OrNull(const std::shared_ptr<Collection>& collection, Make make) {
+    return collection ? make(*collection) : Json();
 }
 }  // namespace
 
-engine::Json SaveDocument::Build(const engine::SaveRecord& r) {
-    engine::Json doc = engine::Json::Object();
+Json SaveDocument::Build(const engine::SaveRecord& r) {
+    Json doc = Json::Object();
     doc["curBike"] = r.curBike;
     doc["m"] = Number(r.m);
     doc["mCheck"] = Number(r.mCheck);
@@ -37,33 +37,31 @@ engine::Json SaveDocument::Build(const engine::SaveRecord& r) {
     return doc;
 }
 
-engine::Json SaveDocument::Dictionary(const engine::StringDictionary& dictionary) {
-    engine::Json doc = engine::Json::Object();
+Json SaveDocument::Dictionary(const engine::StringDictionary& dictionary) {
+    Json doc = Json::Object();
     for (const auto& [key, value] : dictionary) doc.Append(key, String(value));
     return doc;
 }
 
-engine::Json SaveDocument::Dictionary(const engine::IntDictionary& dictionary) {
-    engine::Json doc = engine::Json::Object();
+Json SaveDocument::Dictionary(const engine::IntDictionary& dictionary) {
+    Json doc = Json::Object();
     for (const auto& [key, value] : dictionary) doc.Append(key, value);
     return doc;
 }
 
-engine::Json SaveDocument::List(const engine::StringList& list) {
-    engine::Json doc = engine::Json::Array();
+Json SaveDocument::List(const engine::StringList& list) {
+    Json doc = Json::Array();
     for (const engine::NullableString& item : list) doc.Push(String(item));
     return doc;
 }
 
-engine::Json SaveDocument::Number(float value) {
+Json SaveDocument::Number(float value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     if (value == 0 && std::signbit(value)) return -0.0;
     return value;
 }
 
-engine::Json SaveDocument::String(const engine::NullableString& value) {
-    return value ? engine::Json(*value) : engine::Json();
-}
+Json SaveDocument::String(const engine::NullableString& value) { return value ? Json(*value) : Json(); }
 
 }  // namespace revstand::app

@@ -2,7 +2,7 @@
 // view of the same collections. Collections keep their stored order; null stays null.
 #pragma once
 
-#include "platform/core/Json.h"
+#include "app/Json.h"
 #include "platform/saverecord.h"
 
 namespace revstand::app {
@@ -10,16 +10,16 @@ namespace revstand::app {
 class SaveDocument {
 public:
     // The 20 members, in the record's order.
-    static engine::Json Build(const engine::SaveRecord& record);
-    static engine::Json Dictionary(const engine::StringDictionary& dictionary);
-    static engine::Json Dictionary(const engine::IntDictionary& dictionary);
-    static engine::Json List(const engine::StringList& list);
+    static Json Build(const engine::SaveRecord& record);
+    static Json Dictionary(const engine::StringDictionary& dictionary);
+    static Json Dictionary(const engine::IntDictionary& dictionary);
+    static Json List(const engine::StringList& list);
     // A float as the number that reads back to the same value; -0 keeps its sign, and NaN and
     // the infinities, which JSON has no number for, are the strings "NaN", "Infinity", "-Infinity".
-    static engine::Json Number(float value);
+    static Json Number(float value);
 
 private:
-    static engine::Json String(const engine::NullableString& value);
+    static Json String(const engine::NullableString& value);
 };
 
 }  // namespace revstand::app

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "platform/core/DrawList.h"
-#include "platform/core/SpriteLibrary.h"
+#include "platform/core/draw/DrawList.h"
+#include "platform/core/draw/SpriteLibrary.h"
 #include "platform/posix/NewFile.h"
 #include "platform/posix/XdgFolders.h"
 

@@ -11,7 +11,7 @@
 #include "app/SaveDocument.h"
 #include "platform/ads/HouseAdNetwork.h"
 #include "platform/audio.h"
-#include "platform/core/UiTree.h"
+#include "platform/core/ui/UiTree.h"
 #include "platform/ui.h"
 
 namespace revstand::app {
@@ -22,9 +22,9 @@ constexpr std::size_t kLogLines = 200;
 
 // A widget's rectangle in screen pixels, origin top-left, y down: as on a screenshot and in the
 // script's drag coordinates.
-engine::Json PictureRect(const engine::RectTransform& rectTransform, int screenHeight) {
+Json PictureRect(const engine::RectTransform& rectTransform, int screenHeight) {
     const engine::Rect r = rectTransform.screenRect();
-    engine::Json rect = engine::Json::Object();
+    Json rect = Json::Object();
     rect["x"] = r.x;
     rect["y"] = static_cast<float>(screenHeight) - r.y - r.height;
     rect["width"] = r.width;
@@ -32,19 +32,19 @@ engine::Json PictureRect(const engine::RectTransform& rectTransform, int screenH
     return rect;
 }
 
-void AddWidget(const engine::Engine& e, const engine::GameObject& o, engine::Json& entry) {
+void AddWidget(const engine::Engine& e, const engine::GameObject& o, Json& entry) {
     if (const auto* text = o.GetComponent<engine::Text>()) entry["text"] = text->text;
     if (const auto* rectTransform = o.GetComponent<engine::RectTransform>())
         entry["rect"] = PictureRect(*rectTransform, e.options().screenHeight);
     if (const auto* graphic = o.GetComponent<engine::Graphic>()) entry["alpha"] = graphic->color.a;
 }
 
-engine::Json Objects(const engine::Engine& e) {
+Json Objects(const engine::Engine& e) {
     engine::UiTree::LayOut();  // the rectangles as the next frame would show them
-    engine::Json list = engine::Json::Array();
+    Json list = Json::Array();
     for (const engine::GameObject* o : e.SceneObjects()) {
         if (o->name.empty()) continue;
-        engine::Json entry = engine::Json::Object();
+        Json entry = Json::Object();
         entry["path"] = o->Path();
         entry["active"] = o->activeInHierarchy();
         AddWidget(e, *o, entry);
@@ -54,10 +54,10 @@ engine::Json Objects(const engine::Engine& e) {
 }
 
 // The persistent switches, once the first scene has made them.
-void AddSettings(engine::Json& state) {
+void AddSettings(Json& state) {
     const auto* settings = engine::FindObjectOfType<Settings>();
     if (!settings) return;
-    engine::Json& s = state["settings"];
+    Json& s = state["settings"];
     s["debug"] = settings->debug;
     s["sound"] = settings->sound;
     s["music"] = settings->music;
@@ -65,10 +65,10 @@ void AddSettings(engine::Json& state) {
 }
 
 // The engine on the stand, and what its sound is playing.
-void AddBike(engine::Json& state) {
+void AddBike(Json& state) {
     const auto* bike = engine::FindObjectOfType<Bike>();
     if (!bike) return;
-    engine::Json& b = state["bike"];
+    Json& b = state["bike"];
     b["rpmPercent"] = bike->rpmPercent;
     b["temperature"] = bike->temperature;
     b["accelerating"] = bike->accelerating;
@@ -82,25 +82,25 @@ void AddBike(engine::Json& state) {
     b["sourcePlaying"] = source && source->isPlaying();
 }
 
-void AddCamera(engine::Json& state) {
+void AddCamera(Json& state) {
     const engine::GameObject* camera = engine::FindObject("camera");
     if (!camera) return;
     const engine::Vec3 p = camera->transform().position();
-    engine::Json& c = state["camera"];
+    Json& c = state["camera"];
     c["x"] = p.x;
     c["y"] = p.y;
     c["z"] = p.z;
 }
 
-engine::Json Strings(const std::vector<std::string>& lines) {
-    engine::Json list = engine::Json::Array();
+Json Strings(const std::vector<std::string>& lines) {
+    Json list = Json::Array();
     for (const std::string& line : lines) list.Push(line);
     return list;
 }
 
 // How often each named effect has been played.
-engine::Json Sounds() {
-    engine::Json counts = engine::Json::Object();
+Json Sounds() {
+    Json counts = Json::Object();
     if (const AudioManager* player = AudioManager::instance.get()) {
         for (const auto& [name, count] : player->playCounts()) counts[name] = count;
     }
@@ -108,19 +108,19 @@ engine::Json Sounds() {
 }
 
 // The ads manager's counter and flags, and every ad the network knows with its stage.
-engine::Json Ads() {
-    engine::Json ads = engine::Json::Object();
+Json Ads() {
+    Json ads = Json::Object();
     if (const AdmobManager* manager = AdmobManager::instance.get()) {
         ads["adTimeElapsed"] = SaveDocument::Number(manager->adTimeElapsed);
         ads["adTime"] = SaveDocument::Number(manager->adTime);
         ads["interstitialLoaded"] = manager->interstitialLoaded;
     }
     ads["rewardedLoaded"] = AdmobManager::rewardedLoaded;
-    engine::Json units = engine::Json::Array();
+    Json units = Json::Array();
     if (const auto* network = engine::ads::house::HouseAdNetwork::Current()) {
         static constexpr const char* kFormats[] = {"banner", "interstitial", "rewarded"};
         for (const auto& record : network->Records()) {
-            engine::Json unit = engine::Json::Object();
+            Json unit = Json::Object();
             unit["format"] = kFormats[static_cast<int>(record.format)];
             unit["unitId"] = record.unitId;
             unit["stage"] = record.stage;
@@ -136,8 +136,8 @@ engine::Json Ads() {
 }  // namespace
 
 // The gamepad rumbles asked for so far, and the latest.
-engine::Json Rumble(const engine::InputState& input) {
-    engine::Json rumble = engine::Json::Object();
+Json Rumble(const engine::InputState& input) {
+    Json rumble = Json::Object();
     rumble["count"] = input.rumbleCount();
     if (const auto& last = input.lastRumble()) {
         rumble["low"] = last->lowFrequency;
@@ -147,8 +147,8 @@ engine::Json Rumble(const engine::InputState& input) {
     return rumble;
 }
 
-engine::Json BuildStateDocument(const engine::Engine& e) {
-    engine::Json state = engine::Json::Object();
+Json BuildStateDocument(const engine::Engine& e) {
+    Json state = Json::Object();
     state["frame"] = e.frameCount();
     state["time"] = e.time();
     state["scene"] = e.activeScene();

@@ -2,11 +2,11 @@
 // what its `trace` command reads fields from.
 #pragma once
 
+#include "app/Json.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Json.h"
 
 namespace revstand::app {
 
-engine::Json BuildStateDocument(const engine::Engine& engine);
+Json BuildStateDocument(const engine::Engine& engine);
 
 }  // namespace revstand::app

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/core/AudioMixer.h"
-#include "platform/core/DrawList.h"
+#include "platform/core/audio/AudioMixer.h"
+#include "platform/core/draw/DrawList.h"
 #include "platform/web/PageLinks.h"
 #include "platform/web/PageScript.h"
 #include "platform/web/WebSpriteLoader.h"

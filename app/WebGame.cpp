@@ -7,8 +7,8 @@
 #include "app/ProgramKeys.h"
 #include "app/StateDocument.h"
 #include "app/WebBackend.h"
-#include "platform/core/DrawList.h"
-#include "platform/core/UiTree.h"
+#include "platform/core/draw/DrawList.h"
+#include "platform/core/ui/UiTree.h"
 #include "platform/web/PageScript.h"
 
 namespace revstand::app {
@@ -108,10 +108,10 @@ void WebGame::Frame(double now) {
 
 std::string WebGame::StateJson() const { return BuildStateDocument(*engine_).Dump(); }
 
-engine::Json WebGame::CssBox(const engine::Rect& pixels) const {
+Json WebGame::CssBox(const engine::Rect& pixels) const {
     // The engine's pixels run up from the bottom; the page's CSS pixels down from the top.
     const double ratio = input_->pixelRatio();
-    engine::Json box = engine::Json::Object();
+    Json box = Json::Object();
     box.Append("x", pixels.x / ratio);
     box.Append("y", (input_->height() - pixels.y - pixels.height) / ratio);
     box.Append("width", pixels.width / ratio);
@@ -127,7 +127,7 @@ std::string WebGame::WidgetBoxJson(const std::string& name) const {
 }
 
 std::string WebGame::TextBoxesJson() const {
-    engine::Json boxes = engine::Json::Array();
+    Json boxes = Json::Array();
     for (const engine::DrawItem& item : engine::DrawList::Build(input_->width(), input_->height()).items) {
         if (item.kind != engine::DrawItem::Kind::Text || item.text.empty()) continue;
         const engine::Rect box{item.centre.x - item.size.x / 2, item.centre.y - item.size.y / 2, item.size.x,

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/Json.h"
 #include "app/WebAssetPlan.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Json.h"
 #include "platform/web/BrowserGamepads.h"
 #include "platform/web/BrowserInput.h"
 #include "platform/web/PageAssetFeed.h"
@@ -44,7 +44,7 @@ public:
     void SetSideways(bool sideways);
 
 private:
-    engine::Json CssBox(const engine::Rect& pixels) const;
+    Json CssBox(const engine::Rect& pixels) const;
     // The WebGL context lost waits as a hidden tab does, until it is back.
     void FollowContextLoss(bool lost);
     void FollowCover();

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Assets/Scripts/BikesManager.h"
-#include "platform/core/SpriteLibrary.h"
+#include "platform/core/draw/SpriteLibrary.h"
 #include "platform/sdl/SdlSprite.h"
 #include "platform/sdl/SdlSpriteLoader.h"
 

@@ -12,7 +12,7 @@
 #include "Assets/Scripts/Bike.h"
 #include "app/GameDriver.h"
 #include "bench/BenchFolder.h"
-#include "platform/core/DrawList.h"
+#include "platform/core/draw/DrawList.h"
 #include "platform/sdl/OffscreenFrame.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "app/GameDriver.h"
 #include "bench/BenchFolder.h"
-#include "platform/core/DrawList.h"
+#include "platform/core/draw/DrawList.h"
 #include "platform/sdl/OffscreenFrame.h"
 #include "platform/ui.h"
 #include "tests/support/FixturePictures.h"

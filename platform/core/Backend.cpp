@@ -1,7 +1,7 @@
 #include "platform/core/Backend.h"
 
-#include "platform/core/AudioMixer.h"
 #include "platform/core/Engine.h"
+#include "platform/core/audio/AudioMixer.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/SpriteLibrary.h"
+#include "platform/core/draw/SpriteLibrary.h"
 
 namespace engine {
 

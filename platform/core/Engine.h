@@ -15,9 +15,9 @@
 #include "platform/core/Backend.h"
 #include "platform/core/InputState.h"
 #include "platform/core/LogBuffer.h"
-#include "platform/core/PointerRouter.h"
-#include "platform/core/Scheduler.h"
 #include "platform/core/SettingsFile.h"
+#include "platform/core/scene/Scheduler.h"
+#include "platform/core/ui/PointerRouter.h"
 #include "platform/engine.h"
 
 namespace engine {
@@ -129,7 +129,7 @@ public:
     void OpenURL(std::string_view address);
     const std::string& Setting(std::string_view key);
 
-    // Called by GameObject and ComponentBase.
+    // Asked by the scene's objects, through scene/SceneHost.h.
     ComponentBase* Attach(GameObject& owner, std::unique_ptr<ComponentBase> component);
     void OnActivated(GameObject& object);
 
@@ -146,8 +146,9 @@ private:
     bool AwaitsStart() const;  // a component of an active object has not had its first frame
 
     GameObject* NewObject(std::string name, GameObject* parent, bool isTemplate);
-    // An object tree being copied: each original object and component with its copy, and the
-    // links noted while the components were cloned.
+
+    // Instantiation (Instantiation.cpp). An object tree being copied: each original object and
+    // component with its copy, and the links noted while the components were cloned.
     struct TreeCopy {
         GameObject* root = nullptr;
         std::unordered_map<Object*, Object*> copies;
@@ -159,6 +160,7 @@ private:
     void RemapLinks(TreeCopy& copy);
     void SpareForNextCopy(TreeCopy&& copy);
     [[noreturn]] void RefuseMissedLink(GameObject* copyRoot, const ComponentBase& component, const Object& target);
+
     void MarkDestroyed(GameObject& object);
     void AwakeIfReady(ComponentBase& component);
     void AwakeTree(GameObject& object);

@@ -1,5 +1,7 @@
-// The free functions of platform/engine.h, served by the running engine.
+// The free functions of platform/engine.h, and what the scene's objects ask (scene/SceneHost.h),
+// served by the running engine.
 #include "platform/core/Engine.h"
+#include "platform/core/scene/SceneHost.h"
 
 namespace engine {
 
@@ -42,6 +44,16 @@ void LoadSceneAsync(std::string_view name) { Engine::Current().LoadSceneAsync(na
 const std::string& ActiveSceneName() { return Engine::Current().activeScene(); }
 bool SceneLoading() { return Engine::Current().sceneLoading(); }
 float SceneLoadProgress() { return Engine::Current().SceneLoadProgress(); }
+
+namespace SceneHost {
+bool Exists() { return Engine::Exists(); }
+ComponentBase* Attach(GameObject& owner, std::unique_ptr<ComponentBase> component) {
+    return Engine::Current().Attach(owner, std::move(component));
+}
+void OnActivated(GameObject& object) { Engine::Current().OnActivated(object); }
+Scheduler& scheduler() { return Engine::Current().scheduler(); }
+std::vector<GameObject*> SceneObjects() { return Engine::Current().SceneObjects(); }
+}  // namespace SceneHost
 
 namespace Time {
 float deltaTime() { return Engine::Current().deltaTime(); }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/AudioMixer.h"
+#include "platform/core/audio/AudioMixer.h"
 #include "platform/openal/OpenAlDevice.h"
 
 namespace engine::openal {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/DrawList.h"
+#include "platform/core/draw/DrawList.h"
 #include "platform/sdl/Painter.h"
 #include "platform/ui.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/DrawList.h"
+#include "platform/core/draw/DrawList.h"
 #include "platform/sdl/Painter.h"
 
 namespace engine::sdl {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/DrawList.h"
-#include "platform/core/DrawListPainter.h"
-#include "platform/core/PaintApi.h"
+#include "platform/core/draw/DrawList.h"
+#include "platform/core/draw/DrawListPainter.h"
+#include "platform/core/draw/PaintApi.h"
 #include "platform/sdl/FontLibrary.h"
 
 namespace engine::sdl {

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/PixelTraits.h"
-#include "platform/core/PngHeader.h"
+#include "platform/core/draw/PixelTraits.h"
+#include "platform/core/draw/PngHeader.h"
 
 namespace engine::sdl {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/core/FileSprite.h"
+#include "platform/core/draw/FileSprite.h"
 #include "platform/sdl/PngFile.h"
 
 namespace engine::sdl {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/SpriteLibrary.h"
+#include "platform/core/draw/SpriteLibrary.h"
 #include "platform/sdl/BackgroundWorker.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/SdlSprite.h"

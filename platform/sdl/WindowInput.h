@@ -8,7 +8,7 @@
 #include <map>
 
 #include "platform/core/Engine.h"
-#include "platform/core/PointerRouter.h"
+#include "platform/core/ui/PointerRouter.h"
 #include "platform/sdl/GameWindow.h"
 
 namespace engine::sdl {

@@ -3,7 +3,7 @@
 // (PageAudioGraph) builds it in JavaScript; tests put a recording one in its place.
 #pragma once
 
-#include "platform/core/AudioMixer.h"
+#include "platform/core/audio/AudioMixer.h"
 #include "platform/web/VorbisDecoder.h"
 
 namespace engine::web {

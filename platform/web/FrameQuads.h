@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/core/PaintApi.h"
+#include "platform/core/draw/PaintApi.h"
 
 namespace engine::web {
 

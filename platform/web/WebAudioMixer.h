@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/AudioMixer.h"
+#include "platform/core/audio/AudioMixer.h"
 #include "platform/web/AssetFeed.h"
 #include "platform/web/AudioGraph.h"
 #include "platform/web/VoiceClock.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/FileSprite.h"
+#include "platform/core/draw/FileSprite.h"
 #include "platform/web/AssetFeed.h"
 
 namespace engine::web {

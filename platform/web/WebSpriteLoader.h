@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/core/SpriteLibrary.h"
+#include "platform/core/draw/SpriteLibrary.h"
 #include "platform/web/AssetFeed.h"
 
 namespace engine::web {

@@ -7,7 +7,7 @@
 #include "Assets/Scripts/AudioManager.h"
 #include "Assets/Scripts/DataManager.h"
 #include "WindowFixture.h"
-#include "platform/core/UiTree.h"
+#include "platform/core/ui/UiTree.h"
 
 namespace {
 

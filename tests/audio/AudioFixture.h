@@ -10,8 +10,8 @@
 #include "TestClips.h"
 #include "app/GameAudio.h"
 #include "platform/audio.h"
-#include "platform/core/AudioMixer.h"
 #include "platform/core/Engine.h"
+#include "platform/core/audio/AudioMixer.h"
 #include "support/TempDir.h"
 #include "support/TestEngine.h"
 

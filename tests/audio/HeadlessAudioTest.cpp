@@ -10,7 +10,7 @@
 #include "app/GameAudio.h"
 #include "app/GameDriver.h"
 #include "app/HeadlessScript.h"
-#include "platform/core/AudioMixer.h"
+#include "platform/core/audio/AudioMixer.h"
 #include "support/TempDir.h"
 
 namespace audiotest {

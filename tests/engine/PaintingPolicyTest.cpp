@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/DrawList.h"
-#include "platform/core/DrawListPainter.h"
-#include "platform/core/PaintApi.h"
+#include "platform/core/draw/DrawList.h"
+#include "platform/core/draw/DrawListPainter.h"
+#include "platform/core/draw/PaintApi.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "EngineFixture.h"
-#include "platform/core/DrawList.h"
+#include "platform/core/draw/DrawList.h"
 
 namespace enginetest {
 namespace {

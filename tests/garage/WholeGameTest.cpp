@@ -79,11 +79,11 @@ TEST_F(GarageTest, ARunAfterTheResetStartsAsTheProgramsFirstRunDid) {
         driver->Wait(0.5);
         ChooseLanguage("btLangEn");
         driver->Wait(0.5);
-        engine::Json state = driver->State();
-        state["log"] = engine::Json();  // names the test's folder
+        app::Json state = driver->State();
+        state["log"] = app::Json();  // names the test's folder
         return state;
     };
-    const engine::Json first = intoTheGarage();
+    const app::Json first = intoTheGarage();
     // The run goes on: a page turned, a bike bought and chosen, its engine revved with the echo
     // on, and the stand left without banking the bonus.
     driver->Tap("btNext");
@@ -100,7 +100,7 @@ TEST_F(GarageTest, ARunAfterTheResetStartsAsTheProgramsFirstRunDid) {
     std::filesystem::remove(SavePath());
 
     ResetRunState();
-    engine::Json again = intoTheGarage();
+    app::Json again = intoTheGarage();
     for (const auto& [field, value] : first.members()) EXPECT_EQ(again[field].Dump(), value.Dump()) << field;
 }
 

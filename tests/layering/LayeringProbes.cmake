@@ -1,6 +1,7 @@
-# Writes probe files into a scratch tree shaped like the repository's (WORK_DIR/Assets/Scripts, app),
-# compiles them with the game's own include folders (GAME_INCLUDES, "|"-separated) and runs the
-# layering check (CHECK) on the tree. Fails when a probe that must be refused is let through.
+# Writes probe files into a scratch tree shaped like the repository's (WORK_DIR/Assets/Scripts,
+# platform/core and its parts, app), compiles them with the game's own include folders
+# (GAME_INCLUDES, "|"-separated) and runs the layering check (CHECK) on the tree. Fails when a
+# probe that must be refused is let through.
 string(REPLACE "|" ";" game_includes "${GAME_INCLUDES}")
 set(include_flags "")
 foreach(dir ${game_includes})
@@ -33,7 +34,8 @@ endif()
 
 # The engine's and the backends' own headers, and the program's: not found from game code.
 set(private_headers
-  platform/core/Engine.h platform/core/AudioMixer.h platform/savecodec/NrbfReader.h
+  platform/core/Engine.h platform/core/audio/AudioMixer.h platform/core/ui/UiTree.h platform/core/draw/DrawList.h
+  platform/savecodec/NrbfReader.h
   platform/sdl/GameWindow.h platform/openal/OpenAlMixer.h platform/ads/HouseAdNetwork.h
   platform/posix/UrlOpener.h app/GameBoot.h)
 set(index 0)
@@ -64,6 +66,57 @@ foreach(line ${checked_lines})
   endif()
   file(REMOVE ${scripts}/Checked${index}.cpp)
 endforeach()
+
+# The parts of the core: each reaches only the parts below it ("part|line"; core is the engine
+# proper, platform/core itself). The ones it may reach pass, and every other is refused.
+set(reaches_allowed
+  "core|#include \"platform/core/scene/Scheduler.h\"" "core|#include \"platform/core/ui/PointerRouter.h\""
+  "core|#include \"platform/core/draw/SpriteLibrary.h\"" "core|#include \"platform/core/audio/AudioMixer.h\""
+  "ui|#include \"platform/core/scene/SceneHost.h\"" "draw|#include \"platform/core/ui/UiTree.h\"")
+set(reaches_refused
+  "scene|#include \"platform/core/Engine.h\"" "scene|#include \"platform/core/ui/UiTree.h\""
+  "ui|#include \"platform/core/Engine.h\"" "ui|#include \"platform/core/draw/DrawList.h\""
+  "draw|#include \"platform/core/Engine.h\"" "draw|#include \"platform/core/scene/SceneHost.h\""
+  "draw|#include \"platform/core/audio/AudioMixer.h\"" "audio|#include \"platform/core/ui/UiTree.h\""
+  "audio|#include <platform/core/scene/Scheduler.h>")
+# Writes the probe of one "part|line" entry; `probe` is its path from WORK_DIR.
+function(write_part_probe entry probe)
+  string(FIND "${entry}" "|" bar)
+  string(SUBSTRING "${entry}" 0 ${bar} part)
+  math(EXPR after "${bar} + 1")
+  string(SUBSTRING "${entry}" ${after} -1 line)
+  set(folder platform/core/${part})
+  if(part STREQUAL "core")
+    set(folder platform/core)
+  endif()
+  file(WRITE ${WORK_DIR}/${folder}/Probe.cpp "${line}\n")
+  set(${probe} ${folder}/Probe.cpp PARENT_SCOPE)
+endfunction()
+foreach(entry ${reaches_allowed})
+  write_part_probe("${entry}" probe)
+  execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${WORK_DIR} -P ${CHECK}
+    RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(failed)
+    list(APPEND failures "the layering check refuses what the core's parts may include: ${entry}\n${out}")
+  endif()
+  file(REMOVE ${WORK_DIR}/${probe})
+endforeach()
+foreach(entry ${reaches_refused})
+  write_part_probe("${entry}" probe)
+  execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${WORK_DIR} -P ${CHECK}
+    RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT failed OR NOT out MATCHES "${probe}")
+    list(APPEND failures "the layering check lets a part of the core through: ${entry}\n${out}")
+  endif()
+  file(REMOVE ${WORK_DIR}/${probe})
+endforeach()
+file(MAKE_DIRECTORY ${WORK_DIR}/platform/core/sound)
+execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${WORK_DIR} -P ${CHECK}
+  RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT failed OR NOT out MATCHES "platform/core/sound/")
+  list(APPEND failures "the layering check lets through a part of the core it has no rule for\n${out}")
+endif()
+file(REMOVE_RECURSE ${WORK_DIR}/platform)
 
 # The program's sources likewise, but for its entry points, which start the platform itself.
 set(program ${WORK_DIR}/app)

@@ -26,8 +26,8 @@ protected:
     bool LogHas(const std::string& text) { return driver->engine().log().Contains(text); }
     std::vector<std::string> StateList() {
         std::vector<std::string> listed;
-        Json state = driver->State();
-        for (const Json& item : state["openedUrls"].items()) listed.push_back(item.ScalarText());
+        app::Json state = driver->State();
+        for (const app::Json& item : state["openedUrls"].items()) listed.push_back(item.ScalarText());
         return listed;
     }
     // The shipped settings with one line replaced.

@@ -8,8 +8,8 @@
 #include "Assets/Scripts/CameraController.h"
 #include "StandFixture.h"
 #include "art/BikeArtLayout.h"
-#include "platform/core/DrawList.h"
-#include "platform/core/WorldView.h"
+#include "platform/core/draw/DrawList.h"
+#include "platform/core/draw/WorldView.h"
 
 namespace standtest {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "Assets/Scripts/CameraController.h"
 #include "StandFixture.h"
-#include "platform/core/DrawList.h"
+#include "platform/core/draw/DrawList.h"
 
 namespace standtest {
 namespace {

@@ -19,6 +19,7 @@ namespace uitest {
 
 using revstand::app::DriverOptions;
 using revstand::app::GameDriver;
+using revstand::app::Json;
 
 class DemoTest : public ::testing::Test {
 protected:
@@ -41,10 +42,10 @@ protected:
 
     // The object's entry in the state document ("rect", "text", "alpha"...).
     static std::string StateOf(GameDriver& driver, const std::string& path, const std::string& field) {
-        const engine::Json state = driver.State();
-        for (const engine::Json& object : state.Find("objects")->items()) {
+        const Json state = driver.State();
+        for (const Json& object : state.Find("objects")->items()) {
             if (object.Find("path")->ScalarText() != path) continue;
-            const engine::Json* value = object.Find(field);
+            const Json* value = object.Find(field);
             return value ? value->ScalarText() : "(none)";
         }
         return "(no object)";

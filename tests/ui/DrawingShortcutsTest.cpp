@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/DrawList.h"
-#include "platform/core/DrawListPainter.h"
+#include "platform/core/draw/DrawList.h"
+#include "platform/core/draw/DrawListPainter.h"
 #include "platform/sdl/OffscreenFrame.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/SdlSprite.h"

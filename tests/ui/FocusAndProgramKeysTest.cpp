@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/core/AudioMixer.h"
 #include "platform/core/Engine.h"
+#include "platform/core/audio/AudioMixer.h"
 #include "ui/DemoFixture.h"
 
 namespace uitest {

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "platform/core/DrawList.h"
 #include "platform/core/Engine.h"
-#include "platform/core/PointerRouter.h"
+#include "platform/core/draw/DrawList.h"
+#include "platform/core/ui/PointerRouter.h"
 #include "support/TempDir.h"
 
 namespace uitest {

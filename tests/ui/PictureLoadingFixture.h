@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/GameDriver.h"
-#include "platform/core/SpriteLibrary.h"
+#include "platform/core/draw/SpriteLibrary.h"
 #include "platform/engine.h"
 #include "platform/sdl/SdlSpriteLoader.h"
 #include "platform/ui.h"

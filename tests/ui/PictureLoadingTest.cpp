@@ -10,7 +10,7 @@
 #include <thread>
 #include <utility>
 
-#include "platform/core/DrawList.h"
+#include "platform/core/draw/DrawList.h"
 #include "platform/sdl/OffscreenFrame.h"
 #include "support/FixturePictures.h"
 

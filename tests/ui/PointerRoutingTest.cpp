@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/EngineFixture.h"
-#include "platform/core/PointerRouter.h"
+#include "platform/core/ui/PointerRouter.h"
 #include "platform/ui.h"
 
 namespace uitest {

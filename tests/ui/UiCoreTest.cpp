@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/EngineFixture.h"
-#include "platform/core/PointerRouter.h"
-#include "platform/core/WorldView.h"
+#include "platform/core/draw/WorldView.h"
+#include "platform/core/ui/PointerRouter.h"
 #include "platform/ui.h"
 
 namespace uitest {

@@ -3,8 +3,8 @@
 // in the bands.
 #include "ui/DemoFixture.h"
 
-#include "platform/core/DrawList.h"
-#include "platform/core/PointerRouter.h"
+#include "platform/core/draw/DrawList.h"
+#include "platform/core/ui/PointerRouter.h"
 
 namespace uitest {
 namespace {

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <iterator>
 
-#include "platform/core/UiTree.h"
+#include "platform/core/ui/UiTree.h"
 #include "platform/ui.h"
 
 namespace engine {

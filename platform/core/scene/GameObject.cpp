@@ -1,4 +1,4 @@
-#include "platform/core/Engine.h"
+#include "platform/core/scene/SceneHost.h"
 
 namespace engine {
 
@@ -16,7 +16,7 @@ void GameObject::SetActive(bool active) {
     activeSelf_ = active;
     const bool wasActive = activeInHierarchy_;
     RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
-    if (!wasActive && activeInHierarchy_ && !template_ && Engine::Exists()) Engine::Current().OnActivated(*this);
+    if (!wasActive && activeInHierarchy_ && !template_ && SceneHost::Exists()) SceneHost::OnActivated(*this);
 }
 
 void GameObject::RefreshActive(bool parentActive) {
@@ -25,7 +25,7 @@ void GameObject::RefreshActive(bool parentActive) {
 }
 
 ComponentBase* GameObject::Attach(std::unique_ptr<ComponentBase> component) {
-    return Engine::Current().Attach(*this, std::move(component));
+    return SceneHost::Attach(*this, std::move(component));
 }
 
 std::string GameObject::Path() const { return parent_ ? parent_->Path() + "/" + name : name; }

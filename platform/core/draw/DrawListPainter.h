@@ -6,9 +6,9 @@
 
 #include <optional>
 
-#include "platform/core/DrawList.h"
-#include "platform/core/PaintApi.h"
-#include "platform/core/TextureCache.h"
+#include "platform/core/draw/DrawList.h"
+#include "platform/core/draw/PaintApi.h"
+#include "platform/core/draw/TextureCache.h"
 
 namespace engine {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <tuple>
 
-#include "platform/core/PaintApi.h"
-#include "platform/core/PixelTraits.h"
+#include "platform/core/draw/PaintApi.h"
+#include "platform/core/draw/PixelTraits.h"
 #include "platform/engine.h"
 
 namespace engine {

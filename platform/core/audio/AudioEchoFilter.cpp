@@ -1,4 +1,4 @@
-#include "platform/core/AudioMixer.h"
+#include "platform/core/audio/AudioMixer.h"
 
 namespace engine {
 

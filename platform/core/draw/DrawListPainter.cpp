@@ -1,4 +1,4 @@
-#include "platform/core/DrawListPainter.h"
+#include "platform/core/draw/DrawListPainter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/PixelTraits.h"
-#include "platform/core/PngHeader.h"
+#include "platform/core/draw/PixelTraits.h"
+#include "platform/core/draw/PngHeader.h"
 #include "platform/engine.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "platform/core/PixelTraits.h"
+#include "platform/core/draw/PixelTraits.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,5 +1,5 @@
 // The free functions of platform/audio.h, served by the installed mixer.
-#include "platform/core/AudioMixer.h"
+#include "platform/core/audio/AudioMixer.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "platform/core/Json.h"
+#include "app/Json.h"
 
 #include <charconv>
 #include <cmath>
 
 #include "platform/engine.h"
 
-namespace engine {
+namespace revstand::app {
 
 namespace {
 void AppendEscaped(std::string& out, std::string_view s) {
@@ -38,7 +38,7 @@ Json::Json(std::uint64_t value) : kind_(Kind::Number), text_(std::to_string(valu
 Json::Json(float value) {
     if (!std::isfinite(value)) return;
     kind_ = Kind::Number;
-    text_ = FloatToText(value);
+    text_ = engine::FloatToText(value);
 }
 
 Json::Json(double value) {
@@ -151,4 +151,4 @@ void Json::DumpTo(std::string& out, int indent, int depth) const {
     }
 }
 
-}  // namespace engine
+}  // namespace revstand::app

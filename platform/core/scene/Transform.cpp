@@ -1,4 +1,4 @@
-#include "platform/core/Engine.h"
+#include "platform/core/scene/SceneHost.h"
 
 namespace engine {
 
@@ -64,7 +64,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     const bool wasActive = self.activeInHierarchy_;
     self.RefreshActive(target ? target->activeInHierarchy_ : true);
-    if (!wasActive && self.activeInHierarchy_ && Engine::Exists()) Engine::Current().OnActivated(self);
+    if (!wasActive && self.activeInHierarchy_ && SceneHost::Exists()) SceneHost::OnActivated(self);
 }
 
 std::size_t Transform::childCount() const { return owner_->children_.size(); }

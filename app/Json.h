@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace engine {
+namespace revstand::app {
 
 class Json {
 public:
@@ -61,4 +61,4 @@ private:
     std::vector<Json> items_;
 };
 
-}  // namespace engine
+}  // namespace revstand::app

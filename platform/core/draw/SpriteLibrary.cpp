@@ -1,4 +1,4 @@
-#include "platform/core/SpriteLibrary.h"
+#include "platform/core/draw/SpriteLibrary.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "platform/core/FileSprite.h"
+#include "platform/core/draw/FileSprite.h"
 
 namespace engine {
 

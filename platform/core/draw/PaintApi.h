@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/PixelTraits.h"
+#include "platform/core/draw/PixelTraits.h"
 #include "platform/engine.h"
 
 namespace engine {

@@ -1,11 +1,11 @@
-#include "platform/core/PointerRouter.h"
+#include "platform/core/ui/PointerRouter.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
 
-#include "platform/core/UiTree.h"
+#include "platform/core/ui/UiTree.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "platform/core/PngHeader.h"
+#include "platform/core/draw/PngHeader.h"
 
 #include <algorithm>
 #include <array>

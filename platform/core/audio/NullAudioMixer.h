@@ -2,7 +2,7 @@
 // is stopped.
 #pragma once
 
-#include "platform/core/AudioMixer.h"
+#include "platform/core/audio/AudioMixer.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "platform/core/WorldView.h"
+#include "platform/core/draw/WorldView.h"
 
 #include <cmath>
 #include <numbers>

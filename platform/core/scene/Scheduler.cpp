@@ -1,4 +1,4 @@
-#include "platform/core/Scheduler.h"
+#include "platform/core/scene/Scheduler.h"
 
 #include <algorithm>
 

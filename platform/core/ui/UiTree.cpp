@@ -1,9 +1,9 @@
-#include "platform/core/UiTree.h"
+#include "platform/core/ui/UiTree.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "platform/core/Engine.h"
+#include "platform/core/scene/SceneHost.h"
 
 namespace engine {
 
@@ -81,7 +81,7 @@ std::uint32_t UiTree::LearnRoles(const ComponentBase& component) {
 
 std::vector<Canvas*> UiTree::Canvases() {
     std::vector<Canvas*> canvases;
-    for (GameObject* object : Engine::Current().SceneObjects()) {
+    for (GameObject* object : SceneHost::SceneObjects()) {
         if (object->parent() || !object->IsAlive() || !object->activeInHierarchy()) continue;
         if (auto* canvas = Part<Canvas>(*object); canvas && canvas->enabled) canvases.push_back(canvas);
     }

@@ -1,4 +1,4 @@
-#include "platform/core/TextureCache.h"
+#include "platform/core/draw/TextureCache.h"
 
 #include <utility>
 

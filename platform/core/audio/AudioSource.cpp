@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "platform/core/AudioMixer.h"
+#include "platform/core/audio/AudioMixer.h"
 
 namespace engine {
 

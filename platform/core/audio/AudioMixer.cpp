@@ -1,6 +1,6 @@
-#include "platform/core/AudioMixer.h"
+#include "platform/core/audio/AudioMixer.h"
 
-#include "platform/core/NullAudioMixer.h"
+#include "platform/core/audio/NullAudioMixer.h"
 
 namespace engine {
 

@@ -1,17 +1,17 @@
-#include "platform/core/Engine.h"
+#include "platform/core/scene/SceneHost.h"
+#include "platform/core/scene/Scheduler.h"
 
 namespace engine {
 
 void ComponentBase::ScheduleInvoke(InvokeKey key, std::function<void()> call, float delay, float interval) {
-    Engine& e = Engine::Current();
-    e.scheduler().Schedule(handle(), key, std::move(call), e.time(), delay, interval);
+    SceneHost::scheduler().Schedule(handle(), key, std::move(call), Time::time(), delay, interval);
 }
 
-void ComponentBase::CancelInvoke(InvokeKey key) { Engine::Current().scheduler().Cancel(handle(), &key); }
+void ComponentBase::CancelInvoke(InvokeKey key) { SceneHost::scheduler().Cancel(handle(), &key); }
 
-void ComponentBase::CancelInvoke() { Engine::Current().scheduler().Cancel(handle(), nullptr); }
+void ComponentBase::CancelInvoke() { SceneHost::scheduler().Cancel(handle(), nullptr); }
 
-bool ComponentBase::IsInvoking(InvokeKey key) const { return Engine::Current().scheduler().IsScheduled(handle(), key); }
+bool ComponentBase::IsInvoking(InvokeKey key) const { return SceneHost::scheduler().IsScheduled(handle(), key); }
 
 void ComponentBase::StartRoutine(Routine routine) {
     Routine::Handle h = routine.Release();
@@ -20,10 +20,10 @@ void ComponentBase::StartRoutine(Routine routine) {
         h.destroy();
         return;
     }
-    Engine::Current().scheduler().Start(handle(), h);
+    SceneHost::scheduler().Start(handle(), h);
 }
 
-void ComponentBase::StopAllRoutines() { Engine::Current().scheduler().StopRoutines(handle()); }
+void ComponentBase::StopAllRoutines() { SceneHost::scheduler().StopRoutines(handle()); }
 
 // --- routines
 
@@ -42,14 +42,13 @@ Routine::~Routine() {
 }
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {
-    const Engine& e = Engine::Current();
-    h.promise().wakeTime = e.time() + seconds;
-    h.promise().wakeFrame = e.frameCount();
+    h.promise().wakeTime = Time::time() + seconds;
+    h.promise().wakeFrame = Time::frameCount();
 }
 
 void NextFrame::await_suspend(Routine::Handle h) const noexcept {
     h.promise().wakeTime = 0;
-    h.promise().wakeFrame = Engine::Current().frameCount();
+    h.promise().wakeFrame = Time::frameCount();
 }
 
 }  // namespace engine

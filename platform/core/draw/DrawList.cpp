@@ -1,13 +1,12 @@
-#include "platform/core/DrawList.h"
+#include "platform/core/draw/DrawList.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <unordered_map>
 
-#include "platform/core/Engine.h"
-#include "platform/core/UiTree.h"
-#include "platform/core/WorldView.h"
+#include "platform/core/draw/WorldView.h"
+#include "platform/core/ui/UiTree.h"
 
 namespace engine {
 
@@ -254,9 +253,9 @@ void DrawList::AddWorld(int screenWidth, int screenHeight) {
     const Camera* camera = Camera::main();
     if (!camera) return;
     const WorldView view(*camera, screenWidth, screenHeight);
-    const Color light = Engine::Current().ambientLight;
+    const Color light = RenderSettings::ambientLight();
     std::vector<WorldItem> world;
-    for (GameObject* object : Engine::Current().AllObjects()) {
+    for (GameObject* object : AllObjects()) {
         for (const auto& component : object->components()) {
             if (!component->IsAlive() || !component->enabled) continue;
             if (const auto* renderer = dynamic_cast<const SpriteRenderer*>(component.get());
